@@ -1,0 +1,53 @@
+# Helpers shared by every library, tool and test of the tree.
+
+set(VELMOR_TABLEGEN ${LLVM_TOOLS_BINARY_DIR}/llvm-tblgen)
+set(VELMOR_INCLUDE_DIR ${CMAKE_SOURCE_DIR}/include)
+
+function(velmor_common_flags target)
+  target_include_directories(${target} PUBLIC
+    ${VELMOR_INCLUDE_DIR} ${CMAKE_BINARY_DIR}/include)
+  target_include_directories(${target} SYSTEM PUBLIC ${LLVM_INCLUDE_DIRS})
+  target_compile_definitions(${target} PUBLIC ${LLVM_DEFINITIONS_LIST})
+  # LLVM 14 from Debian is built without RTTI-free requirements on users but
+  # without exceptions; our code uses neither exceptions across LLVM nor RTTI.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter
+    -fno-strict-aliasing)
+  if(VELMOR_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined
+      -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# velmor_add_library(Name src... [LINK lib...])
+# One static library per subsystem, always linked against the shared LLVM.
+function(velmor_add_library name)
+  cmake_parse_arguments(ARG "" "" "LINK;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
+  velmor_common_flags(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_LINK} LLVM)
+  if(ARG_DEPENDS)
+    add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+endfunction()
+
+# velmor_add_tool(Name src... [LINK lib...])
+function(velmor_add_tool name)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  velmor_common_flags(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} LLVM)
+  set_property(GLOBAL APPEND PROPERTY VELMOR_TEST_DEPENDS ${name})
+endfunction()
+
+# velmor_add_unittest(Name src... [LINK lib...])
+function(velmor_add_unittest name)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  velmor_common_flags(${name})
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/unittests)
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} LLVM GTest::gtest
+    GTest::gtest_main)
+  set_property(GLOBAL APPEND PROPERTY VELMOR_UNITTESTS ${name})
+endfunction()

@@ -1,0 +1,127 @@
+//===- ErrorHandlingTest.cpp - Message reporting --------------------------===//
+
+#include "velmor/Support/CommandLine.h"
+#include "velmor/Support/ErrorHandling.h"
+#include "velmor/Support/MessageCatalogue.h"
+
+#include "llvm/Support/CommandLine.h"
+#include "gtest/gtest.h"
+
+#include <cstdlib>
+#include <vector>
+
+using namespace velmor;
+
+namespace {
+
+struct ListCase {
+  const char *List;
+  unsigned Number;
+  bool Matches;
+};
+
+TEST(MessageListTest, Items) {
+  const ListCase Cases[] = {
+      {"30809", 30809, true},
+      {"30800-30811", 30809, true},
+      {"30800-30811", 30812, false},
+      {"-30809", 30809, true},   // empty low part is 0
+      {"-30809", 1, true},
+      {"30809-", 30809, false},  // empty high part is 0
+      {"030809", 30809, false},  // six characters: ignored
+      {"all,30809", 30809, true}, // "all" only as the whole value
+      {"all,30809", 30810, false},
+      {"all", 12345, true},
+      {"none", 30809, false},
+      {"", 0, true},             // one empty item converts to 0
+      {"x,30809", 30809, true},
+      {"30809x", 30809, false},
+      {"1-2-3", 2, false},       // high part "2-3" does not convert
+      {"30801,30809", 30809, true},
+  };
+  for (const ListCase &C : Cases)
+    EXPECT_EQ(C.Matches, messageListMatches(C.List, C.Number))
+        << "list \"" << C.List << "\" number " << C.Number;
+}
+
+TEST(MessageCatalogueTest, Composition) {
+  const MessageEntry *E = lookupMessage(E36001);
+  ASSERT_TRUE(E);
+  EXPECT_EQ("control register is written. (0xFF)",
+            composeMessageText(*E, false, "", "FF"));
+  EXPECT_EQ("control register is written. (id=5, 0xFF)",
+            composeMessageText(*E, false, "5", "FF"));
+  EXPECT_EQ("制御レジスタを更新します。(0xFF)",
+            composeMessageText(*E, true, "", "FF"));
+  E = lookupMessage(E45003);
+  ASSERT_TRUE(E);
+  EXPECT_EQ("Number of uniform entries requested(3) is greater than given "
+            "number(2) of uniform entries.",
+            composeMessageText(*E, false, "3", "2"));
+  EXPECT_EQ(nullptr, lookupMessage(30007));
+  EXPECT_EQ(nullptr, lookupMessage(0));
+}
+
+// One reporting case: options in force, the message reported, and what the
+// process prints and exits with (the return code when the call returns).
+struct ReportCase {
+  std::vector<const char *> Options;
+  const char *Name;
+  unsigned long Line;
+  unsigned Number;
+  const char *Arg1;
+  const char *Arg2;
+  const char *Stderr; // regular expression; "^$" for nothing printed
+  int ExitCode;
+};
+
+[[noreturn]] void report(const ReportCase &C) {
+  std::vector<const char *> Argv = {"test"};
+  Argv.insert(Argv.end(), C.Options.begin(), C.Options.end());
+  prepareCommandLine();
+  llvm::cl::ParseCommandLineOptions(int(Argv.size()), Argv.data());
+  VelmorOutputErrorMessage(C.Name, C.Line, ErrorNo(C.Number), C.Arg1, C.Arg2);
+  std::exit(GetReturnCode());
+}
+
+TEST(ReportingDeathTest, LevelsFiltersAndExitCodes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const ReportCase Cases[] = {
+      // Each level letter and the exit code it leads to.
+      {{}, "", 0, 33330, "", "", "^F0533330:Cannot open an intermediate file\\.\n$", 3},
+      {{}, "", 0, 33306, "", "", "^F0533306:Compilation was interrupted\\.\n$", 4},
+      {{}, "", 0, 30809, "v", "", "^W0530809:const qualifier for variable \"v\" differs between files\\.\n$", 1},
+      {{}, "", 0, 44003, "S", "", "^E0544003:The size of \"S\" section exceeds the limit\\.\n$", 2},
+      {{}, "", 0, 30002, "", "", "^C0530002:Internal Error\\.\n$", 5},
+      {{}, "", 0, 30001, "", "", "^C0530001:Internal Error\\.\n$", 6},
+      // Information is printed only when allowed; 36001 always.
+      {{}, "", 0, 36001, "", "1A", "^M0536001:control register is written\\. \\(0x1A\\)\n$", 0},
+      {{"-suppress-message=all"}, "", 0, 36001, "5", "FF", "^M0536001:control register is written\\. \\(id=5, 0xFF\\)\n$", 0},
+      // Re-levelling and suppression of warnings.
+      {{"-diag-information=30809"}, "", 0, 30809, "v", "", "^$", 0},
+      {{"-diag-information=30809", "-suppress-information=none"}, "", 0, 30809, "v", "", "^M0530809:", 0},
+      {{"-diag-information=30809", "-diag-warning=30809"}, "", 0, 30809, "v", "", "^W0530809:", 1},
+      {{"-diag-error=30800-30811"}, "", 0, 30809, "v", "", "^E0530809:", 2},
+      {{"-suppress-message=all"}, "", 0, 30809, "v", "", "^$", 0},
+      {{"-suppress-message=30809", "-diag-error=30809"}, "", 0, 30809, "v", "", "^E0530809:", 2},
+      {{"-suppress-message=none,30809"}, "", 0, 30809, "v", "", "^$", 0},
+      // Errors cannot be lowered or suppressed.
+      {{"-diag-warning=44003", "-suppress-message=all"}, "", 0, 44003, "S", "", "^E0544003:", 2},
+      // The last occurrence of an option wins.
+      {{"-diag-error=30809", "-diag-error=none"}, "", 0, 30809, "v", "", "^W0530809:", 1},
+      // Name and line prefix.
+      {{}, "a.c", 12, 40204, "", "", "^a\\.c\\(12\\):F0540204:Illegal stack access\\.\n$", 3},
+      {{}, "a.c", 0, 40204, "", "", "^a\\.c:F0540204:", 3},
+      // Japanese text.
+      {{"-jpn-message"}, "", 0, 30320, "f", "", "^F0530320:シンボル \"f\" が重複しています。\n$", 3},
+      // Misuse: a missing required argument and an unknown number.
+      {{}, "", 0, 30320, "", "", "^C0530001:Internal Error\\.\n$", 6},
+      {{"-printerrormessage"}, "", 0, 30320, "", "", "^Internal error : No input symbol name\\.\n\nFILE: .*\nLINE: [0-9]+\n\nC0530001:", 6},
+      {{"-printerrormessage"}, "", 0, 30007, "", "", "^Internal error : Illegal error number\\.\n", 6},
+  };
+  for (const ReportCase &C : Cases)
+    EXPECT_EXIT(report(C), testing::ExitedWithCode(C.ExitCode), C.Stderr)
+        << "message " << C.Number;
+}
+
+} // namespace
