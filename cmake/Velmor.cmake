@@ -20,11 +20,18 @@ function(velmor_common_flags target)
 endfunction()
 
 # velmor_add_library(Name src... [LINK lib...])
-# One static library per subsystem, always linked against the shared LLVM.
+# One shared library per subsystem, linked against the shared LLVM. Shared
+# libraries run every static registrar (options, passes, targets) of every
+# file, which static archives would drop when nothing references the file.
+# Every library depends on VelmorSupport, so the message module and the
+# option machinery are initialised before any other library of ours.
 function(velmor_add_library name)
   cmake_parse_arguments(ARG "" "" "LINK;DEPENDS" ${ARGN})
-  add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
+  add_library(${name} SHARED ${ARG_UNPARSED_ARGUMENTS})
   velmor_common_flags(${name})
+  if(NOT name STREQUAL "VelmorSupport")
+    list(APPEND ARG_LINK VelmorSupport)
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_LINK} LLVM)
   if(ARG_DEPENDS)
     add_dependencies(${name} ${ARG_DEPENDS})
@@ -36,6 +43,9 @@ function(velmor_add_tool name)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   velmor_common_flags(${name})
+  # Our libraries are loaded for their registrars even when no symbol of
+  # theirs is referenced directly.
+  target_link_options(${name} PRIVATE "LINKER:--no-as-needed")
   target_link_libraries(${name} PRIVATE ${ARG_LINK} LLVM)
   set_property(GLOBAL APPEND PROPERTY VELMOR_TEST_DEPENDS ${name})
 endfunction()
@@ -47,6 +57,7 @@ function(velmor_add_unittest name)
   velmor_common_flags(${name})
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/unittests)
+  target_link_options(${name} PRIVATE "LINKER:--no-as-needed")
   target_link_libraries(${name} PRIVATE ${ARG_LINK} LLVM GTest::gtest
     GTest::gtest_main)
   set_property(GLOBAL APPEND PROPERTY VELMOR_UNITTESTS ${name})

@@ -3,6 +3,9 @@
 #include "velmor/Support/CommandLine.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/MessageCatalogue.h"
+#include "velmor/Support/ProgramGuard.h"
+
+#include "llvm/Support/ErrorHandling.h"
 
 #include "llvm/Support/CommandLine.h"
 #include "gtest/gtest.h"
@@ -122,6 +125,74 @@ TEST(ReportingDeathTest, LevelsFiltersAndExitCodes) {
   for (const ReportCase &C : Cases)
     EXPECT_EXIT(report(C), testing::ExitedWithCode(C.ExitCode), C.Stderr)
         << "message " << C.Number;
+}
+
+} // namespace
+
+namespace {
+
+// Every path into an internal error or an out-of-memory report, as the
+// program entries and LLVM's handlers take it.
+struct FailureCase {
+  const char *What;
+  void (*Fail)();
+  const char *Stderr;
+  int ExitCode;
+};
+
+const ProgramGuardSite Site = {"tools/prog", 124, 130};
+
+[[noreturn]] void runCase(const FailureCase &C, bool PrintErrorMessage) {
+  const char *Argv[] = {"test", "-printerrormessage"};
+  prepareCommandLine();
+  llvm::cl::ParseCommandLineOptions(PrintErrorMessage ? 2 : 1, Argv);
+  SetBackNewHandler();
+  runGuarded("/path/to/prog", Site, [&] {
+    C.Fail();
+    return 0;
+  });
+  std::exit(100);
+}
+
+TEST(InternalErrorDeathTest, EveryPathEndsInTheCatalogue) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const FailureCase Cases[] = {
+      {"thrown text", [] { throw std::string("bad state"); },
+       "^Internal error : /path/to/prog: bad state\n\nFILE: tools/prog\n"
+       "LINE: 124\n\nC0530001:Internal Error\\.\n$",
+       6},
+      {"unknown exception", [] { throw 42; },
+       "^Internal error : /path/to/prog: Unexpected unknown exception "
+       "occurred\\.\n\nFILE: tools/prog\nLINE: 130\n\nC0530001:",
+       6},
+      {"escaping bad_alloc", [] { throw std::bad_alloc(); },
+       "^F0533021:Out of memory\\.\n$", 3},
+      {"LLVM fatal error",
+       [] { llvm::report_fatal_error("cannot select", false); },
+       "^Internal error : cannot select\n\nFILE: .*\nLINE: [0-9]+\n\n"
+       "C0530001:Internal Error\\.\n$",
+       6},
+      {"LLVM allocation failure",
+       [] { llvm::report_bad_alloc_error("buffer"); },
+       "^F0533021:Out of memory\\.\n$", 3},
+      {"failed operator new",
+       [] {
+         static void *volatile Sink;
+         volatile size_t Huge = size_t(1) << 60;
+         Sink = ::operator new(Huge);
+       },
+       "^F0533021:Out of memory\\.\n$", 3},
+  };
+  for (const FailureCase &C : Cases) {
+    EXPECT_EXIT(runCase(C, true), testing::ExitedWithCode(C.ExitCode),
+                C.Stderr)
+        << C.What;
+    // Without -printerrormessage only the catalogue line is printed.
+    const char *Plain = C.ExitCode == 6 ? "^C0530001:Internal Error\\.\n$"
+                                        : "^F0533021:Out of memory\\.\n$";
+    EXPECT_EXIT(runCase(C, false), testing::ExitedWithCode(C.ExitCode), Plain)
+        << C.What;
+  }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "velmor/Support/CheckPassOptions.h"
 #include "velmor/Support/CommandLine.h"
 #include "velmor/Support/ErrorHandling.h"
+#include "velmor/Support/ProgramGuard.h"
 
 #include "llvm/IR/LLVMContext.h"
 #include "llvm/IR/Module.h"
@@ -19,7 +20,6 @@
 #include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/Signals.h"
 
-#include <new>
 #include <string>
 
 using namespace llvm;
@@ -70,17 +70,7 @@ static int run(int Argc, char **Argv) {
 
 int main(int Argc, char **Argv) {
   llvm_shutdown_obj ShutdownGuard;
-  try {
-    return run(Argc, Argv);
-  } catch (const std::bad_alloc &) {
-    VelmorOutputErrorMessage("", 0, E33021, "", "");
-  } catch (const std::string &Text) {
-    InternalLogicalError(std::string(Argv[0]) + ": " + Text,
-                         "tools/kgen/kgenvekt/kgenvekt", 124);
-  } catch (...) {
-    InternalLogicalError(std::string(Argv[0]) +
-                             ": Unexpected unknown exception occurred.",
-                         "tools/kgen/kgenvekt/kgenvekt", 130);
-  }
-  return GetReturnCode();
+  static const ProgramGuardSite Site = {"tools/kgen/kgenvekt/kgenvekt", 124,
+                                        130};
+  return runGuarded(Argv[0], Site, [&] { return run(Argc, Argv); });
 }
