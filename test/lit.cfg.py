@@ -30,5 +30,6 @@ llvm_config.add_tool_substitutions(
     [config.velmor_tools_dir])
 llvm_config.add_tool_substitutions(
     ["FileCheck", "not", "count", "llvm-as", "llvm-dis", "llvm-bcanalyzer",
-     "llvm-readelf", "llvm-dwarfdump", "llvm-mc", "yaml2obj", "lli", "clang"],
+     "llvm-readelf", "llvm-dwarfdump", "llvm-mc", "yaml2obj", "lli", "clang",
+     "split-file"],
     [config.llvm_tools_dir])

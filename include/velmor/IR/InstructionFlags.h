@@ -1,0 +1,38 @@
+//===- InstructionFlags.h - Per-instruction marks as metadata ---*- C++ -*-===//
+//
+// Loads and stores carry the front end's evenaccess and typechanged flags;
+// call sites carry the second-inlining mark. Each is an instruction metadata
+// attachment "velmor.<flag>" holding an empty node: Instruction::clone and
+// inlining copy it, and nothing of ours drops it.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef VELMOR_IR_INSTRUCTIONFLAGS_H
+#define VELMOR_IR_INSTRUCTIONFLAGS_H
+
+namespace llvm {
+class Instruction;
+} // namespace llvm
+
+namespace velmor {
+
+constexpr const char *EvenAccessMDName = "velmor.evenaccess";
+constexpr const char *TypeChangedMDName = "velmor.typechanged";
+constexpr const char *SecondInliningMDName = "velmor.second_inlining";
+
+/// The evenaccess flag of a load or store.
+bool isEvenAccess(const llvm::Instruction &I);
+void setEvenAccess(llvm::Instruction &I, bool Value);
+
+/// The typechanged flag of a load or store.
+bool isTypeChanged(const llvm::Instruction &I);
+void setTypeChanged(llvm::Instruction &I, bool Value);
+
+/// The second-inlining mark of a call or invoke; any other instruction is an
+/// internal error.
+bool isSecondInliningTarget(const llvm::Instruction &I);
+void setIsSecondInliningTarget(llvm::Instruction &I, bool Value);
+
+} // namespace velmor
+
+#endif // VELMOR_IR_INSTRUCTIONFLAGS_H

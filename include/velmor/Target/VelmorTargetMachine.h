@@ -1,0 +1,91 @@
+//===- VelmorTargetMachine.h - Base of the system's targets -----*- C++ -*-===//
+//
+// Every target of the system derives from VelmorTargetMachine. It fixes the
+// generic code-generation order for all targets (built by VelmorPassConfig)
+// and declares the hooks at which a target fills in its own passes.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef VELMOR_TARGET_VELMORTARGETMACHINE_H
+#define VELMOR_TARGET_VELMORTARGETMACHINE_H
+
+#include "llvm/Target/TargetMachine.h"
+
+namespace llvm {
+class Module;
+namespace legacy {
+class PassManagerBase;
+} // namespace legacy
+} // namespace llvm
+
+namespace velmor {
+
+class VelmorTargetMachine : public llvm::LLVMTargetMachine {
+public:
+  /// What the generic order produced.
+  enum FileModel { Error = 0, AsmFile = 2, MachOFile = 3, ElfFile = 4 };
+
+  /// The target's data layout is the module's own; the target fixes none.
+  VelmorTargetMachine(const llvm::Target &T, const llvm::Module &M,
+                      llvm::StringRef CPU, llvm::StringRef FS);
+  ~VelmorTargetMachine() override;
+
+  /// Adds the generic code-generation order with the target's hooks to
+  /// \p PM and returns the file model.
+  virtual FileModel addPassesToEmitFile(llvm::legacy::PassManagerBase &PM,
+                                        llvm::raw_pwrite_stream &Out,
+                                        llvm::CodeGenFileType FileType,
+                                        bool Fast);
+
+  /// Whether the driver compiles the whole module with one module pass
+  /// manager (true for every target of the system).
+  virtual bool WantsWholeFile() const { return false; }
+
+  /// The whole-file entry. Returns true on failure.
+  virtual bool addPassesToEmitWholeFile(llvm::legacy::PassManagerBase &PM,
+                                        llvm::raw_pwrite_stream &Out,
+                                        llvm::CodeGenFileType FileType,
+                                        bool Fast) {
+    return true;
+  }
+
+  /// Whether branch folding merges tails by default.
+  virtual bool getEnableTailMergeDefault() const { return true; }
+
+  /// Whether the target can describe Mach-O or ELF object files.
+  virtual bool hasMachOWriterInfo() const { return false; }
+  virtual bool hasELFWriterInfo() const { return false; }
+
+  // Hooks of the generic order. For the pre-allocation, post-allocation and
+  // pre-emission hooks, true means that passes were added; for the selector
+  // and the assembly emitter, true means failure.
+
+  /// The target's last IR-level passes before instruction selection.
+  virtual bool addBitcodeFinalizer(llvm::legacy::PassManagerBase &PM,
+                                   bool Fast) {
+    return false;
+  }
+  virtual bool addInstSelector(llvm::legacy::PassManagerBase &PM, bool Fast) {
+    return true;
+  }
+  virtual bool addPreRegAlloc(llvm::legacy::PassManagerBase &PM, bool Fast) {
+    return false;
+  }
+  virtual bool addPostRegAlloc(llvm::legacy::PassManagerBase &PM, bool Fast) {
+    return false;
+  }
+  virtual bool addPreEmitPass(llvm::legacy::PassManagerBase &PM, bool Fast) {
+    return false;
+  }
+  virtual bool addAssemblyEmitter(llvm::legacy::PassManagerBase &PM, bool Fast,
+                                  llvm::raw_pwrite_stream &Out) {
+    return true;
+  }
+
+  llvm::TargetPassConfig *
+  createPassConfig(llvm::legacy::PassManagerBase &PM) override;
+};
+
+} // namespace velmor
+
+#endif // VELMOR_TARGET_VELMORTARGETMACHINE_H

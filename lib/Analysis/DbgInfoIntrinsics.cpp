@@ -1,0 +1,89 @@
+//===- DbgInfoIntrinsics.cpp - The dialect's debug marker calls -----------===//
+
+#include "velmor/Analysis/DbgInfoIntrinsics.h"
+#include "velmor/Analysis/DebugDescriptor.h"
+#include "velmor/Bitcode/DialectMap.h"
+
+#include "llvm/ADT/StringSwitch.h"
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/Function.h"
+
+using namespace llvm;
+
+namespace velmor {
+
+// Field numbers of a compile-unit descriptor.
+enum { CompileUnitFileField = 3, CompileUnitDirectoryField = 4 };
+
+StringRef getDbgMarkerName(DbgMarkerKind K) {
+  switch (K) {
+  case DbgMarkerKind::Declare:
+    // LLVM 14 claims this name for its own declaration intrinsic with
+    // metadata operands, so the reader renames the dialect's marker.
+    return "velmor.llvm.dbg.declare";
+  case DbgMarkerKind::FuncStart:
+    return "llvm.dbg.func.start";
+  case DbgMarkerKind::RegionEnd:
+    return "llvm.dbg.region.end";
+  case DbgMarkerKind::RegionStart:
+    return "llvm.dbg.region.start";
+  case DbgMarkerKind::StopPoint:
+    return "llvm.dbg.stoppoint";
+  case DbgMarkerKind::None:
+    break;
+  }
+  return StringRef();
+}
+
+DbgMarkerKind getDbgMarkerKind(const Function *Callee) {
+  if (!Callee)
+    return DbgMarkerKind::None;
+  // Compare by the dialect's name, which is the IR name without the prefix
+  // of a renamed intrinsic.
+  StringRef Name = Callee->getName();
+  Name.consume_front(dialect::RenamedIntrinsicPrefix);
+  return StringSwitch<DbgMarkerKind>(Name)
+      .Case("llvm.dbg.stoppoint", DbgMarkerKind::StopPoint)
+      .Case("llvm.dbg.declare", DbgMarkerKind::Declare)
+      .Case("llvm.dbg.func.start", DbgMarkerKind::FuncStart)
+      .Case("llvm.dbg.region.start", DbgMarkerKind::RegionStart)
+      .Case("llvm.dbg.region.end", DbgMarkerKind::RegionEnd)
+      .Default(DbgMarkerKind::None);
+}
+
+DbgMarkerKind getDbgMarkerKind(const Value *V) {
+  const auto *CI = dyn_cast<CallInst>(V);
+  if (!CI)
+    return DbgMarkerKind::None;
+  return getDbgMarkerKind(CI->getCalledFunction());
+}
+
+Value *DbgInfoIntrinsic::StripCast(Value *C) {
+  return C ? C->stripPointerCasts() : nullptr;
+}
+
+static unsigned getUnsignedOperand(const Value *V) {
+  if (const auto *CI = dyn_cast<ConstantInt>(V))
+    return static_cast<unsigned>(CI->getZExtValue());
+  return 0;
+}
+
+unsigned DbgStopPointInst::getLine() const {
+  return getUnsignedOperand(getLineValue());
+}
+
+unsigned DbgStopPointInst::getColumn() const {
+  return getUnsignedOperand(getColumnValue());
+}
+
+std::string DbgStopPointInst::getFileName() const {
+  return getDescriptorString(velmor::getDescriptor(getContext()),
+                             CompileUnitFileField);
+}
+
+std::string DbgStopPointInst::getDirectory() const {
+  return getDescriptorString(velmor::getDescriptor(getContext()),
+                             CompileUnitDirectoryField);
+}
+
+} // namespace velmor

@@ -1,0 +1,330 @@
+//===- DialectView.cpp - LLVM 14 IR as the bitcode dialect sees it --------===//
+
+#include "DialectView.h"
+
+#include "velmor/Bitcode/DialectCodes.h"
+#include "velmor/Bitcode/DialectMap.h"
+#include "velmor/IR/ModuleExtension.h"
+#include "velmor/IR/StructAlignment.h"
+#include "velmor/Support/ErrorHandling.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/Instructions.h"
+#include "llvm/IR/LLVMContext.h"
+#include "llvm/IR/Module.h"
+#include "llvm/IR/GetElementPtrTypeIterator.h"
+#include "llvm/IR/Operator.h"
+#include <algorithm>
+
+using namespace llvm;
+
+namespace velmor {
+
+Type *getPointeeType(const Type *PtrTy) {
+  if (cast<PointerType>(PtrTy)->isOpaque())
+    VELMOR_INTERNAL_ERROR("Opaque pointer in the bitcode dialect!");
+  return PtrTy->getNonOpaquePointerElementType();
+}
+
+bool isDialectSingleValueType(const Type *T) {
+  switch (T->getTypeID()) {
+  case Type::BFloatTyID:
+  case Type::FloatTyID:
+  case Type::DoubleTyID:
+  case Type::X86_FP80TyID:
+  case Type::FP128TyID:
+  case Type::PPC_FP128TyID:
+  case Type::LabelTyID:
+  case Type::IntegerTyID:
+  case Type::PointerTyID:
+  case Type::FixedVectorTyID:
+    return true;
+  default:
+    return false;
+  }
+}
+
+/// True for a unary fneg, instruction or constant expression.
+static bool isFNeg(const User *U) {
+  if (const auto *I = dyn_cast<Instruction>(U))
+    return I->getOpcode() == Instruction::FNeg;
+  if (const auto *CE = dyn_cast<ConstantExpr>(U))
+    return CE->getOpcode() == Instruction::FNeg;
+  return false;
+}
+
+static bool hasMark(const Instruction &I, const char *Kind) {
+  return I.getMetadata(Kind) != nullptr;
+}
+
+static const Function *getCalledHelper(const Instruction &I) {
+  const auto *CI = dyn_cast<CallInst>(&I);
+  if (!CI)
+    return nullptr;
+  const Function *F = CI->getCalledFunction();
+  return F && dialect::isDialectHelperFunction(*F) ? F : nullptr;
+}
+
+/// True for an insertvalue that only builds a marked multi-value return.
+static bool isMultiRetChainLink(const InsertValueInst &IVI) {
+  const Instruction *Cur = &IVI;
+  while (Cur->hasOneUse()) {
+    const auto *User = cast<Instruction>(*Cur->user_begin());
+    if (const auto *RI = dyn_cast<ReturnInst>(User))
+      return hasMark(*RI, dialect::MultiValueRetKind);
+    if (!isa<InsertValueInst>(User) || User->getOperand(0) != Cur)
+      return false;
+    Cur = User;
+  }
+  return false;
+}
+
+DialectInstKind classifyInstruction(const Instruction &I) {
+  if (const Function *Helper = getCalledHelper(I)) {
+    if (dialect::isMallocFunction(Helper))
+      return DialectInstKind::Malloc;
+    if (dialect::isFreeFunction(Helper))
+      return DialectInstKind::Free;
+    return DialectInstKind::MemoryOnly;
+  }
+  switch (I.getOpcode()) {
+  case Instruction::Unreachable:
+    if (const Instruction *Prev = I.getPrevNode())
+      if (const Function *Helper = getCalledHelper(*Prev))
+        if (Helper->getName() == dialect::UnwindFunctionName)
+          return DialectInstKind::Unwind;
+    return DialectInstKind::Ordinary;
+  case Instruction::ExtractValue:
+    return DialectInstKind::GetResult;
+  case Instruction::InsertValue:
+    return isMultiRetChainLink(cast<InsertValueInst>(I))
+               ? DialectInstKind::MemoryOnly
+               : DialectInstKind::Ordinary;
+  case Instruction::LandingPad:
+    return hasMark(I, dialect::SyntheticLandingPadKind)
+               ? DialectInstKind::MemoryOnly
+               : DialectInstKind::Ordinary;
+  case Instruction::Ret:
+    return hasMark(I, dialect::MultiValueRetKind) ? DialectInstKind::MultiRet
+                                                   : DialectInstKind::Ordinary;
+  default:
+    return DialectInstKind::Ordinary;
+  }
+}
+
+bool isWrittenFunction(const Function &F) {
+  return !dialect::isDialectHelperFunction(F);
+}
+
+void getMultipleReturnValues(const ReturnInst &RI,
+                             SmallVectorImpl<const Value *> &Vals) {
+  SmallVector<std::pair<unsigned, const Value *>, 4> Inserted;
+  const Value *Agg = RI.getReturnValue();
+  while (const auto *IVI = dyn_cast_or_null<InsertValueInst>(Agg)) {
+    if (IVI->getNumIndices() != 1)
+      VELMOR_INTERNAL_ERROR("Unknown instruction!");
+    Inserted.emplace_back(IVI->getIndices()[0], IVI->getInsertedValueOperand());
+    Agg = IVI->getAggregateOperand();
+  }
+  if (!Agg || !isa<UndefValue>(Agg))
+    VELMOR_INTERNAL_ERROR("Unknown instruction!");
+  // The chain is walked from the last insertion; the first insertion of an
+  // index is the one an earlier element of the chain overrides.
+  std::stable_sort(Inserted.begin(), Inserted.end(),
+                   [](const std::pair<unsigned, const Value *> &A,
+                      const std::pair<unsigned, const Value *> &B) {
+                     return A.first < B.first;
+                   });
+  for (unsigned I = 0, E = Inserted.size(); I != E; ++I) {
+    if (Inserted[I].first != I)
+      VELMOR_INTERNAL_ERROR("Unknown instruction!");
+    Vals.push_back(Inserted[I].second);
+  }
+}
+
+/// The dialect field number of LLVM element \p Element of \p Info's type.
+static unsigned getDialectField(const AlignedStructInfo &Info,
+                                unsigned Element) {
+  for (unsigned F = 0, E = Info.ElementIndex.size(); F != E; ++F)
+    if (Info.ElementIndex[F] == Element)
+      return F;
+  VELMOR_INTERNAL_ERROR("Element number out of range!");
+}
+
+/// The operands of an element-address instruction or expression, with the
+/// indices into side-table structures turned into dialect field numbers.
+static void getGEPOperands(const User *GEP,
+                           SmallVectorImpl<const Value *> &Ops) {
+  Ops.push_back(GEP->getOperand(0));
+  for (gep_type_iterator GTI = gep_type_begin(GEP), E = gep_type_end(GEP);
+       GTI != E; ++GTI) {
+    const Value *Index = GTI.getOperand();
+    StructType *ST = GTI.getStructTypeOrNull();
+    const AlignedStructInfo *Info = ST ? getAlignedStructInfo(ST) : nullptr;
+    if (Info) {
+      const auto *CI = cast<ConstantInt>(Index);
+      unsigned Field = getDialectField(*Info, CI->getZExtValue());
+      Index = ConstantInt::get(CI->getType(), Field);
+    }
+    Ops.push_back(Index);
+  }
+}
+
+void getDialectOperands(const User *U, SmallVectorImpl<const Value *> &Ops) {
+  if (isFNeg(U)) {
+    Ops.push_back(ConstantFP::getNegativeZero(U->getType()));
+    Ops.push_back(U->getOperand(0));
+    return;
+  }
+  if (const auto *I = dyn_cast<Instruction>(U)) {
+    switch (classifyInstruction(*I)) {
+    case DialectInstKind::Ordinary:
+      break;
+    case DialectInstKind::MemoryOnly:
+    case DialectInstKind::Unwind:
+      return;
+    case DialectInstKind::Malloc:
+    case DialectInstKind::Free:
+    case DialectInstKind::GetResult:
+      Ops.push_back(I->getOperand(0));
+      return;
+    case DialectInstKind::MultiRet:
+      getMultipleReturnValues(*cast<ReturnInst>(I), Ops);
+      return;
+    }
+  }
+  if (isa<GEPOperator>(U)) {
+    getGEPOperands(U, Ops);
+    return;
+  }
+  if (const auto *CS = dyn_cast<ConstantStruct>(U)) {
+    if (const AlignedStructInfo *Info = getAlignedStructInfo(CS->getType())) {
+      for (unsigned Element : Info->ElementIndex)
+        Ops.push_back(CS->getOperand(Element));
+      return;
+    }
+  }
+  if (const auto *CDS = dyn_cast<ConstantDataSequential>(U)) {
+    for (unsigned I = 0, E = CDS->getNumElements(); I != E; ++I)
+      Ops.push_back(CDS->getElementAsConstant(I));
+    return;
+  }
+  if (const auto *CB = dyn_cast<CallBase>(U)) {
+    Ops.push_back(CB->getCalledOperand());
+    if (const auto *II = dyn_cast<InvokeInst>(CB)) {
+      Ops.push_back(II->getNormalDest());
+      Ops.push_back(II->getUnwindDest());
+    }
+    for (const Use &Arg : CB->args())
+      Ops.push_back(Arg.get());
+    return;
+  }
+  if (const auto *BI = dyn_cast<BranchInst>(U)) {
+    for (unsigned I = 0, E = BI->getNumSuccessors(); I != E; ++I)
+      Ops.push_back(BI->getSuccessor(I));
+    if (BI->isConditional())
+      Ops.push_back(BI->getCondition());
+    return;
+  }
+  if (const auto *PN = dyn_cast<PHINode>(U)) {
+    for (unsigned I = 0, E = PN->getNumIncomingValues(); I != E; ++I) {
+      Ops.push_back(PN->getIncomingValue(I));
+      Ops.push_back(PN->getIncomingBlock(I));
+    }
+    return;
+  }
+  if (const auto *SV = dyn_cast<ShuffleVectorInst>(U)) {
+    Ops.push_back(SV->getOperand(0));
+    Ops.push_back(SV->getOperand(1));
+    Ops.push_back(SV->getShuffleMaskForBitcode());
+    return;
+  }
+  if (const auto *CE = dyn_cast<ConstantExpr>(U)) {
+    if (CE->getOpcode() == Instruction::ShuffleVector) {
+      Ops.push_back(CE->getOperand(0));
+      Ops.push_back(CE->getOperand(1));
+      Ops.push_back(CE->getShuffleMaskForBitcode());
+      return;
+    }
+  }
+  for (const Use &Op : U->operands())
+    Ops.push_back(Op.get());
+}
+
+DialectAttributeList encodeAttributeList(const AttributeList &AL) {
+  SmallVector<dialect::AttrSlot, 4> Slots = dialect::attributesToDialect(AL);
+  return DialectAttributeList(Slots.begin(), Slots.end());
+}
+
+std::vector<StructType *> getNamedTypes(const Module &M) {
+  std::vector<StructType *> Named;
+  for (StructType *ST : M.getIdentifiedStructTypes())
+    if (ST->hasName() && !getAlignedStructInfo(ST))
+      Named.push_back(ST);
+  std::sort(Named.begin(), Named.end(), [](StructType *A, StructType *B) {
+    return A->getName() < B->getName();
+  });
+  return Named;
+}
+
+ArrayRef<GlobalVariable *> getPragmaGlobalList(const Module &M) {
+  if (const ModuleExtension *Ext = ModuleExtension::lookup(M))
+    return Ext->getPragmaGlobalList();
+  return {};
+}
+
+//===----------------------------------------------------------------------===//
+// MetadataKindMap
+//===----------------------------------------------------------------------===//
+
+/// The number of kinds LLVM 14 registers in every new context. The first of
+/// them coincide with the dialect's fixed kinds; the rest have no place in
+/// the dialect.
+static unsigned getNumLLVMBuiltinMDKinds() {
+  static const unsigned Num = [] {
+    LLVMContext Fresh;
+    SmallVector<StringRef, 64> Names;
+    Fresh.getMDKindNames(Names);
+    return unsigned(Names.size());
+  }();
+  return Num;
+}
+
+MetadataKindMap::MetadataKindMap(const Module &M) {
+  SmallVector<StringRef, 64> Names;
+  M.getMDKindNames(Names);
+  DialectIDs.assign(Names.size(), ~0u);
+  for (unsigned Kind = 0, E = Names.size(); Kind != E; ++Kind) {
+    bool Written = Kind < bitc::NumFixedMDKinds ||
+                   (Kind >= getNumLLVMBuiltinMDKinds() &&
+                    !Names[Kind].startswith("velmor."));
+    if (!Written)
+      continue;
+    DialectIDs[Kind] = Kinds.size();
+    Kinds.emplace_back(Kinds.size(), Names[Kind].str());
+  }
+}
+
+bool MetadataKindMap::isWritten(unsigned Kind) const {
+  return Kind < DialectIDs.size() && DialectIDs[Kind] != ~0u;
+}
+
+unsigned MetadataKindMap::getDialectID(unsigned Kind) const {
+  if (!isWritten(Kind))
+    VELMOR_INTERNAL_ERROR("Not supposed");
+  return DialectIDs[Kind];
+}
+
+void MetadataKindMap::getWrittenAttachments(
+    const Instruction &I,
+    SmallVectorImpl<std::pair<unsigned, MDNode *>> &MDs) const {
+  SmallVector<std::pair<unsigned, MDNode *>, 4> All;
+  I.getAllMetadataOtherThanDebugLoc(All);
+  for (const auto &KindMD : All)
+    if (isWritten(KindMD.first))
+      MDs.push_back(KindMD);
+  // Dialect ids keep the order of LLVM's ids, so the list stays sorted.
+}
+
+} // namespace velmor

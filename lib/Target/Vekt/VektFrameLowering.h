@@ -1,0 +1,53 @@
+//===- VektFrameLowering.h - The Vekt stack frame ---------------*- C++ -*-===//
+//
+// The Vekt stack grows down, is 4-byte aligned and its local area starts 4
+// bytes below the stack pointer at entry (the return address).
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef VELMOR_TARGET_VEKT_VEKTFRAMELOWERING_H
+#define VELMOR_TARGET_VEKT_VEKTFRAMELOWERING_H
+
+#include "llvm/CodeGen/TargetFrameLowering.h"
+
+namespace llvm {
+/// The generated register tables refer to the Vekt frame lowering under this
+/// name; the Vekt frame lowering derives from it so that their cast holds.
+class VektFrameLowering : public TargetFrameLowering {
+public:
+  using TargetFrameLowering::TargetFrameLowering;
+};
+} // namespace llvm
+
+namespace velmor {
+
+class VektFrameLowering : public llvm::VektFrameLowering {
+public:
+  VektFrameLowering();
+
+  /// True when frame-pointer elimination is disabled (-disable-fp-elim) or
+  /// the frame has variable-sized objects.
+  bool hasFP(const llvm::MachineFunction &MF) const override;
+  bool hasReservedCallFrame(const llvm::MachineFunction &) const override {
+    return false;
+  }
+
+  /// The frame pointer R7 is saved like a callee-saved register.
+  void determineCalleeSaves(llvm::MachineFunction &MF,
+                            llvm::BitVector &SavedRegs,
+                            llvm::RegScavenger *RS) const override;
+
+  void emitPrologue(llvm::MachineFunction &MF,
+                    llvm::MachineBasicBlock &MBB) const override;
+  void emitEpilogue(llvm::MachineFunction &MF,
+                    llvm::MachineBasicBlock &MBB) const override;
+  llvm::MachineBasicBlock::iterator
+  eliminateCallFramePseudoInstr(llvm::MachineFunction &MF,
+                                llvm::MachineBasicBlock &MBB,
+                                llvm::MachineBasicBlock::iterator I)
+      const override;
+};
+
+} // namespace velmor
+
+#endif // VELMOR_TARGET_VEKT_VEKTFRAMELOWERING_H

@@ -1,0 +1,34 @@
+//===- VektTargetMachine.h - The Vekt target machine ------------*- C++ -*-===//
+
+#ifndef VELMOR_TARGET_VEKT_VEKTTARGETMACHINE_H
+#define VELMOR_TARGET_VEKT_VEKTTARGETMACHINE_H
+
+#include "VektSubtarget.h"
+#include "velmor/Target/VelmorTargetMachine.h"
+
+namespace velmor {
+
+class VektTargetMachine : public VelmorTargetMachine {
+  VektSubtarget Subtarget;
+
+public:
+  VektTargetMachine(const llvm::Target &T, const llvm::Module &M,
+                    llvm::StringRef CPU, llvm::StringRef FS);
+
+  const VektSubtarget *getSubtargetImpl() const { return &Subtarget; }
+  const llvm::TargetSubtargetInfo *
+  getSubtargetImpl(const llvm::Function &) const override {
+    return &Subtarget;
+  }
+
+  /// The whole module is compiled with one module pass manager.
+  bool WantsWholeFile() const override { return true; }
+  bool addPassesToEmitWholeFile(llvm::legacy::PassManagerBase &PM,
+                                llvm::raw_pwrite_stream &Out,
+                                llvm::CodeGenFileType FileType,
+                                bool Fast) override;
+};
+
+} // namespace velmor
+
+#endif // VELMOR_TARGET_VEKT_VEKTTARGETMACHINE_H

@@ -1,0 +1,209 @@
+//===- VelmorPassConfig.cpp - The generic code-generation order ------------===//
+//
+// The order in which every target of the system runs its code-generation
+// passes, with the target's hooks at fixed points and the option and level
+// gates of the system.
+//
+//===----------------------------------------------------------------------===//
+
+#include "velmor/Target/VelmorPassConfig.h"
+#include "velmor/Target/OptionLookup.h"
+
+#include "llvm/CodeGen/GCMetadata.h"
+#include "llvm/CodeGen/MachineFunctionPass.h"
+#include "llvm/CodeGen/MachinePassRegistry.h"
+#include "llvm/CodeGen/Passes.h"
+#include "llvm/CodeGen/RegAllocRegistry.h"
+#include "llvm/IR/IRPrintingPasses.h"
+#include "llvm/IR/LegacyPassManager.h"
+#include "llvm/MC/MCAsmInfo.h"
+#include "llvm/Support/CommandLine.h"
+#include "llvm/Support/raw_ostream.h"
+#include "llvm/Transforms/Utils.h"
+
+using namespace llvm;
+using namespace velmor;
+
+static cl::opt<bool> PrintEmittedAsm(
+    "print-emitted-asm", cl::Hidden,
+    cl::desc("Dump emitter generated instructions as assembly"));
+static cl::opt<bool>
+    EnableLoopReduce("enable-loop-reduce", cl::Hidden,
+                     cl::desc("Run the loop strength reduction pass"));
+static cl::opt<bool> EnableException("enable-exception", cl::Hidden,
+                                     cl::desc("Run the LowerInvoke pass"));
+static cl::opt<bool> EnableSinking("enable-sinking", cl::Hidden,
+                                   cl::desc("Perform sinking on machine code"));
+static cl::opt<bool> AlignLoops("align-loops", cl::Hidden, cl::init(true),
+                                cl::desc("Align loop headers"));
+static cl::opt<bool>
+    PerformLICM("perform-licm", cl::Hidden,
+                cl::desc("Perform loop-invariant code motion on machine code"));
+static cl::opt<bool> PerformCSE(
+    "perform-cse", cl::Hidden,
+    cl::desc("Perform common subexpression elimination on machine code"));
+static cl::opt<bool> EnablePeepholeOpt(
+    "enable-peephole-opt", cl::Hidden,
+    cl::desc("Run the Peephole-Optimization on machine code"));
+static cl::opt<bool>
+    DisablePostRAScheduler("disable-post-RA-scheduler", cl::init(true),
+                           cl::desc("Disable scheduling after register "
+                                    "allocation"));
+static cl::opt<bool> EnableSplitBlockPerInstruction(
+    "enable-split-block-per-instruction",
+    cl::desc("Run the split block per instruction pass"));
+
+// libLLVM-14 registers these three with our meaning; its objects are read.
+static bool printISelInput() { return getBoolOption("print-isel-input"); }
+static bool printGCInfo() { return getBoolOption("print-gc"); }
+static bool printMachineCode() { return getBoolOption("print-machineinstrs"); }
+
+//===----------------------------------------------------------------------===//
+// Stand-ins. Where a code-generation pass of ours does not exist yet, LLVM
+// 14's pass for the same job stands at its place, so that code is correct
+// end to end; an optimisation pass of ours that is not built yet is simply
+// absent. Shrink this list as our passes land.
+//
+// Standing in (LLVM 14's pass):
+//   unreachable-block elimination, implicit-definition processing, PHI
+//   elimination (with live variables), two-address conversion, the register
+//   coalescer, the default allocator "linearscan" (LLVM's greedy allocator
+//   with its virtual-register rewriter), prologue/epilogue insertion (through
+//   the target's TargetFrameLowering), the machine-code deleter.
+// Absent until built: pragma-information composition, loop strength
+// reduction and its printer, induction-variable merging, block splitting per
+// instruction, code-generation preparation, the tail-call flag setter, dead
+// stack-object elimination, machine dead-code elimination, the debug-value
+// verifier, the peephole optimiser, machine hoisting, branch folding, machine
+// partial-redundancy elimination, debug-label folding, the two-way branch
+// scheduler and the loop aligner.
+//===----------------------------------------------------------------------===//
+
+namespace {
+struct StandIns {
+  static Pass *unreachableBlockElimination() {
+    return createUnreachableBlockEliminationPass();
+  }
+
+  /// What LLVM's allocators need before them: no implicit definitions and
+  /// no PHIs, two-address form and coalesced copies.
+  static void addBeforeRegisterAllocation(legacy::PassManagerBase &PM) {
+    for (AnalysisID ID : {&ProcessImplicitDefsID, &LiveVariablesID,
+                          &PHIEliminationID, &TwoAddressInstructionPassID,
+                          &RegisterCoalescerID})
+      PM.add(Pass::createPass(ID));
+  }
+
+  static FunctionPass *defaultRegisterAllocator() {
+    return createGreedyRegisterAllocator();
+  }
+
+  static Pass *prologEpilogInserter() {
+    return createPrologEpilogInserterPass();
+  }
+
+  static Pass *machineCodeDeleter() { return createFreeMachineFunctionPass(); }
+};
+} // namespace
+
+Pass *velmor::createMachineModuleCodeDeleter() {
+  return StandIns::machineCodeDeleter();
+}
+
+using RegAllocOption =
+    cl::opt<RegisterRegAlloc::FunctionPassCtor, false,
+            RegisterPassParser<RegisterRegAlloc>>;
+
+VelmorPassConfig::VelmorPassConfig(VelmorTargetMachine &TM,
+                                   legacy::PassManagerBase &PM)
+    : TargetPassConfig(TM, PM) {}
+
+void VelmorPassConfig::addMachineCodePrinter(legacy::PassManagerBase &PM) {
+  if (printMachineCode())
+    PM.add(createMachineFunctionPrinterPass(errs(), ""));
+}
+
+void VelmorPassConfig::addRegisterAllocator(legacy::PassManagerBase &PM) {
+  StandIns::addBeforeRegisterAllocation(PM);
+
+  // -regalloc is LLVM's option; the system's default "linearscan" falls back
+  // to the stand-in allocator until it exists.
+  RegisterRegAlloc::FunctionPassCtor Ctor = nullptr;
+  auto &Registered = cl::getRegisteredOptions();
+  auto It = Registered.find("regalloc");
+  if (It != Registered.end() && It->second->getNumOccurrences() > 0)
+    if (auto *O = dynamic_cast<RegAllocOption *>(It->second))
+      Ctor = *O;
+  FunctionPass *(*FastCtor)() = &createFastRegisterAllocator;
+  PM.add(Ctor ? Ctor() : StandIns::defaultRegisterAllocator());
+  // Every LLVM allocator but the fast one leaves its assignment in the
+  // virtual register map.
+  if (Ctor != FastCtor)
+    PM.add(createVirtRegRewriter());
+}
+
+VelmorTargetMachine::FileModel
+VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
+                                 raw_pwrite_stream &Out,
+                                 CodeGenFileType FileType, bool Fast) {
+  VelmorTargetMachine &TM = getVelmorTargetMachine();
+
+  // IR level.
+  if (EnableException && TM.getMCAsmInfo()->getExceptionHandlingType() ==
+                             ExceptionHandling::None)
+    PM.add(createLowerInvokePass());
+  PM.add(StandIns::unreachableBlockElimination());
+  TM.addBitcodeFinalizer(PM, Fast);
+  if (printISelInput())
+    PM.add(createPrintFunctionPass(errs(),
+                                   "\n\n*** Final LLVM Code input to ISel ***\n"));
+
+  // Instruction selection.
+  if (TM.addInstSelector(PM, Fast))
+    return VelmorTargetMachine::Error;
+  addMachineCodePrinter(PM);
+
+  // Machine-level optimisation before allocation.
+  if (PerformLICM)
+    PM.add(Pass::createPass(&MachineLICMID));
+  if (PerformCSE)
+    PM.add(Pass::createPass(&MachineCSEID));
+  if (EnableSinking)
+    PM.add(Pass::createPass(&MachineSinkingID));
+  if (TM.addPreRegAlloc(PM, Fast))
+    addMachineCodePrinter(PM);
+
+  // Register allocation.
+  addRegisterAllocator(PM);
+  addMachineCodePrinter(PM);
+  PM.add(Pass::createPass(&ExpandPostRAPseudosID));
+  addMachineCodePrinter(PM);
+  if (TM.addPostRegAlloc(PM, Fast))
+    addMachineCodePrinter(PM);
+
+  PM.add(StandIns::prologEpilogInserter());
+  if (!Fast && !DisablePostRAScheduler)
+    PM.add(Pass::createPass(&PostRASchedulerID));
+
+  PM.add(Pass::createPass(&GCMachineCodeAnalysisID));
+  addMachineCodePrinter(PM);
+  if (printGCInfo())
+    PM.add(createGCInfoPrinter(errs()));
+  if (TM.addPreEmitPass(PM, Fast))
+    addMachineCodePrinter(PM);
+
+  switch (FileType) {
+  case CGFT_AssemblyFile:
+    return TM.addAssemblyEmitter(PM, Fast, Out) ? VelmorTargetMachine::Error
+                                                : VelmorTargetMachine::AsmFile;
+  case CGFT_ObjectFile:
+    if (TM.hasMachOWriterInfo())
+      return VelmorTargetMachine::MachOFile;
+    if (TM.hasELFWriterInfo())
+      return VelmorTargetMachine::ElfFile;
+    return VelmorTargetMachine::Error;
+  case CGFT_Null:
+    break;
+  }
+  return VelmorTargetMachine::Error;
+}

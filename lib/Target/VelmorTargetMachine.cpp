@@ -1,0 +1,35 @@
+//===- VelmorTargetMachine.cpp - Base of the system's targets --------------===//
+
+#include "velmor/Target/VelmorTargetMachine.h"
+#include "velmor/Target/VelmorPassConfig.h"
+
+#include "llvm/CodeGen/MachineModuleInfo.h"
+#include "llvm/IR/LegacyPassManager.h"
+#include "llvm/IR/Module.h"
+
+using namespace llvm;
+using namespace velmor;
+
+VelmorTargetMachine::VelmorTargetMachine(const Target &T, const Module &M,
+                                         StringRef CPU, StringRef FS)
+    : LLVMTargetMachine(T, M.getDataLayoutStr(), Triple(M.getTargetTriple()),
+                        CPU, FS, TargetOptions(), Reloc::Static,
+                        CodeModel::Small, CodeGenOpt::Default) {}
+
+VelmorTargetMachine::~VelmorTargetMachine() = default;
+
+TargetPassConfig *VelmorTargetMachine::createPassConfig(PassManagerBase &PM) {
+  return new VelmorPassConfig(*this, PM);
+}
+
+VelmorTargetMachine::FileModel
+VelmorTargetMachine::addPassesToEmitFile(PassManagerBase &PM,
+                                         raw_pwrite_stream &Out,
+                                         CodeGenFileType FileType, bool Fast) {
+  // The machine functions and the pass configuration are immutable passes
+  // that every machine pass of LLVM looks up.
+  PM.add(new MachineModuleInfoWrapperPass(this));
+  auto *PassConfig = static_cast<VelmorPassConfig *>(createPassConfig(PM));
+  PM.add(PassConfig);
+  return PassConfig->buildPassOrder(PM, Out, FileType, Fast);
+}

@@ -1,0 +1,127 @@
+; Options that shape the pipelines, seen in the pass arguments of the
+; optimiser's pass manager (its first "Pass Arguments:" line).
+
+; REQUIRES: kgen-as
+; RUN: kgen-as %s -o %t.bc
+
+; -disable-opt ends every level after the head: no body, no tail.
+; RUN: for l in nothing default size speed; do \
+; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -disable-opt -opt-output-pragmainfo-for-llc -debug-pass=Structure 2>&1 >/dev/null; \
+; RUN:   echo END; \
+; RUN: done | FileCheck --check-prefix=DISOPT --match-full-lines %s
+; DISOPT-COUNT-4: Pass Arguments:  -verify
+; DISOPT-NEXT:      ModulePass Manager
+; DISOPT-NEXT:        FunctionPass Manager
+; DISOPT-NEXT:          Module Verifier
+; DISOPT-NEXT:        Compose PragmaInfo into inner format
+; DISOPT-NEXT:    {{END|Pass Arguments:.*}}
+
+; -verify-each puts a verifier behind every pass, the first verifier included.
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=nothing -verify-each -debug-pass=Structure 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefix=VERIFY --match-full-lines %s
+; VERIFY:      ModulePass Manager
+; VERIFY-NEXT:   FunctionPass Manager
+; VERIFY-NEXT:     Module Verifier
+; VERIFY-NEXT:     Module Verifier
+; VERIFY-NEXT:   Compose PragmaInfo into inner format
+; VERIFY-NEXT:   FunctionPass Manager
+; VERIFY-NEXT:     Module Verifier
+; VERIFY-NEXT:     Dominator Tree Construction
+; VERIFY-NEXT:     Promote Memory to Register
+; VERIFY-NEXT:     Module Verifier
+; VERIFY:          Dead Store Elimination
+; VERIFY-NEXT:     Module Verifier
+; VERIFY-NEXT:     Aggressive Dead Code Elimination
+; VERIFY-NEXT:     Module Verifier
+; VERIFY-NEXT:   Strip Unused Function Prototypes
+; VERIFY-NEXT:   FunctionPass Manager
+; VERIFY-NEXT:     Module Verifier
+
+; The tail: -strip-debug-after strips debug information, then
+; -opt-output-pragmainfo-for-llc writes the pragma information back.
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=nothing -strip-debug-after -opt-output-pragmainfo-for-llc -debug-pass=Structure 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefix=TAIL %s
+; TAIL:      Strip Unused Function Prototypes
+; TAIL-NEXT: Strip all symbols from a module
+; TAIL-NEXT: Decompose PragmaInfo into outer format
+
+; Debug information: levels 1 to 3 start the debug-value trace at the head
+; of their body and verify it at the tail; level 0 does neither. The debug
+; dump verifies and prints the trace even without debug information.
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=nothing -enable-debug-info -debug-pass=Arguments 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefix=DBG0 %s
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default -enable-debug-info -debug-pass=Arguments 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefix=DBG1 %s
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=speed -enable-debug-info -debug-pass=Arguments 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefix=DBG3 %s
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=nothing -enable-debug-info-dump -debug-pass=Arguments 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefix=DUMP %s
+; DBG0: Pass Arguments: {{.*}} -verify -domtree -mem2reg {{.*}} -strip-dead-prototypes{{$}}
+; DBG1: Pass Arguments: {{.*}} -verify -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree -mem2reg {{.*}} -strip-dead-prototypes -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; DBG3: Pass Arguments: -tbaa {{.*}} -verify -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree -mem2reg {{.*}} -mergefunc -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; DUMP: Pass Arguments: {{.*}} -strip-dead-prototypes -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace -print-dbginfo{{$}}
+
+; Level 1: loop unrolling brings loop simplification and LCSSA along.
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default -debug-pass=Arguments 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefix=O1 %s
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default -optimize-item-loop-unrolling -debug-pass=Arguments 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefix=O1-UNROLL %s
+; O1: Pass Arguments: {{.*}} -globaldce -domtree -basic-aa {{.*}} -dse -adce
+; O1-UNROLL: Pass Arguments: {{.*}} -globaldce {{.*}} -loop-simplify -lcssa-verification -lcssa -basic-aa {{.*}} -dse -adce
+
+; Levels 2 and 3: -interprocedural-opts adds constant propagation and
+; dead-argument elimination after global DCE, and argument promotion.
+; RUN: for l in size speed; do \
+; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -debug-pass=Arguments 2>&1 >/dev/null; \
+; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -interprocedural-opts -debug-pass=Arguments 2>&1 >/dev/null; \
+; RUN: done | FileCheck --check-prefix=IPO %s
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -basic-aa {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -basiccg -argpromotion -domtree {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -basic-aa {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -basiccg -argpromotion -domtree {{.*}} -jump-threading -sroa
+
+; The aggressive dead-code elimination runs twice by default, once without.
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=size -debug-pass=Arguments 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefix=TWICE %s
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=size -enable-simplifycfg-and-adce-twice=false -debug-pass=Arguments 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefix=ONCE %s
+; TWICE: -dse -adce -adce -strip-dead-prototypes
+; ONCE: -dse -adce -strip-dead-prototypes
+
+; The family gates add loop canonicalisation: an LCSSA for the Orbo
+; induction-variable narrowing, loop simplification and LCSSA for the Fenn
+; loop transformation.
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=size -enable-indvar-truncate-bit-width-opts-for-orb -debug-pass=Arguments 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefix=ORB %s
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=speed -enable-loop-trans-for-lpslpe-for-fenn -debug-pass=Arguments 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefix=FENN %s
+; ORB: -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -lcssa -basic-aa
+; FENN: -reassociate -loops -loop-simplify -lcssa-verification -lcssa -loop-simplify -lcssa-verification -lcssa -basic-aa
+
+target datalayout = "e-p:32:32-i64:32"
+
+define i32 @sum(i32 %n) {
+entry:
+  br label %loop
+
+loop:
+  %i = phi i32 [ 0, %entry ], [ %next, %loop ]
+  %next = add i32 %i, 1
+  %more = icmp slt i32 %next, %n
+  br i1 %more, label %loop, label %done
+
+done:
+  ret i32 %i
+}
+
+define internal i32 @callee(i32* %p) {
+  %v = load i32, i32* %p
+  ret i32 %v
+}
+
+define i32 @caller() {
+  %x = alloca i32
+  store i32 1, i32* %x
+  %r = call i32 @callee(i32* %x)
+  ret i32 %r
+}

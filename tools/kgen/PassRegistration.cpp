@@ -1,0 +1,290 @@
+//===- PassRegistration.cpp - The optimisation pipelines ------------------===//
+//
+// The pass lists of the four optimisation levels. Entries are numbered as in
+// the pipeline's design: H1-H7 the shared head, T1-T5 the shared tail, plain
+// numbers the level's body.
+//
+// Passes of our own optimiser that are not built yet are absent from the
+// lists; each list below is preceded by the entries that are still missing,
+// with their position and gate. When such a pass lands, add it at its
+// position and strike it from the list.
+//
+// LLVM passes that LLVM 14 no longer has are replaced by their successor:
+//   ScalarReplAggregates(-1)  -> SROA
+//   IPConstantPropagation     -> IPSCCP
+//   CondPropagation           -> JumpThreading
+//   GCSE                      -> EarlyCSE
+//   TypeBasedAliasAnalysis    -> TypeBasedAAWrapperPass
+// and these have no LLVM 14 counterpart and are left out:
+//   LowerSetJmp      setjmp/longjmp lowering onto the old unwind scheme,
+//                    which LLVM 14's exception model does not have
+//   RaiseAllocations malloc/free calls to the malloc/free instructions,
+//                    which LLVM 14 does not have
+//   TailDuplication  removed from LLVM without an IR-level successor
+//   LoopIndexSplit   removed from LLVM without a legacy-pass successor
+//   DeadTypeElimination  LLVM 14 has no module type symbol table; unused
+//                    types are never written
+// JumpThreading's creation flag in our lists (select-conversion prevention)
+// has no LLVM 14 counterpart: LLVM 14's first argument would make the pass
+// insert freeze instructions, so it is always created with its defaults.
+//
+//===----------------------------------------------------------------------===//
+
+#include "PassRegistration.h"
+
+#include "velmor/Analysis/DbgInfoPrinter.h"
+#include "velmor/IR/PragmaInfoPasses.h"
+#include "velmor/Support/VelmorOptions.h"
+#include "velmor/Transforms/Utils/DbgRegTracePasses.h"
+
+#include "llvm/Analysis/TypeBasedAliasAnalysis.h"
+#include "llvm/IR/LegacyPassManager.h"
+#include "llvm/IR/Verifier.h"
+#include "llvm/Support/CommandLine.h"
+#include "llvm/Transforms/IPO.h"
+#include "llvm/Transforms/Scalar.h"
+#include "llvm/Transforms/Utils.h"
+
+using namespace llvm;
+using namespace velmor;
+
+// Several of these options gate only passes that are still missing from the
+// lists below; they are accepted already so that command lines keep working.
+static cl::opt<bool>
+    OptimizeItemInline("optimize-item-inline", cl::Hidden,
+                       cl::desc("Run the optimization inline"));
+
+static cl::opt<bool>
+    OptimizeItemLoopUnrolling("optimize-item-loop-unrolling", cl::Hidden,
+                              cl::desc("Run the optimization loop unrolling"));
+
+static cl::opt<bool>
+    EnableSimplifyCFGAndADCETwice("enable-simplifycfg-and-adce-twice",
+                                  cl::Hidden, cl::init(true),
+                                  cl::desc("Run simplifycfg and adce twice"));
+
+static cl::opt<bool>
+    EnableSecondLoopUnswitch("enable-second-loop-unswitch", cl::Hidden,
+                             cl::desc("Enable to run second Loop Unswitch"));
+
+static cl::opt<bool> EnableIndvarTruncateBitWidthOptsForOrb(
+    "enable-indvar-truncate-bit-width-opts-for-orb", cl::Hidden,
+    cl::desc("Run the Optimizations for indvar truncate bit width"));
+
+static cl::opt<bool> EnableLoopTransForLpslpeForFenn(
+    "enable-loop-trans-for-lpslpe-for-fenn", cl::Hidden,
+    cl::desc("Run the optimization loop trans for lpslpe for gorvic"));
+
+static cl::opt<bool> EnableSelectConversionWithPrevention(
+    "enable-select-conversion-with-prevention", cl::Hidden,
+    cl::desc("Apply of Select with the prevention against other passes."));
+
+static cl::opt<bool>
+    EnableDebugInfoDump("enable-debug-info-dump", cl::Hidden,
+                        cl::desc("Enable debugging Infomation dump"));
+
+static cl::opt<bool>
+    OptOutputPragmaInfoForLLC("opt-output-pragmainfo-for-llc", cl::Hidden,
+                              cl::desc("Output pragma info for llc"));
+
+static cl::opt<bool> StripDebugAfter(
+    "strip-debug-after", cl::Hidden,
+    cl::desc("Strip debugger symbol info from translation unit after "
+             "pilo-eval"));
+
+static cl::opt<bool> DisableSecondInlining("disable-second-inlining",
+                                           cl::Hidden,
+                                           cl::desc("Disable second inlining"));
+
+static cl::opt<bool> DisableInliningAlone("disable-inlining-alone", cl::Hidden,
+                                          cl::desc("Disable inlining alone"));
+
+static cl::opt<unsigned> GVNNonLocalLoadCSEThreshold(
+    "gvn-nonlocalload-cse-threshold", cl::Hidden, cl::init(0),
+    cl::desc("GVN non local load cse threshold"));
+
+PassRegistration::~PassRegistration() = default;
+
+void PassRegistration::addPass(legacy::PassManagerBase &PM, Pass *P) {
+  PM.add(P);
+  if (VerifyEach)
+    PM.add(llvm::createVerifierPass());
+}
+
+// Still missing from the head (all ungated unless noted):
+//   H1 remember-union-ref-function   H3 bitcast-elimination
+//   H4 init-dbg-param-trace (EnableDebugInfo)
+//   H5 adjust-cc                     H6 dce-inline-asm-function
+//   H7 insert-sync
+bool PassRegistration::addHead(legacy::PassManagerBase &PM) {
+  addPass(PM, llvm::createVerifierPass());
+  addPass(PM, createPragmaInfoComposerPass()); // H2
+  return !DisableOpt;
+}
+
+// Still missing from the tail:
+//   T1 cfi-call-inserter-pass
+//   T3 linearize-basic-block, before the trace verification
+void PassRegistration::addTail(legacy::PassManagerBase &PM, bool VerifyTrace) {
+  if (VerifyTrace && EnableDebugInfo)
+    addPass(PM, createVerifyDbgRegTracePass()); // T2
+  if (EnableDebugInfoDump) {                    // T3
+    addPass(PM, createVerifyDbgRegTracePass());
+    addPass(PM, createDbgInfoPrinterPass());
+  }
+  if (StripDebugAfter)
+    addPass(PM, llvm::createStripSymbolsPass(/*OnlyDebugInfo=*/true)); // T4
+  if (OptOutputPragmaInfoForLLC)
+    addPass(PM, createPragmaInfoDecomposerPass()); // T5
+}
+
+// Level 0. Still missing:
+//   1 simplifycfg
+//   2 inline(false), then dummy_module unless -disable-inlining-alone
+//     (-optimize-item-inline)
+//   4 gvn(4294967295)
+//   7 suppress-body (-optimize-item-inline)
+//   9 DeadTypeElimination (no LLVM 14 counterpart)
+// Level 0 has no freeze elimination.
+void PassRegistrationForMinimumOptimizations::registerPasses(
+    legacy::PassManagerBase &PM) {
+  if (!addHead(PM))
+    return;
+  addPass(PM, llvm::createPromoteMemoryToRegisterPass()); // 3
+  addPass(PM, llvm::createDeadStoreEliminationPass());    // 5
+  addPass(PM, llvm::createAggressiveDCEPass());           // 6
+  addPass(PM, llvm::createStripDeadPrototypesPass());     // 8
+  addTail(PM, /*VerifyTrace=*/false);
+}
+
+// Level 1. Still missing:
+//   2 simplifycfg           4 GetElementPtrInliner    6 load-gvn
+//   7 instcombine(false)    8 simplify-edge           9 switch-simplification
+//   10 simplifycfg          11 inline(false)
+//   12 dummy_module (unless -disable-inlining-alone)
+//   13 FreezeInst Elimination (no freeze may reach instruction selection)
+//   14 instcombine(false)   15 load-gvn-for-adjacent-bb
+//   16 da(true) before loop-simplify, loop-unrolling after lcssa
+//      (-optimize-item-loop-unrolling)
+//   17 base-commoning(false) 18 suppress-body         19 dummy_module
+//   20 the points-to analysis of -aa-type             21 store-commoning
+//   22 instcombine(false)   23 gvn(4294967295)       24 logical-op-type-promotion
+//   25 instcombine(false)   26 zext-commoning         29 simplifycfg
+//   31 DeadTypeElimination (no LLVM 14 counterpart)
+void PassRegistrationForBasicOptimizations::registerPasses(
+    legacy::PassManagerBase &PM) {
+  if (!addHead(PM))
+    return;
+  if (EnableDebugInfo)
+    addPass(PM, createInitDbgRegTracePass());             // 1
+  addPass(PM, llvm::createPromoteMemoryToRegisterPass()); // 3
+  addPass(PM, llvm::createGlobalDCEPass());               // 5
+  if (OptimizeItemLoopUnrolling) {                        // 16
+    addPass(PM, llvm::createLoopSimplifyPass());
+    addPass(PM, llvm::createLCSSAPass());
+  }
+  addPass(PM, llvm::createDeadStoreEliminationPass()); // 27
+  addPass(PM, llvm::createAggressiveDCEPass());        // 28
+  addPass(PM, llvm::createStripDeadPrototypesPass());  // 30
+  addTail(PM, /*VerifyTrace=*/true);
+}
+
+// Levels 2 and 3. Still missing ("S:" only at level 3):
+//   3 LowerSetJmp, 4 RaiseAllocations (no LLVM 14 counterpart)
+//   5 simplifycfg           6 globalopt               8 GetElementPtrInliner
+//   11 load-gvn             12 TransShiftToSwitch     13 truncate-bit-width
+//   14 instcombine(true)    15 ReadOnlyGlobalVariableMarker
+//   16 S: CallSpecialization                          18 EvaluateSTRLEN
+//   19 simplify-edge        20 trans-switch-to-if     21 switch-simplification
+//   23 loop-switch-elim     24 loop-trans-strlen      25 LoopTransMEMCPYForVekt
+//   26 loop-collapse        27 loop-inf-loop-detector
+//   28 loop-invariant-iv-deleter
+//   29 indvar-truncate-bit-width after lcssa
+//      (-enable-indvar-truncate-bit-width-opts-for-orb)
+//   30 simplifycfg          31 function-info-setter   32 inline(false)
+//   33 inline(true) (unless -disable-second-inlining)
+//   35 dummy_module (unless -disable-inlining-alone)
+//   36 LoopTransMEMCPYForVekt                         37 instcombine(true)
+//   38 LoopTransMEMCPYForOrb                          40 simplifycfg
+//   42 FreezeInst Elimination (no freeze may reach instruction selection)
+//   43 instcombine(true)    46 simplifycfg            48 load-gvn-for-adjacent-bb
+//   49 simplifycfg          50 loop-rotate            51 suppress-body
+//   52 dummy_module         53 the points-to analysis of -aa-type
+//   54 licm(false)          55 dummy_module           56 S: loop-unswitch(false)
+//   57 LoopIndexSplit (no LLVM 14 counterpart)        58 instcombine(true)
+//   59, 60 indvars twice    61 loop-resolution        62 loop-move-gep
+//   63 licm(false)          64 indvars-promotion
+//   65 dummy_module before loop-simplify, loop-trans-for-lpslpe after lcssa
+//      (-enable-loop-trans-for-lpslpe-for-fenn)
+//   66 nested-loop-edge-simplify                      67 dummy_module
+//   68 da(true)             69 loop-interchange       70 licm(true)
+//   71 S: instcombine(true) 74 indvar-shift-transform
+//   75 SimplifyLoopPreheader                          76 LoopVectorize
+//   77 loop-unrolling       78 dummy_module           79 simplifycfg
+//   80 while-loop-unroll
+//   81 licm(false) when -unrolling-max-factor > 1; then S: with
+//      -enable-second-loop-unswitch loop-unswitch(false) and simplifycfg
+//   82 storemerge           83 shrink                 84 base-commoning(false)
+//   85 truncate-bit-width   86 instcombine(true)      87 expand-divbyconst
+//   88 dummy_module         89 the points-to analysis of -aa-type
+//   90 gvn(4294967295)      91 store-commoning        92 InsertElementCombining
+//   93 simplify-condition   94 gvn-reassociator       95 instcombine(true)
+//   96 gvn(-gvn-nonlocalload-cse-threshold)          97 drain
+//   98 sccp                 99 logical-op-type-promotion
+//   100 truncate-bit-width  101 simplifycfg           102 instcombine(true)
+//   103 zext-commoning      104 CondPropagation (as jump threading, below)
+//   106 shrink-store
+//   107 simplifycfg around each adce (-enable-simplifycfg-and-adce-twice),
+//       otherwise simplifycfg after the adce
+//   109 DeadTypeElimination (no LLVM 14 counterpart)
+//   110 loop-pointer-indvar-simplify                  111 loop-simplify-for-reduce
+//   112 loop-reduce (no target lowering)              113 IndVarMerge
+//   115 trans-dt-loop       116 loop-trans-postinc    117 loop-trans-accumulate
+//   118 nested-triangular-branches-simplifier         119 simplifycfg
+//   120 linearize-basic-block
+//   122 selectconversion(-enable-select-conversion-with-prevention)
+//   123 trans-opt-intrinsics 124 reform-bit-operation 125 trans-phi-to-select
+//   126 dde
+void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
+    legacy::PassManagerBase &PM) {
+  if (!addHead(PM))
+    return;
+  if (EnableDebugInfo)
+    addPass(PM, createInitDbgRegTracePass());             // 1
+  addPass(PM, llvm::createTypeBasedAAWrapperPass());      // 2
+  addPass(PM, llvm::createPromoteMemoryToRegisterPass()); // 7
+  addPass(PM, llvm::createGlobalDCEPass());               // 9
+  if (InterproceduralOptimization) {                      // 10
+    addPass(PM, llvm::createIPSCCPPass());
+    addPass(PM, llvm::createDeadArgEliminationPass());
+  }
+  addPass(PM, llvm::createLCSSAPass()); // 17
+  addPass(PM, llvm::createLCSSAPass()); // 22
+  if (EnableIndvarTruncateBitWidthOptsForOrb)
+    addPass(PM, llvm::createLCSSAPass()); // 29
+  if (InterproceduralOptimization)
+    addPass(PM, llvm::createArgumentPromotionPass(3)); // 34
+  addPass(PM, llvm::createJumpThreadingPass());        // 39
+  addPass(PM, llvm::createSROAPass());                 // 41
+  addPass(PM, llvm::createJumpThreadingPass());        // 44 CondPropagation
+  addPass(PM, llvm::createTailCallEliminationPass());  // 45
+  addPass(PM, llvm::createReassociatePass());          // 47
+  if (EnableLoopTransForLpslpeForFenn) {               // 65
+    addPass(PM, llvm::createLoopSimplifyPass());
+    addPass(PM, llvm::createLCSSAPass());
+  }
+  addPass(PM, llvm::createLoopSimplifyPass());         // 72
+  addPass(PM, llvm::createLCSSAPass());                // 73
+  addPass(PM, llvm::createJumpThreadingPass());        // 104 CondPropagation
+  addPass(PM, llvm::createDeadStoreEliminationPass()); // 105
+  if (EnableSimplifyCFGAndADCETwice) {                 // 107
+    addPass(PM, llvm::createAggressiveDCEPass());
+    addPass(PM, llvm::createAggressiveDCEPass());
+  } else {
+    addPass(PM, llvm::createAggressiveDCEPass());
+  }
+  addPass(PM, llvm::createStripDeadPrototypesPass()); // 108
+  addPass(PM, llvm::createEarlyCSEPass());            // 114 GCSE
+  addPass(PM, llvm::createMergeFunctionsPass());      // 121
+  addTail(PM, /*VerifyTrace=*/true);
+}

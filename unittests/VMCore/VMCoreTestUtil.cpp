@@ -1,0 +1,93 @@
+//===- VMCoreTestUtil.cpp - Building test modules with pragma carriers ----===//
+
+#include "VMCoreTestUtil.h"
+#include "velmor/IR/ModuleExtension.h"
+#include "velmor/Support/CommandLine.h"
+#include "llvm/AsmParser/Parser.h"
+#include "llvm/IR/GlobalVariable.h"
+#include "llvm/Support/CommandLine.h"
+#include "llvm/Support/SourceMgr.h"
+#include "llvm/Support/raw_ostream.h"
+#include "gtest/gtest.h"
+#include <cstdlib>
+
+using namespace llvm;
+
+std::unique_ptr<Module> velmor::test::parseModule(LLVMContext &Ctx,
+                                                  StringRef Text) {
+  SMDiagnostic Err;
+  std::unique_ptr<Module> M = parseAssemblyString(Text, Err, Ctx);
+  if (!M) {
+    std::string Msg;
+    raw_string_ostream OS(Msg);
+    Err.print("test", OS);
+    ADD_FAILURE() << OS.str();
+  }
+  return M;
+}
+
+std::string velmor::test::carrier(StringRef Kind, unsigned Id, StringRef Name,
+                                  StringRef Sym, StringRef Info) {
+  std::string Array = "[" + std::to_string(Name.size()) + " x i8]";
+  std::string Escaped;
+  for (char C : Name) {
+    if (C >= ' ' && C <= '~' && C != '"' && C != '\\') {
+      Escaped += C;
+    } else {
+      static const char Hex[] = "0123456789ABCDEF";
+      Escaped += '\\';
+      Escaped += Hex[(unsigned char)C >> 4];
+      Escaped += Hex[(unsigned char)C & 15];
+    }
+  }
+  std::string N = std::to_string(Id);
+  std::string Text = "@.pname." + N + " = internal constant " + Array +
+                     " c\"" + Escaped + "\"\n";
+  Text += "@velmor.pragma." + Kind.str() + "." + N +
+          " = internal global %velmor.pragma." + Kind.str() +
+          ".type { i32 0, i8* getelementptr (" + Array + ", " + Array +
+          "* @.pname." + N + ", i32 0, i32 0)";
+  if (Kind != "module")
+    Text += Sym.empty() ? ", i8* null"
+                        : ", i8* bitcast (" + Sym.str() + " to i8*)";
+  Text += Info.empty() ? ", i8* null" : ", i8* bitcast (" + Info.str() + " to i8*)";
+  Text += " }, section \"velmor.pragma\"\n";
+  return Text;
+}
+
+std::unique_ptr<Module> velmor::test::parsePragmaModule(LLVMContext &Ctx,
+                                                        StringRef Body) {
+  std::string Text = "%velmor.pragma.module.type = type { i32, i8*, i8* }\n"
+                     "%velmor.pragma.function.type = type { i32, i8*, i8*, i8* }\n"
+                     "%velmor.pragma.variable.type = type { i32, i8*, i8*, i8* }\n";
+  Text += Body.str();
+  std::unique_ptr<Module> M = parseModule(Ctx, Text);
+  if (!M)
+    return M;
+  ModuleExtension &Ext = ModuleExtension::get(*M);
+  SmallVector<GlobalVariable *, 16> Pragma;
+  for (GlobalVariable &GV : M->globals())
+    if (isInPragmaSection(GV))
+      Pragma.push_back(&GV);
+  for (GlobalVariable *GV : Pragma)
+    Ext.movePragmaGlobalFromModule(GV);
+  return M;
+}
+
+void velmor::test::runWithErrorText(const std::function<void()> &Fail) {
+  const char *Argv[] = {"test", "-printerrormessage"};
+  prepareCommandLine();
+  cl::ParseCommandLineOptions(2, Argv);
+  Fail();
+  std::exit(100);
+}
+
+std::string velmor::test::internalErrorPattern(StringRef Text) {
+  std::string Pattern = "Internal error : ";
+  for (char C : Text) {
+    if (StringRef("\\^$.|?*+()[]{}").contains(C))
+      Pattern += '\\';
+    Pattern += C;
+  }
+  return Pattern + "\n";
+}

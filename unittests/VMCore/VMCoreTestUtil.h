@@ -1,0 +1,43 @@
+//===- VMCoreTestUtil.h - Building test modules with pragma carriers ------===//
+
+#ifndef VELMOR_UNITTESTS_VMCORE_VMCORETESTUTIL_H
+#define VELMOR_UNITTESTS_VMCORE_VMCORETESTUTIL_H
+
+#include "llvm/ADT/StringRef.h"
+#include "llvm/IR/LLVMContext.h"
+#include "llvm/IR/Module.h"
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace velmor {
+namespace test {
+
+/// Parses \p Text; a parse error fails the test and yields null.
+std::unique_ptr<llvm::Module> parseModule(llvm::LLVMContext &Ctx,
+                                          llvm::StringRef Text);
+
+/// The text of carrier global number \p Id of kind "module", "function" or
+/// "variable" with directive name \p Name (raw bytes). \p Sym is the typed
+/// symbol ("void ()* @f") and \p Info the typed information global
+/// ("{ i32 }* @a"); an empty one gives a null pointer element.
+std::string carrier(llvm::StringRef Kind, unsigned Id, llvm::StringRef Name,
+                    llvm::StringRef Sym, llvm::StringRef Info);
+
+/// Parses the entry type definitions followed by \p Body and moves every
+/// global of the pragma section into the pragma-global list, as the reader
+/// of kgenvekt does.
+std::unique_ptr<llvm::Module> parsePragmaModule(llvm::LLVMContext &Ctx,
+                                                llvm::StringRef Body);
+
+/// Runs \p Fail with -printerrormessage set, so that an internal error
+/// prints its text; exits with 100 when \p Fail returns.
+[[noreturn]] void runWithErrorText(const std::function<void()> &Fail);
+
+/// The regular expression of the report of internal error \p Text.
+std::string internalErrorPattern(llvm::StringRef Text);
+
+} // namespace test
+} // namespace velmor
+
+#endif // VELMOR_UNITTESTS_VMCORE_VMCORETESTUTIL_H
