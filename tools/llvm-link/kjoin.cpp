@@ -7,6 +7,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "velmor/Bitcode/ReaderWriter.h"
+#include "velmor/IR/IntrinsicVerifier.h"
 #include "velmor/Linker/Linker.h"
 #include "velmor/Support/CommandLine.h"
 #include "velmor/Support/ErrorHandling.h"
@@ -84,7 +85,7 @@ static int run(int Argc, char **Argv) {
 
   // Verify before the output is opened, so that a broken module leaves no
   // empty output file behind.
-  if (verifyModule(*Composite)) {
+  if (verifyModule(*Composite) || verifyIntrinsicDeclarations(*Composite)) {
     errs() << Argv[0] << ": linked module is broken!\n";
     return 1;
   }

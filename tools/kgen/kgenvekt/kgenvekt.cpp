@@ -11,6 +11,7 @@
 #include "velmor/Support/CheckPassOptions.h"
 #include "velmor/Support/CommandLine.h"
 #include "velmor/Support/ErrorHandling.h"
+#include "velmor/Support/MapFileOption.h"
 #include "velmor/Support/ProgramGuard.h"
 
 #include "llvm/IR/LLVMContext.h"
@@ -46,6 +47,8 @@ static int run(int Argc, char **Argv) {
   cl::ParseCommandLineOptions(Argc, Argv, "llvm compiler backend for Vekt\n");
   parseEnvironmentOptions("kgenvekt", "ENV_VEKT", "kgenvekt Environment");
   sys::PrintStackTraceOnErrorSignal(Argv[0]);
+  // The map file of an earlier link is checked before any module is read.
+  loadMapFileOption();
 
   LLVMContext Context;
   std::unique_ptr<Module> M;
