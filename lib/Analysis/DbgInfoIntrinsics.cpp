@@ -4,9 +4,9 @@
 #include "velmor/Analysis/DebugDescriptor.h"
 #include "velmor/Bitcode/DialectMap.h"
 
-#include "llvm/ADT/StringSwitch.h"
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/Function.h"
+#include "llvm/IR/Intrinsics.h"
 
 using namespace llvm;
 
@@ -17,10 +17,13 @@ enum { CompileUnitFileField = 3, CompileUnitDirectoryField = 4 };
 
 StringRef getDbgMarkerName(DbgMarkerKind K) {
   switch (K) {
-  case DbgMarkerKind::Declare:
+  case DbgMarkerKind::Declare: {
     // LLVM 14 claims this name for its own declaration intrinsic with
     // metadata operands, so the reader renames the dialect's marker.
-    return "velmor.llvm.dbg.declare";
+    static const std::string Renamed =
+        std::string(dialect::RenamedIntrinsicPrefix) + "llvm.dbg.declare";
+    return Renamed;
+  }
   case DbgMarkerKind::FuncStart:
     return "llvm.dbg.func.start";
   case DbgMarkerKind::RegionEnd:
@@ -36,19 +39,18 @@ StringRef getDbgMarkerName(DbgMarkerKind K) {
 }
 
 DbgMarkerKind getDbgMarkerKind(const Function *Callee) {
-  if (!Callee)
+  // LLVM 14's own intrinsics (its metadata-based declaration among them) are
+  // never markers of the dialect.
+  if (!Callee || Callee->getIntrinsicID() != Intrinsic::not_intrinsic)
     return DbgMarkerKind::None;
-  // Compare by the dialect's name, which is the IR name without the prefix
-  // of a renamed intrinsic.
   StringRef Name = Callee->getName();
-  Name.consume_front(dialect::RenamedIntrinsicPrefix);
-  return StringSwitch<DbgMarkerKind>(Name)
-      .Case("llvm.dbg.stoppoint", DbgMarkerKind::StopPoint)
-      .Case("llvm.dbg.declare", DbgMarkerKind::Declare)
-      .Case("llvm.dbg.func.start", DbgMarkerKind::FuncStart)
-      .Case("llvm.dbg.region.start", DbgMarkerKind::RegionStart)
-      .Case("llvm.dbg.region.end", DbgMarkerKind::RegionEnd)
-      .Default(DbgMarkerKind::None);
+  for (DbgMarkerKind K :
+       {DbgMarkerKind::StopPoint, DbgMarkerKind::Declare,
+        DbgMarkerKind::FuncStart, DbgMarkerKind::RegionStart,
+        DbgMarkerKind::RegionEnd})
+    if (Name == getDbgMarkerName(K))
+      return K;
+  return DbgMarkerKind::None;
 }
 
 DbgMarkerKind getDbgMarkerKind(const Value *V) {

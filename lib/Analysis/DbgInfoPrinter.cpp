@@ -53,8 +53,7 @@ enum {
   TypeNameField = 2,
   CompositeElementsField = 10,
   CompileUnitFileField = 3,
-  CompileUnitDirectoryField = 4,
-  TagGlobalVariable = 0x34
+  CompileUnitDirectoryField = 4
 };
 
 /// Where a value is declared in the source.

@@ -209,6 +209,12 @@ FILE *velmor::OpenOutputFile(std::string Name) {
 void velmor::registerOutputFile(StringRef Path) {
   if (Path.empty() || Path == "-")
     return;
+  // Only files the program creates or replaces are removed on failure; an
+  // existing device or other special file (say /dev/null) never is.
+  sys::fs::file_status Status;
+  if (!sys::fs::status(Path, Status) &&
+      Status.type() != sys::fs::file_type::regular_file)
+    return;
   state().RegisteredOutputs.push_back(Path.str());
   sys::RemoveFileOnSignal(Path);
 }

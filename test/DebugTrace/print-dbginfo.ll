@@ -12,13 +12,14 @@
 
 target datalayout = "e-p:32:32-i64:32"
 
+; Debug descriptors, in their section as the front end emits them.
 %cu.t = type { i32, { }*, i32, i8*, i8* }
 %var.t = type { i32, { }*, i8*, { }*, i32, { }* }
-@s.file = internal constant [4 x i8] c"a.c\00"
-@s.dir = internal constant [5 x i8] c"/src\00"
-@s.p = internal constant [2 x i8] c"p\00"
-@cu = internal constant %cu.t { i32 17, { }* null, i32 1, i8* getelementptr ([4 x i8], [4 x i8]* @s.file, i32 0, i32 0), i8* getelementptr ([5 x i8], [5 x i8]* @s.dir, i32 0, i32 0) }
-@var.p = internal constant %var.t { i32 257, { }* null, i8* getelementptr ([2 x i8], [2 x i8]* @s.p, i32 0, i32 0), { }* bitcast (%cu.t* @cu to { }*), i32 1, { }* null }
+@s.file = internal constant [4 x i8] c"a.c\00", section "llvm.metadata"
+@s.dir = internal constant [5 x i8] c"/src\00", section "llvm.metadata"
+@s.p = internal constant [2 x i8] c"p\00", section "llvm.metadata"
+@cu = internal constant %cu.t { i32 17, { }* null, i32 1, i8* getelementptr ([4 x i8], [4 x i8]* @s.file, i32 0, i32 0), i8* getelementptr ([5 x i8], [5 x i8]* @s.dir, i32 0, i32 0) }, section "llvm.metadata"
+@var.p = internal constant %var.t { i32 257, { }* null, i8* getelementptr ([2 x i8], [2 x i8]* @s.p, i32 0, i32 0), { }* bitcast (%cu.t* @cu to { }*), i32 1, { }* null }, section "llvm.metadata"
 
 declare void @llvm.dbg.stoppoint(i32, i32, { }*)
 declare void @velmor.llvm.dbg.declare({ }*, { }*)

@@ -56,9 +56,17 @@
 ; RUN:   | FileCheck --check-prefix=DBG3 %s
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=nothing -enable-debug-info-dump -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=DUMP %s
-; DBG0: Pass Arguments: {{.*}} -verify -domtree -mem2reg {{.*}} -strip-dead-prototypes{{$}}
-; DBG1: Pass Arguments: {{.*}} -verify -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree -mem2reg {{.*}} -strip-dead-prototypes -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
-; DBG3: Pass Arguments: -tbaa {{.*}} -verify -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree -mem2reg {{.*}} -mergefunc -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; DBG0: Pass Arguments: {{.*}} -verify -domtree {{.*}} -strip-dead-prototypes{{$}}
+; DBG1: Pass Arguments: {{.*}} -verify -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -strip-dead-prototypes -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; DBG3: Pass Arguments: -tbaa {{.*}} -verify -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -mergefunc -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+;
+; With debug information, promotion runs inside the trace-keeping wrapper
+; (it has no pass argument of its own), right after the trace starts.
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default -enable-debug-info -debug-pass=Structure 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefix=TRACED %s
+; TRACED: initialyze debug register trace
+; TRACED-NEXT: Dominator Tree Construction
+; TRACED-NEXT: Promote Memory to Register
 ; DUMP: Pass Arguments: {{.*}} -strip-dead-prototypes -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace -print-dbginfo{{$}}
 
 ; Level 1: loop unrolling brings loop simplification and LCSSA along.

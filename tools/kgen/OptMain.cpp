@@ -18,6 +18,7 @@
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
 #include "velmor/Transforms/AddVelmorPasses.h"
+#include "velmor/Transforms/Utils/BitcodeHistoryDump.h"
 
 #include "llvm/Analysis/CallGraph.h"
 #include "llvm/Analysis/CallGraphSCCPass.h"
@@ -236,9 +237,10 @@ static Pass *createPrinter(const Pass &P, const PassTableEntry &Entry) {
 // Pass lists
 //===----------------------------------------------------------------------===//
 
-/// Adds \p P, followed by a verifier under -verify-each.
+/// Adds \p P (dumping the IR after it under -debug-pass-history), followed
+/// by a verifier under -verify-each.
 static void addPass(legacy::PassManagerBase &PM, Pass *P) {
-  PM.add(P);
+  addPassWithHistoryDump(PM, P);
   if (VerifyEach)
     PM.add(llvm::createVerifierPass());
 }
@@ -313,7 +315,10 @@ static void addNamedPasses(legacy::PassManagerBase &PM) {
     if (P) {
       // The printer goes right behind its pass, in the same pass manager, so
       // that it finds this very instance of the pass.
-      PM.add(P);
+      if (AnalyzeOnly)
+        PM.add(P);
+      else
+        addPassWithHistoryDump(PM, P);
       if (AnalyzeOnly)
         PM.add(createPrinter(*P, *Entry));
       if (VerifyEach)

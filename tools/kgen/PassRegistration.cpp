@@ -35,6 +35,7 @@
 #include "velmor/Analysis/DbgInfoPrinter.h"
 #include "velmor/IR/PragmaInfoPasses.h"
 #include "velmor/Support/VelmorOptions.h"
+#include "velmor/Transforms/Utils/BitcodeHistoryDump.h"
 #include "velmor/Transforms/Utils/DbgRegTracePasses.h"
 
 #include "llvm/Analysis/TypeBasedAliasAnalysis.h"
@@ -105,8 +106,14 @@ static cl::opt<unsigned> GVNNonLocalLoadCSEThreshold(
 
 PassRegistration::~PassRegistration() = default;
 
+// Promotion of stack slots to registers keeps the debug-value trace when
+// debug information is on.
+static Pass *promotion(FunctionPass *P) {
+  return EnableDebugInfo ? wrapPromotionWithTrace(P) : P;
+}
+
 void PassRegistration::addPass(legacy::PassManagerBase &PM, Pass *P) {
-  PM.add(P);
+  addPassWithHistoryDump(PM, P);
   if (VerifyEach)
     PM.add(llvm::createVerifierPass());
 }
@@ -150,7 +157,7 @@ void PassRegistrationForMinimumOptimizations::registerPasses(
     legacy::PassManagerBase &PM) {
   if (!addHead(PM))
     return;
-  addPass(PM, llvm::createPromoteMemoryToRegisterPass()); // 3
+  addPass(PM, promotion(llvm::createPromoteMemoryToRegisterPass())); // 3
   addPass(PM, llvm::createDeadStoreEliminationPass());    // 5
   addPass(PM, llvm::createAggressiveDCEPass());           // 6
   addPass(PM, llvm::createStripDeadPrototypesPass());     // 8
@@ -177,7 +184,7 @@ void PassRegistrationForBasicOptimizations::registerPasses(
     return;
   if (EnableDebugInfo)
     addPass(PM, createInitDbgRegTracePass());             // 1
-  addPass(PM, llvm::createPromoteMemoryToRegisterPass()); // 3
+  addPass(PM, promotion(llvm::createPromoteMemoryToRegisterPass())); // 3
   addPass(PM, llvm::createGlobalDCEPass());               // 5
   if (OptimizeItemLoopUnrolling) {                        // 16
     addPass(PM, llvm::createLoopSimplifyPass());
@@ -252,7 +259,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   if (EnableDebugInfo)
     addPass(PM, createInitDbgRegTracePass());             // 1
   addPass(PM, llvm::createTypeBasedAAWrapperPass());      // 2
-  addPass(PM, llvm::createPromoteMemoryToRegisterPass()); // 7
+  addPass(PM, promotion(llvm::createPromoteMemoryToRegisterPass())); // 7
   addPass(PM, llvm::createGlobalDCEPass());               // 9
   if (InterproceduralOptimization) {                      // 10
     addPass(PM, llvm::createIPSCCPPass());
@@ -265,7 +272,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   if (InterproceduralOptimization)
     addPass(PM, llvm::createArgumentPromotionPass(3)); // 34
   addPass(PM, llvm::createJumpThreadingPass());        // 39
-  addPass(PM, llvm::createSROAPass());                 // 41
+  addPass(PM, promotion(llvm::createSROAPass()));                 // 41
   addPass(PM, llvm::createJumpThreadingPass());        // 44 CondPropagation
   addPass(PM, llvm::createTailCallEliminationPass());  // 45
   addPass(PM, llvm::createReassociatePass());          // 47

@@ -85,7 +85,11 @@ static int run(int Argc, char **Argv) {
 
   // Verify before the output is opened, so that a broken module leaves no
   // empty output file behind.
-  if (verifyModule(*Composite) || verifyIntrinsicDeclarations(*Composite)) {
+  // Debug information the verifier finds broken is the front end's
+  // dialect form, not a broken module.
+  bool BrokenDebugInfo = false;
+  if (verifyModule(*Composite, nullptr, &BrokenDebugInfo) ||
+      verifyIntrinsicDeclarations(*Composite)) {
     errs() << Argv[0] << ": linked module is broken!\n";
     return 1;
   }

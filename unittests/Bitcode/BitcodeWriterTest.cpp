@@ -121,6 +121,21 @@ TEST(BitcodeWriterTest, AlignedStructureRecord) {
   forgetAlignedStructTypes(Ctx);
 }
 
+// An alignment value too wide for its 4-bit field ends the write as an
+// internal error instead of being cut.
+TEST(BitcodeWriterDeathTest, AlignmentValueTooWide) {
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  LLVMContext Ctx;
+  Module M("wide", Ctx);
+  Type *I32 = Type::getInt32Ty(Ctx);
+  StructType *ST = getAlignedStructType(Ctx, {I32}, /*Packed=*/false,
+                                        /*AlignmentValue=*/16,
+                                        M.getDataLayout());
+  new GlobalVariable(M, ST, false, GlobalValue::ExternalLinkage, nullptr, "w");
+  EXPECT_EXIT(write(M), testing::ExitedWithCode(6), "");
+  forgetAlignedStructTypes(Ctx);
+}
+
 // The pass writes the same bytes each time it runs and reports the module
 // unchanged.
 TEST(BitcodeWriterTest, WriterPass) {

@@ -5,12 +5,16 @@
 #include "velmor/Support/MessageCatalogue.h"
 #include "velmor/Support/ProgramGuard.h"
 
+#include "llvm/ADT/SmallString.h"
 #include "llvm/Support/ErrorHandling.h"
+#include "llvm/Support/FileSystem.h"
+#include "llvm/Support/raw_ostream.h"
 
 #include "llvm/Support/CommandLine.h"
 #include "gtest/gtest.h"
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace velmor;
@@ -193,6 +197,41 @@ TEST(InternalErrorDeathTest, EveryPathEndsInTheCatalogue) {
     EXPECT_EXIT(runCase(C, false), testing::ExitedWithCode(C.ExitCode), Plain)
         << C.What;
   }
+}
+
+} // namespace
+
+namespace {
+
+[[noreturn]] void failWithRegisteredOutputs(const std::string &Regular,
+                                            const std::string &Special) {
+  registerOutputFile(Regular);
+  registerOutputFile(Special);
+  VelmorOutputErrorMessage("", 0, E33330, "", "");
+  std::exit(100);
+}
+
+TEST(OutputFileDeathTest, FailureRemovesOnlyRegularOutputs) {
+  // The child must see the files this process made: fork, do not re-run.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  llvm::SmallString<128> Dir;
+  ASSERT_FALSE(llvm::sys::fs::createUniqueDirectory("outputs", Dir));
+  std::string Regular = (Dir + "/out.s").str();
+  std::string Special = (Dir + "/fifo").str();
+  {
+    std::error_code EC;
+    llvm::raw_fd_ostream(Regular, EC) << "partial";
+    ASSERT_FALSE(EC);
+  }
+  ASSERT_EQ(0, mkfifo(Special.c_str(), 0600));
+  EXPECT_EXIT(failWithRegisteredOutputs(Regular, Special),
+              testing::ExitedWithCode(3), "^F0533330:");
+  // The half-written output is gone; a special file named as output (as
+  // /dev/null may be) is never removed.
+  EXPECT_FALSE(llvm::sys::fs::exists(Regular));
+  EXPECT_TRUE(llvm::sys::fs::exists(Special));
+  llvm::sys::fs::remove(Special);
+  llvm::sys::fs::remove(Dir);
 }
 
 } // namespace

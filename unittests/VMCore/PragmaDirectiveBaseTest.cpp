@@ -5,7 +5,12 @@
 #include "velmor/IR/PragmaDirectiveBase.h"
 #include "velmor/IR/PragmaInfoManager.h"
 #include "velmor/IR/StackProtectorDirective.h"
+#include "llvm/CodeGen/MachineFunction.h"
+#include "llvm/CodeGen/MachineModuleInfo.h"
 #include "llvm/IR/GlobalVariable.h"
+#include "llvm/MC/TargetRegistry.h"
+#include "llvm/Support/TargetSelect.h"
+#include "llvm/Target/TargetMachine.h"
 #include "gtest/gtest.h"
 
 using namespace llvm;
@@ -189,6 +194,39 @@ TEST(PragmaDirectiveBaseTest, StackProtector) {
   }
 }
 
+/// Decodes the directive of \p F through a machine function; any target
+/// serves as the host of the machine function.
+StackProtectorDirective decodeForMachineFunction(Function &F) {
+  InitializeAllTargetInfos();
+  InitializeAllTargets();
+  InitializeAllTargetMCs();
+  std::string Error;
+  const Target *T = TargetRegistry::lookupTarget("x86_64-unknown-linux-gnu", Error);
+  if (!T)
+    ADD_FAILURE() << Error;
+  std::unique_ptr<TargetMachine> TM(T->createTargetMachine(
+      "x86_64-unknown-linux-gnu", "", "", TargetOptions(), None));
+  auto &LTM = static_cast<LLVMTargetMachine &>(*TM);
+  MachineModuleInfo MMI(&LTM);
+  MachineFunction MF(F, LTM, *LTM.getSubtargetImpl(F), 0, MMI);
+  return StackProtectorDirective(MF);
+}
+
+TEST(PragmaDirectiveBaseTest, StackProtectorOfMachineFunction) {
+  LLVMContext Ctx;
+  auto M = composed(
+      Ctx, fnDefs({"p", "fail"}) +
+               info("sp", "{ i32, i8, i8, i8* } { i32 9, i8 0, i8 1, "
+                          "i8* bitcast (void ()* @fail to i8*) }") +
+               carrier("function", 0, "stack_protector", "void ()* @p",
+                       "{ i32, i8, i8, i8* }* @sp"));
+  StackProtectorDirective SP = decodeForMachineFunction(*M->getFunction("p"));
+  EXPECT_EQ(9u, SP.getGuardValue());
+  EXPECT_FALSE(SP.hasLargeLocalFlag());
+  EXPECT_TRUE(SP.hasSecondFlag());
+  EXPECT_EQ(M->getFunction("fail"), SP.getFailureFunction());
+}
+
 const char *const AsmInfoTy =
     "{ i8*, i32, i32, i64, i64, i32, i32, i32, [2 x i32] }";
 
@@ -288,6 +326,9 @@ TEST(PragmaDirectiveBaseDeathTest, MalformedInformation) {
   };
   const std::string F = fnDefs({"f", "fail"}) + "@v = global i32 0\n";
   const Case Cases[] = {
+      {"machine function without the directive", F,
+       [](Module &M) { decodeForMachineFunction(*M.getFunction("f")); }, 6,
+       internalErrorPattern("Not supposed.")},
       {"different addresses",
        F + info("a1", "{ i32 } { i32 1 }") + info("a2", "{ i32 } { i32 2 }") +
            carrier("variable", 0, "address", "i32* @v", "{ i32 }* @a1") +

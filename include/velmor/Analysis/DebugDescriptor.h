@@ -30,6 +30,7 @@ enum DescriptorTag : unsigned {
   TagSubroutineType = 0x15,
   TagUnionType = 0x17,
   TagSubprogram = 0x2e,
+  TagGlobalVariable = 0x34,
   TagAutoVariable = 0x100,
   TagArgVariable = 0x101,
   TagReturnVariable = 0x102,

@@ -635,12 +635,16 @@ void ModuleWriter::WriteModuleInfo() {
   ArrayRef<GlobalVariable *> PragmaGlobals = getPragmaGlobalList(M);
   if (!PragmaGlobals.empty()) {
     // The pragma section is used by no ordinary global and no function, so
-    // this is its only record; every pragma global refers to it.
+    // this is its only record; every pragma global refers to it. A member
+    // of another section still gets a record of its own.
     StringRef Section = PragmaGlobals.front()->getSection();
-    Stream.emitString(MODULE_CODE_SECTIONNAME, Section, widen32);
-    unsigned ID = SectionMap.size() + 1;
-    SectionMap[Section] = ID;
+    if (!Section.empty()) {
+      Stream.emitString(MODULE_CODE_SECTIONNAME, Section, widen32);
+      unsigned ID = SectionMap.size() + 1;
+      SectionMap[Section] = ID;
+    }
     for (const GlobalVariable *GV : PragmaGlobals) {
+      NumberSection(GV->getSection());
       MaxAlignment = std::max(MaxAlignment, encodeAlignment(GV->getAlign()));
       MaxGlobalType = std::max(MaxGlobalType, VE.getTypeID(GV->getType()));
     }

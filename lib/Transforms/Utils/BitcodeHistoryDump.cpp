@@ -3,6 +3,7 @@
 #include "velmor/Transforms/Utils/BitcodeHistoryDump.h"
 #include "velmor/Support/ErrorHandling.h"
 
+#include "llvm/ADT/Hashing.h"
 #include "llvm/Analysis/CallGraph.h"
 #include "llvm/Analysis/CallGraphSCCPass.h"
 #include "llvm/Analysis/LoopInfo.h"
@@ -175,8 +176,62 @@ public:
   }
 };
 
+/// The text of a module before a pass that cannot be wrapped ran.
+struct ModuleSnapshot {
+  hash_code Text;
+};
+
+static hash_code hashModuleText(const Module &M) {
+  std::string Text;
+  raw_string_ostream OS(Text);
+  M.print(OS, nullptr);
+  return hash_value(OS.str());
+}
+
+/// Takes the snapshot in front of such a pass.
+class HistorySnapshotPass : public ModulePass {
+  std::shared_ptr<ModuleSnapshot> Snapshot;
+
+public:
+  static char ID;
+  explicit HistorySnapshotPass(std::shared_ptr<ModuleSnapshot> Snapshot)
+      : ModulePass(ID), Snapshot(std::move(Snapshot)) {}
+  StringRef getPassName() const override { return "Bitcode history snapshot"; }
+  void getAnalysisUsage(AnalysisUsage &AU) const override {
+    AU.setPreservesAll();
+  }
+  bool runOnModule(Module &M) override {
+    Snapshot->Text = hashModuleText(M);
+    return false;
+  }
+};
+
+/// Dumps after such a pass; the pass counts as changed when the module's
+/// text differs from the snapshot.
+class HistoryReportPass : public ModulePass {
+  const Pass &Observed;
+  std::shared_ptr<ModuleSnapshot> Snapshot;
+
+public:
+  static char ID;
+  HistoryReportPass(const Pass &Observed,
+                    std::shared_ptr<ModuleSnapshot> Snapshot)
+      : ModulePass(ID), Observed(Observed), Snapshot(std::move(Snapshot)) {}
+  StringRef getPassName() const override { return "Bitcode history dump"; }
+  void getAnalysisUsage(AnalysisUsage &AU) const override {
+    AU.setPreservesAll();
+  }
+  bool runOnModule(Module &M) override {
+    dumpPostBitcode(Observed, nullptr, &M, "The Module",
+                    hashModuleText(M) != Snapshot->Text);
+    return false;
+  }
+};
+
 } // namespace
 
+char HistorySnapshotPass::ID = 0;
+char HistoryReportPass::ID = 0;
 char HistoryDumpFunctionPass::ID = 0;
 char HistoryDumpLoopPass::ID = 0;
 char HistoryDumpCallGraphSCCPass::ID = 0;
@@ -184,7 +239,8 @@ char HistoryDumpModulePass::ID = 0;
 
 /// True when module pass \p P asks for function-level analyses, which the
 /// pass manager hands out on the fly only to the pass that it scheduled
-/// itself; such a pass cannot run inside a wrapper.
+/// itself; such a pass cannot run inside a wrapper. The dump after it then
+/// compares the module's text instead of asking the pass.
 static bool needsOnTheFlyAnalyses(Pass &P) {
   AnalysisUsage AU;
   P.getAnalysisUsage(AU);
@@ -220,5 +276,14 @@ Pass *velmor::wrapWithHistoryDump(Pass *P) {
 }
 
 void velmor::addPassWithHistoryDump(legacy::PassManagerBase &PM, Pass *P) {
-  PM.add(wrapWithHistoryDump(P));
+  Pass *Wrapped = wrapWithHistoryDump(P);
+  if (Wrapped != P || DebugPassHistory == PassHistoryMode::None ||
+      P->getPassKind() != PT_Module || !shouldDumpBitcodeHistory(*P)) {
+    PM.add(Wrapped);
+    return;
+  }
+  auto Snapshot = std::make_shared<ModuleSnapshot>();
+  PM.add(new HistorySnapshotPass(Snapshot));
+  PM.add(P);
+  PM.add(new HistoryReportPass(*P, Snapshot));
 }

@@ -43,10 +43,14 @@ void dumpPostBitcode(const llvm::Pass &P, llvm::Value *V, llvm::Module *M,
                      llvm::raw_ostream &OS = llvm::errs());
 
 /// \p P itself when nothing is to be dumped after it; otherwise a pass of
-/// the same kind that owns \p P, runs it and dumps the IR.
+/// the same kind that owns \p P, runs it and dumps the IR. A module pass
+/// that uses function analyses cannot be wrapped and is returned as it is;
+/// addPassWithHistoryDump handles it.
 llvm::Pass *wrapWithHistoryDump(llvm::Pass *P);
 
-/// Adds \p P to \p PM, wrapped as wrapWithHistoryDump does.
+/// Adds \p P to \p PM so that the IR is dumped after it: wrapped, or, for a
+/// module pass that cannot be wrapped, between a snapshot pass and a dump
+/// pass that takes a changed module text for a reported change.
 void addPassWithHistoryDump(llvm::legacy::PassManagerBase &PM, llvm::Pass *P);
 
 } // namespace velmor
