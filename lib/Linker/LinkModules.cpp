@@ -11,6 +11,7 @@
 
 #include "velmor/Linker/Linker.h"
 #include "LinkPragma.h"
+#include "velmor/IR/ModuleExtension.h"
 #include "velmor/Support/ErrorHandling.h"
 
 #include "llvm/ADT/SmallPtrSet.h"
@@ -340,6 +341,21 @@ void ModuleLinker::linkModuleProperties() {
       Dest.setModuleInlineAsm(Dest.getModuleInlineAsm() + "\n" +
                               Src.getModuleInlineAsm());
   }
+  if (const ModuleExtension *SrcExt = ModuleExtension::lookup(Src)) {
+    ModuleExtension &DestExt = ModuleExtension::get(Dest);
+    for (const std::string &Lib : SrcExt->getLibraries())
+      if (!is_contained(DestExt.getLibraries(), Lib))
+        DestExt.addLibrary(Lib);
+  }
+}
+
+// A module linked in no longer needs to be found as a library.
+static void removeLinkedLibrary(Module &Dest, const Module &Src) {
+  StringRef Id = Src.getModuleIdentifier();
+  if (Id.empty())
+    return;
+  if (ModuleExtension *DestExt = ModuleExtension::lookup(Dest))
+    DestExt->removeLibrary(sys::path::stem(Id));
 }
 
 static bool hasSettledLinkage(GlobalValue::LinkageTypes LT) {
@@ -678,6 +694,7 @@ void ModuleLinker::run() {
   linkAppendingVars();
   linkNamedMetadata();
   resolveAliases();
+  removeLinkedLibrary(Dest, Src);
 }
 
 } // namespace

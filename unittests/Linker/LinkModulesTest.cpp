@@ -1,5 +1,6 @@
 //===- LinkModulesTest.cpp - Pragma-aware module linking ------------------===//
 
+#include "velmor/IR/ModuleExtension.h"
 #include "velmor/Linker/Linker.h"
 #include "velmor/Support/ErrorHandling.h"
 
@@ -150,6 +151,23 @@ TEST(LinkModulesTest, TypesAndInformationGlobals) {
   Function *H = Dest->getFunction("h");
   ASSERT_FALSE(H->isDeclaration());
   EXPECT_EQ("P2", H->getSection());
+}
+
+TEST(LinkModulesTest, DependentLibraries) {
+  LLVMContext Ctx;
+  auto Dest = parse(Ctx, "");
+  auto Src = parse(Ctx, "");
+  Src->setModuleIdentifier("dir/other.bc");
+  ModuleExtension::get(*Dest).addLibrary("m");
+  ModuleExtension::get(*Dest).addLibrary("other");
+  ModuleExtension::get(*Src).addLibrary("c");
+  ModuleExtension::get(*Src).addLibrary("m");
+  velmor::Linker L(*Dest);
+  ASSERT_FALSE(L.LinkModules(*Src, nullptr));
+  // The source's libraries join once each; the linked module itself is no
+  // longer needed as a library.
+  EXPECT_EQ((std::vector<std::string>{"m", "c"}),
+            ModuleExtension::get(*Dest).getLibraries());
 }
 
 // A link whose diagnostics end the process or are warnings: what it prints
