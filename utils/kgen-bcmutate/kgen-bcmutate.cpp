@@ -102,8 +102,8 @@ public:
           Optional<BitstreamBlockInfo> Info = check(In.ReadBlockInfoBlock());
           if (!Info)
             fail("malformed BLOCKINFO block");
-          BlockInfos.push_back(std::make_unique<BitstreamBlockInfo>(
-              std::move(*Info)));
+          BlockInfos.push_back(
+              std::make_unique<BitstreamBlockInfo>(std::move(*Info)));
           In.setBlockInfo(BlockInfos.back().get());
           break;
         }
@@ -132,8 +132,8 @@ private:
       Out.EmitRecord(Code, Ops);
       return;
     }
-    bool Selected = int(ID) == BlockID && int(Code) == RecordCode &&
-                    Matches++ == Nth;
+    bool Selected =
+        int(ID) == BlockID && int(Code) == RecordCode && Matches++ == Nth;
     if (!Selected) {
       Out.EmitRecord(Code, Ops);
       return;
@@ -174,12 +174,10 @@ private:
   }
 
   void mutateAtRandom(unsigned &Code, SmallVectorImpl<uint64_t> &Ops) {
-    static const uint64_t Interesting[] = {0,      1,          2,
-                                           3,      7,          8,
-                                           31,     32,         33,
-                                           63,     64,         255,
-                                           65535,  0x7FFFFFFF, 0xFFFFFFFF,
-                                           1ull << 32, ~0ull >> 1, ~0ull};
+    static const uint64_t Interesting[] = {
+        0,     1,          2,          3,          7,          8,
+        31,    32,         33,         63,         64,         255,
+        65535, 0x7FFFFFFF, 0xFFFFFFFF, 1ull << 32, ~0ull >> 1, ~0ull};
     auto Pick = [&]() -> uint64_t {
       if (Rng() % 4 == 0)
         return Rng() % 64;

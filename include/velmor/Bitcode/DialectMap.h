@@ -51,6 +51,11 @@
 //   location node (MDLocation)      DILocation whose scope is the dialect's
 //                                   node (often a plain tuple: code reading
 //                                   locations uses getRawScope())
+//   linkage dllimport, dllexport    external linkage with the DLL storage
+//                                   class of that name
+//   alignment 0 of alloca, load     the data layout's preferred (alloca) or
+//     and store                       ABI alignment of the type: LLVM 14 has
+//                                     no unaligned form
 //
 // Helper functions (velmor.malloc*, velmor.free*, velmor.unwind,
 // velmor.personality), the synthetic landingpads and the insertvalue chains
@@ -119,8 +124,8 @@ bool isDebugMarkerName(llvm::StringRef Name);
 /// The name under which the dialect's function \p Name of type \p FTy lives
 /// in LLVM 14: \p Name itself unless LLVM 14 claims it as an intrinsic of
 /// another type or spelling, then RenamedIntrinsicPrefix + Name.
-std::string getLLVM14FunctionName(llvm::StringRef Name,
-                                  llvm::FunctionType *FTy, llvm::Module &M);
+std::string getLLVM14FunctionName(llvm::StringRef Name, llvm::FunctionType *FTy,
+                                  llvm::Module &M);
 
 /// The reverse: the dialect's name of an LLVM 14 function name.
 llvm::StringRef getDialectFunctionName(llvm::StringRef Name);
@@ -137,15 +142,15 @@ const char *getAttributeBitName(uint32_t Bit);
 /// call's arguments for a call site), \p RetTy the result type. With
 /// \p KeepAlive (debug markers) readnone and readonly become string
 /// attributes.
-llvm::AttributeList attributesFromDialect(llvm::LLVMContext &Ctx,
-                                          llvm::ArrayRef<AttrSlot> Slots,
-                                          llvm::Type *RetTy,
-                                          llvm::ArrayRef<llvm::Type *> ParamTypes,
-                                          bool KeepAlive);
+llvm::AttributeList
+attributesFromDialect(llvm::LLVMContext &Ctx, llvm::ArrayRef<AttrSlot> Slots,
+                      llvm::Type *RetTy,
+                      llvm::ArrayRef<llvm::Type *> ParamTypes, bool KeepAlive);
 
 /// The reverse: the dialect's slots of \p AL, in ascending slot order,
 /// slots with a zero word left out.
-llvm::SmallVector<AttrSlot, 4> attributesToDialect(const llvm::AttributeList &AL);
+llvm::SmallVector<AttrSlot, 4>
+attributesToDialect(const llvm::AttributeList &AL);
 
 } // namespace dialect
 } // namespace velmor

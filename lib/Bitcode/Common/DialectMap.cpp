@@ -97,9 +97,10 @@ void addBits(AttrBuilder &B, uint32_t Word, Type *Ty, Target Where,
     if (Native && KeepAlive &&
         (Kind == Attribute::ReadNone || Kind == Attribute::ReadOnly))
       Native = false;
-    if (Native && !(Where == Target::Fn    ? Attribute::canUseAsFnAttr(Kind)
-                    : Where == Target::Ret ? Attribute::canUseAsRetAttr(Kind)
-                                           : Attribute::canUseAsParamAttr(Kind)))
+    if (Native &&
+        !(Where == Target::Fn    ? Attribute::canUseAsFnAttr(Kind)
+          : Where == Target::Ret ? Attribute::canUseAsRetAttr(Kind)
+                                 : Attribute::canUseAsParamAttr(Kind)))
       Native = false;
     if (Native && Ty && Incompatible.contains(Kind))
       Native = false;
@@ -175,7 +176,7 @@ unsigned dialect::getAccessFlags(const Instruction &I) {
     Volatile = SI->isVolatile();
   else
     return 0;
-  unsigned Flags = Volatile ? ACCESS_VOLATILE : 0;
+  unsigned Flags = Volatile ? unsigned(ACCESS_VOLATILE) : 0u;
   LLVMContext &Ctx = I.getContext();
   if (I.getMetadata(Ctx.getMDKindID(EvenAccessKind)))
     Flags |= ACCESS_EVENACCESS;
@@ -217,8 +218,8 @@ bool dialect::isDialectHelperFunction(const Function &F) {
 bool dialect::isDebugMarkerName(StringRef Name) {
   return StringSwitch<bool>(Name)
       .Cases("llvm.dbg.stoppoint", "llvm.dbg.func.start",
-             "llvm.dbg.region.start", "llvm.dbg.region.end",
-             "llvm.dbg.declare", true)
+             "llvm.dbg.region.start", "llvm.dbg.region.end", "llvm.dbg.declare",
+             true)
       .Default(false);
 }
 
@@ -233,10 +234,9 @@ std::string dialect::getLLVM14FunctionName(StringRef Name, FunctionType *FTy,
   Intrinsic::getIntrinsicInfoTableEntries(ID, Table);
   ArrayRef<Intrinsic::IITDescriptor> Rest = Table;
   SmallVector<Type *, 4> OverloadTys;
-  bool Matches =
-      Intrinsic::matchIntrinsicSignature(FTy, Rest, OverloadTys) ==
-          Intrinsic::MatchIntrinsicTypes_Match &&
-      !Intrinsic::matchIntrinsicVarArg(FTy->isVarArg(), Rest);
+  bool Matches = Intrinsic::matchIntrinsicSignature(FTy, Rest, OverloadTys) ==
+                     Intrinsic::MatchIntrinsicTypes_Match &&
+                 !Intrinsic::matchIntrinsicVarArg(FTy->isVarArg(), Rest);
   if (Matches) {
     std::string Expected = Intrinsic::isOverloaded(ID)
                                ? Intrinsic::getName(ID, OverloadTys, &M, FTy)
@@ -280,8 +280,8 @@ AttributeList dialect::attributesFromDialect(LLVMContext &Ctx,
     addBits(B, Slot.second, Ty, Target::Param, KeepAlive);
     if (ParamSets.size() <= ArgNo)
       ParamSets.resize(ArgNo + 1);
-    ParamSets[ArgNo] = ParamSets[ArgNo].addAttributes(
-        Ctx, AttributeSet::get(Ctx, B));
+    ParamSets[ArgNo] =
+        ParamSets[ArgNo].addAttributes(Ctx, AttributeSet::get(Ctx, B));
   }
   return AttributeList::get(Ctx, AttributeSet::get(Ctx, FnB),
                             AttributeSet::get(Ctx, RetB), ParamSets);

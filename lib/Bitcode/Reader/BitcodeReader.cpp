@@ -83,15 +83,18 @@ static void decodeLinkage(uint64_t Code, GlobalValue &GV) {
   }
 }
 
-static GlobalValue::VisibilityTypes decodeVisibility(uint64_t Code) {
-  switch (Code) {
-  case VISIBILITY_HIDDEN:
-    return GlobalValue::HiddenVisibility;
-  case VISIBILITY_PROTECTED:
-    return GlobalValue::ProtectedVisibility;
-  default:
-    return GlobalValue::DefaultVisibility;
-  }
+/// Sets the visibility of code \p Code; false when \p GV has local linkage,
+/// which LLVM 14 allows with default visibility only.
+static bool setVisibility(GlobalValue &GV, uint64_t Code) {
+  GlobalValue::VisibilityTypes Visibility = GlobalValue::DefaultVisibility;
+  if (Code == VISIBILITY_HIDDEN)
+    Visibility = GlobalValue::HiddenVisibility;
+  else if (Code == VISIBILITY_PROTECTED)
+    Visibility = GlobalValue::ProtectedVisibility;
+  if (Visibility != GlobalValue::DefaultVisibility && GV.hasLocalLinkage())
+    return false;
+  GV.setVisibility(Visibility);
+  return true;
 }
 
 BitcodeReader::BitcodeReader(MemoryBufferRef Buffer, LLVMContext &Context,
@@ -122,8 +125,195 @@ bool BitcodeReader::error(llvm::Error Err, const char *Message) {
   return error(Message);
 }
 
+/// True unless the record at the cursor announces more operands or array
+/// elements than the bits left in the stream could hold: LLVM 14's cursor
+/// reserves room for all of them before reading one.
+static bool isRecordPlausible(const BitstreamCursor &Stream, unsigned AbbrevID,
+                              uint64_t StreamBits) {
+  BitstreamCursor Probe = Stream;
+  auto BitsLeft = [&] {
+    return StreamBits - std::min(StreamBits, Probe.GetCurrentBitNo());
+  };
+  if (AbbrevID == llvm::bitc::UNABBREV_RECORD) {
+    Expected<uint32_t> Code = Probe.ReadVBR(6);
+    if (!Code) {
+      consumeError(Code.takeError());
+      return true;
+    }
+    Expected<uint32_t> Count = Probe.ReadVBR(6);
+    if (!Count) {
+      consumeError(Count.takeError());
+      return true;
+    }
+    return uint64_t(*Count) * 6 <= BitsLeft();
+  }
+  if (AbbrevID < llvm::bitc::FIRST_APPLICATION_ABBREV)
+    return true;
+  const BitCodeAbbrev *Abbrev = Probe.getAbbrev(AbbrevID);
+  for (unsigned I = 0, E = Abbrev->getNumOperandInfos(); I != E; ++I) {
+    const BitCodeAbbrevOp &Op = Abbrev->getOperandInfo(I);
+    if (Op.isLiteral())
+      continue;
+    bool Failed = false;
+    switch (Op.getEncoding()) {
+    case BitCodeAbbrevOp::Fixed:
+    case BitCodeAbbrevOp::VBR:
+    case BitCodeAbbrevOp::Char6: {
+      unsigned Width = Op.getEncoding() == BitCodeAbbrevOp::Char6
+                           ? 6
+                           : unsigned(Op.getEncodingData());
+      if (Width > 64)
+        return true;
+      Expected<uint64_t> V = Op.getEncoding() == BitCodeAbbrevOp::VBR
+                                 ? Probe.ReadVBR64(Width)
+                                 : Probe.Read(Width);
+      Failed = !V;
+      if (Failed)
+        consumeError(V.takeError());
+      break;
+    }
+    case BitCodeAbbrevOp::Array:
+    case BitCodeAbbrevOp::Blob: {
+      Expected<uint32_t> Count = Probe.ReadVBR(6);
+      if (!Count) {
+        consumeError(Count.takeError());
+        return true;
+      }
+      return *Count <= BitsLeft();
+    }
+    }
+    if (Failed)
+      return true;
+  }
+  return true;
+}
+
+/// Reads the abbreviation definition at the cursor, checked as the cursor
+/// would use it: widths fit 64 bits, an array is followed by exactly its
+/// element encoding, a blob comes last. Null for a malformed definition.
+static std::shared_ptr<BitCodeAbbrev> readAbbreviation(BitstreamCursor &Stream,
+                                                       uint64_t StreamBits) {
+  auto Abbrev = std::make_shared<BitCodeAbbrev>();
+  Expected<uint32_t> NumOps = Stream.ReadVBR(5);
+  if (!NumOps || *NumOps == 0 || *NumOps > StreamBits) {
+    if (!NumOps)
+      consumeError(NumOps.takeError());
+    return nullptr;
+  }
+  for (uint32_t I = 0; I != *NumOps; ++I) {
+    Expected<uint64_t> IsLiteral = Stream.Read(1);
+    if (!IsLiteral) {
+      consumeError(IsLiteral.takeError());
+      return nullptr;
+    }
+    if (*IsLiteral) {
+      Expected<uint64_t> Value = Stream.ReadVBR64(8);
+      if (!Value) {
+        consumeError(Value.takeError());
+        return nullptr;
+      }
+      Abbrev->Add(BitCodeAbbrevOp(*Value));
+      continue;
+    }
+    Expected<uint64_t> Encoding = Stream.Read(3);
+    if (!Encoding) {
+      consumeError(Encoding.takeError());
+      return nullptr;
+    }
+    if (*Encoding < BitCodeAbbrevOp::Fixed || *Encoding > BitCodeAbbrevOp::Blob)
+      return nullptr;
+    auto E = BitCodeAbbrevOp::Encoding(*Encoding);
+    if (!BitCodeAbbrevOp::hasEncodingData(E)) {
+      bool Last = I + 1 == *NumOps;
+      if ((E == BitCodeAbbrevOp::Blob && !Last) ||
+          (E == BitCodeAbbrevOp::Array && I + 2 != *NumOps))
+        return nullptr;
+      Abbrev->Add(BitCodeAbbrevOp(E));
+      continue;
+    }
+    Expected<uint64_t> Width = Stream.ReadVBR64(5);
+    if (!Width) {
+      consumeError(Width.takeError());
+      return nullptr;
+    }
+    if (*Width > 64 || (E == BitCodeAbbrevOp::VBR && *Width == 1))
+      return nullptr;
+    if (*Width == 0)
+      Abbrev->Add(BitCodeAbbrevOp(0));
+    else
+      Abbrev->Add(BitCodeAbbrevOp(E, *Width));
+  }
+  // An array's element encoding must be a scalar encoding.
+  unsigned N = Abbrev->getNumOperandInfos();
+  for (unsigned I = 0; I != N; ++I) {
+    const BitCodeAbbrevOp &Op = Abbrev->getOperandInfo(I);
+    if (Op.isEncoding() && Op.getEncoding() == BitCodeAbbrevOp::Array) {
+      const BitCodeAbbrevOp &Elt = Abbrev->getOperandInfo(I + 1);
+      if (!Elt.isEncoding() || Elt.getEncoding() == BitCodeAbbrevOp::Array ||
+          Elt.getEncoding() == BitCodeAbbrevOp::Blob)
+        return nullptr;
+    }
+  }
+  return Abbrev;
+}
+
+/// Reads a BLOCKINFO block (its identifier read) into \p Info: the
+/// abbreviations it registers for other blocks. LLVM 14's own reader of
+/// this block trusts the operand counts of its records.
+static bool readBlockInfoBlock(BitstreamCursor &Stream,
+                               BitstreamBlockInfo &Info, uint64_t StreamBits) {
+  if (llvm::Error Err = Stream.EnterSubBlock(llvm::bitc::BLOCKINFO_BLOCK_ID)) {
+    consumeError(std::move(Err));
+    return false;
+  }
+  BitstreamBlockInfo::BlockInfo *Current = nullptr;
+  SmallVector<uint64_t, 8> R;
+  while (true) {
+    Expected<BitstreamEntry> MaybeEntry = Stream.advanceSkippingSubblocks(
+        BitstreamCursor::AF_DontAutoprocessAbbrevs);
+    if (!MaybeEntry) {
+      consumeError(MaybeEntry.takeError());
+      return false;
+    }
+    switch (MaybeEntry->Kind) {
+    case BitstreamEntry::SubBlock:
+    case BitstreamEntry::Error:
+      return false;
+    case BitstreamEntry::EndBlock:
+      return true;
+    case BitstreamEntry::Record:
+      break;
+    }
+    if (MaybeEntry->ID == llvm::bitc::DEFINE_ABBREV) {
+      if (!Current)
+        return false;
+      std::shared_ptr<BitCodeAbbrev> Abbrev =
+          readAbbreviation(Stream, StreamBits);
+      if (!Abbrev)
+        return false;
+      Current->Abbrevs.push_back(std::move(Abbrev));
+      continue;
+    }
+    if (!isRecordPlausible(Stream, MaybeEntry->ID, StreamBits))
+      return false;
+    R.clear();
+    Expected<unsigned> Code = Stream.readRecord(MaybeEntry->ID, R);
+    if (!Code) {
+      consumeError(Code.takeError());
+      return false;
+    }
+    if (*Code == llvm::bitc::BLOCKINFO_CODE_SETBID) {
+      if (R.empty() || R[0] > UINT32_MAX)
+        return false;
+      Current = &Info.getOrCreateBlockInfo(unsigned(R[0]));
+    }
+  }
+}
+
 bool BitcodeReader::readRecord(unsigned AbbrevID, Record &R, unsigned &Code) {
   R.clear();
+  if (!isRecordPlausible(Stream, AbbrevID, Buffer.getBufferSize() * 8))
+    return error("Invalid record");
   Expected<unsigned> MaybeCode = Stream.readRecord(AbbrevID, R);
   if (!MaybeCode)
     return error(MaybeCode.takeError(), "Invalid record");
@@ -159,9 +349,8 @@ bool BitcodeReader::parseStream() {
       uint8_t(Bytes[2]) != SignatureByte2 ||
       uint8_t(Bytes[3]) != SignatureByte3)
     return error("Invalid bitcode signature");
-  Stream = BitstreamCursor(
-      ArrayRef<uint8_t>(reinterpret_cast<const uint8_t *>(Bytes.data()),
-                        Bytes.size()));
+  Stream = BitstreamCursor(ArrayRef<uint8_t>(
+      reinterpret_cast<const uint8_t *>(Bytes.data()), Bytes.size()));
   if (llvm::Error Err = Stream.JumpToBit(32))
     return error(std::move(Err), "Invalid bitcode signature");
   Stream.setBlockInfo(&BlockInfo);
@@ -176,16 +365,10 @@ bool BitcodeReader::parseStream() {
     if (!MaybeID)
       return error(MaybeID.takeError(), "Invalid record at top-level");
     switch (*MaybeID) {
-    case BLOCKINFO_BLOCK_ID: {
-      Expected<Optional<BitstreamBlockInfo>> NewInfo =
-          Stream.ReadBlockInfoBlock();
-      if (!NewInfo)
-        return error(NewInfo.takeError(), "Malformed BlockInfoBlock");
-      if (!*NewInfo)
+    case BLOCKINFO_BLOCK_ID:
+      if (!readBlockInfoBlock(Stream, BlockInfo, Buffer.getBufferSize() * 8))
         return error("Malformed BlockInfoBlock");
-      BlockInfo = std::move(**NewInfo);
       break;
-    }
     case MODULE_BLOCK_ID:
       if (SeenModuleBlock)
         return error("Multiple MODULE_BLOCKs in same stream");
@@ -228,8 +411,10 @@ bool BitcodeReader::parseStream() {
 
 bool BitcodeReader::prescanModule(BitstreamCursor Cursor) {
   // Named structure types must be created as identified types, but their
-  // names come in the TYPE_SYMTAB block near the end of the module block.
-  // Collect them first; a malformed stream is left to the real pass.
+  // names come in the TYPE_SYMTAB block near the end of the module block,
+  // and the data layout that structures with an alignment value need comes
+  // after the type table. Collect both first; a malformed stream is left to
+  // the real pass.
   BitstreamBlockInfo LocalInfo;
   Record R;
   while (true) {
@@ -244,24 +429,23 @@ bool BitcodeReader::prescanModule(BitstreamCursor Cursor) {
     case BitstreamEntry::EndBlock:
       return false;
     case BitstreamEntry::Record: {
-      Expected<unsigned> Skipped = Cursor.skipRecord(Entry.ID);
-      if (!Skipped) {
-        consumeError(Skipped.takeError());
+      // The data layout lays out structures with an alignment value.
+      if (!isRecordPlausible(Cursor, Entry.ID, Buffer.getBufferSize() * 8))
+        return false;
+      R.clear();
+      Expected<unsigned> Code = Cursor.readRecord(Entry.ID, R);
+      if (!Code) {
+        consumeError(Code.takeError());
         return false;
       }
+      if (*Code == MODULE_CODE_DATALAYOUT)
+        PrescanDataLayout = recordString(R);
       break;
     }
     case BitstreamEntry::SubBlock:
       if (Entry.ID == BLOCKINFO_BLOCK_ID) {
-        Expected<Optional<BitstreamBlockInfo>> NewInfo =
-            Cursor.ReadBlockInfoBlock();
-        if (!NewInfo) {
-          consumeError(NewInfo.takeError());
+        if (!readBlockInfoBlock(Cursor, LocalInfo, Buffer.getBufferSize() * 8))
           return false;
-        }
-        if (!*NewInfo)
-          return false;
-        LocalInfo = std::move(**NewInfo);
         Cursor.setBlockInfo(&LocalInfo);
         break;
       }
@@ -285,6 +469,9 @@ bool BitcodeReader::prescanModule(BitstreamCursor Cursor) {
         if (MaybeInner->Kind == BitstreamEntry::EndBlock)
           break;
         if (MaybeInner->Kind != BitstreamEntry::Record)
+          return false;
+        if (!isRecordPlausible(Cursor, MaybeInner->ID,
+                               Buffer.getBufferSize() * 8))
           return false;
         R.clear();
         Expected<unsigned> Code = Cursor.readRecord(MaybeInner->ID, R);
@@ -319,16 +506,10 @@ bool BitcodeReader::parseModule() {
       return finishModule();
     case BitstreamEntry::SubBlock:
       switch (Entry.ID) {
-      case BLOCKINFO_BLOCK_ID: {
-        Expected<Optional<BitstreamBlockInfo>> NewInfo =
-            Stream.ReadBlockInfoBlock();
-        if (!NewInfo)
-          return error(NewInfo.takeError(), "Malformed BlockInfoBlock");
-        if (!*NewInfo)
+      case BLOCKINFO_BLOCK_ID:
+        if (!readBlockInfoBlock(Stream, BlockInfo, Buffer.getBufferSize() * 8))
           return error("Malformed BlockInfoBlock");
-        BlockInfo = std::move(**NewInfo);
         break;
-      }
       case PARAMATTR_BLOCK_ID:
         if (parseParamAttrBlock())
           return true;
@@ -457,8 +638,8 @@ bool BitcodeReader::parseGlobalVar(const Record &R) {
   GV->setAlignment(Alignment);
   if (!Section.empty())
     GV->setSection(Section);
-  if (R.size() > 6)
-    GV->setVisibility(decodeVisibility(R[6]));
+  if (R.size() > 6 && !setVisibility(*GV, R[6]))
+    return error(Invalid);
   Values.push_back(GV);
   if (R[2])
     GlobalInits.push_back({GV, R[2] - 1});
@@ -500,7 +681,8 @@ bool BitcodeReader::parseFunctionRecord(const Record &R) {
   F->setAlignment(Alignment);
   if (!Section.empty())
     F->setSection(Section);
-  F->setVisibility(decodeVisibility(R[7]));
+  if (!setVisibility(*F, R[7]))
+    return error(Invalid);
   if (!GC.empty())
     F->setGC(GC);
   FunctionAttrNumbers.push_back({F, R[4]});
@@ -521,8 +703,8 @@ bool BitcodeReader::parseAlias(const Record &R) {
       GlobalAlias::create(PTy->getPointerElementType(), PTy->getAddressSpace(),
                           GlobalValue::ExternalLinkage, "", TheModule.get());
   decodeLinkage(R[2], *GA);
-  if (R.size() > 3)
-    GA->setVisibility(decodeVisibility(R[3]));
+  if (R.size() > 3 && !setVisibility(*GA, R[3]))
+    return error(Invalid);
   Values.push_back(GA);
   AliasInits.push_back({GA, R[1]});
   return false;
@@ -582,9 +764,8 @@ bool BitcodeReader::finishModule() {
   for (auto &Entry : FunctionAttrNumbers) {
     Function *F = Entry.first;
     std::string DialectName = F->getName().str();
-    std::string Name =
-        dialect::getLLVM14FunctionName(DialectName, F->getFunctionType(),
-                                       *TheModule);
+    std::string Name = dialect::getLLVM14FunctionName(
+        DialectName, F->getFunctionType(), *TheModule);
     if (Name != DialectName)
       F->setName(Name);
     FunctionType *FTy = F->getFunctionType();

@@ -89,6 +89,8 @@ private:
   bool parseParamAttrBlock();
   bool parseTypeSymbolTable();
   bool parseValueSymbolTable();
+  bool mapStructIndices(llvm::Type *SourceTy,
+                        llvm::MutableArrayRef<llvm::Value *> Indices);
   llvm::Type *getTypeByID(uint64_t ID) const {
     return ID < TypeList.size() ? TypeList[ID] : nullptr;
   }
@@ -141,6 +143,7 @@ private:
   std::vector<llvm::Type *> TypeList;
   bool SeenTypeTable = false;
   std::map<uint64_t, std::string> TypeNames;
+  std::string PrescanDataLayout;
 
   BitcodeReaderValueList Values;
   std::vector<llvm::SmallVector<dialect::AttrSlot, 4>> AttrLists;

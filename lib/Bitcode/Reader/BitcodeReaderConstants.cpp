@@ -10,6 +10,7 @@
 
 #include "BitcodeReader.h"
 #include "velmor/Bitcode/DialectCodes.h"
+#include "velmor/IR/StructAlignment.h"
 #include "velmor/Support/ErrorHandling.h"
 
 #include "llvm/IR/Constants.h"
@@ -198,8 +199,9 @@ Value *BitcodeReader::buildConstantRecord(unsigned Index, unsigned Depth) {
   case CST_CODE_INTEGER:
     if (Ops.empty() || !Ty->isIntegerTy())
       return Fail("Invalid CST_INTEGER record");
-    Result = ConstantInt::get(
-        Context, APInt(Ty->getIntegerBitWidth(), decodeSignedOperand(Ops[0]), true));
+    Result =
+        ConstantInt::get(Context, APInt(Ty->getIntegerBitWidth(),
+                                        decodeSignedOperand(Ops[0]), true));
     break;
   case CST_CODE_WIDE_INTEGER: {
     if (Ops.empty() || !Ty->isIntegerTy())
@@ -207,8 +209,7 @@ Value *BitcodeReader::buildConstantRecord(unsigned Index, unsigned Depth) {
     SmallVector<uint64_t, 8> Words;
     for (uint64_t Op : Ops)
       Words.push_back(decodeSignedOperand(Op));
-    Result = ConstantInt::get(Context,
-                              APInt(Ty->getIntegerBitWidth(), Words));
+    Result = ConstantInt::get(Context, APInt(Ty->getIntegerBitWidth(), Words));
     break;
   }
   case CST_CODE_FLOAT: {
@@ -225,8 +226,7 @@ Value *BitcodeReader::buildConstantRecord(unsigned Index, unsigned Depth) {
     } else if (Ty->isDoubleTy()) {
       Sem = &APFloat::IEEEdouble();
       Bits = APInt(64, Ops[0]);
-    } else if (Ty->isX86_FP80Ty() || Ty->isFP128Ty() ||
-               Ty->isPPC_FP128Ty()) {
+    } else if (Ty->isX86_FP80Ty() || Ty->isFP128Ty() || Ty->isPPC_FP128Ty()) {
       if (Ops.size() < 2)
         return Fail("Invalid FLOAT record");
       uint64_t Words[2] = {Ops[0], Ops[1]};
@@ -250,13 +250,19 @@ Value *BitcodeReader::buildConstantRecord(unsigned Index, unsigned Depth) {
       return Fail("Invalid CST_AGGREGATE record");
     SmallVector<Constant *, 16> Elts;
     if (auto *STy = dyn_cast<StructType>(Ty)) {
-      if (Ops.size() != STy->getNumElements())
+      // A structure of the alignment side table has padding elements
+      // between the fields the record lists; they are zero.
+      const AlignedStructInfo *Info = getAlignedStructInfo(STy);
+      if (Ops.size() != (Info ? Info->Fields.size() : STy->getNumElements()))
         return Fail("Invalid CST_AGGREGATE record");
+      for (unsigned I = 0; I != STy->getNumElements(); ++I)
+        Elts.push_back(Constant::getNullValue(STy->getElementType(I)));
       for (unsigned I = 0; I != Ops.size(); ++I) {
-        Constant *C = Get(Ops[I], STy->getElementType(I));
+        unsigned Element = Info ? Info->ElementIndex[I] : I;
+        Constant *C = Get(Ops[I], STy->getElementType(Element));
         if (!C)
           return nullptr;
-        Elts.push_back(C);
+        Elts[Element] = C;
       }
       Result = ConstantStruct::get(STy, Elts);
     } else if (isa<ArrayType>(Ty) || isa<FixedVectorType>(Ty)) {
@@ -358,11 +364,16 @@ Value *BitcodeReader::buildConstantRecord(unsigned Index, unsigned Depth) {
     auto *BaseTy = dyn_cast<PointerType>(Tys[0]->getScalarType());
     if (!BaseTy || !sameVectorWidths(Tys))
       return Fail("Invalid CE_GEP record");
-    ArrayRef<Constant *> Indices = makeArrayRef(Elts).drop_front();
-    for (Constant *Idx : Indices)
+    for (Constant *Idx : makeArrayRef(Elts).drop_front())
       if (!Idx->getType()->isIntOrIntVectorTy())
         return Fail("Invalid CE_GEP record");
     Type *SourceTy = BaseTy->getPointerElementType();
+    SmallVector<Value *, 8> Mapped(Elts.begin() + 1, Elts.end());
+    if (!mapStructIndices(SourceTy, Mapped))
+      return Fail("Invalid CE_GEP record");
+    SmallVector<Constant *, 8> Indices;
+    for (Value *V : Mapped)
+      Indices.push_back(cast<Constant>(V));
     if (!Indices.empty() &&
         (!SourceTy->isSized() ||
          !GetElementPtrInst::getIndexedType(SourceTy, Indices)))
@@ -429,8 +440,8 @@ Value *BitcodeReader::buildConstantRecord(unsigned Index, unsigned Depth) {
     Constant *V2 = Get(Ops[1], VTy);
     if (!V2)
       return nullptr;
-    Type *MaskTy = FixedVectorType::get(Type::getInt32Ty(Context),
-                                        VTy->getNumElements());
+    Type *MaskTy =
+        FixedVectorType::get(Type::getInt32Ty(Context), VTy->getNumElements());
     Constant *Mask = Get(Ops[2], MaskTy);
     if (!Mask)
       return nullptr;
@@ -449,10 +460,10 @@ Value *BitcodeReader::buildConstantRecord(unsigned Index, unsigned Depth) {
       return Fail("Invalid CE_CMP record");
     bool FP = OpTy->isFPOrFPVectorTy();
     uint64_t Pred = Ops[3];
-    bool Valid = FP ? Pred <= FCMP_TRUE
-                    : (Pred >= ICMP_EQ && Pred <= ICMP_SLE &&
-                       (OpTy->isIntOrIntVectorTy() ||
-                        OpTy->isPtrOrPtrVectorTy()));
+    bool Valid =
+        FP ? Pred <= FCMP_TRUE
+           : (Pred >= ICMP_EQ && Pred <= ICMP_SLE &&
+              (OpTy->isIntOrIntVectorTy() || OpTy->isPtrOrPtrVectorTy()));
     if (!Valid || CmpInst::makeCmpResultType(OpTy) != Ty)
       return Fail("Invalid CE_CMP record");
     Constant *L = Get(Ops[1], OpTy);

@@ -10,6 +10,7 @@
 #include "BitcodeReader.h"
 #include "velmor/Bitcode/DialectCodes.h"
 #include "velmor/Bitcode/DialectMap.h"
+#include "velmor/IR/StructAlignment.h"
 #include "velmor/Support/ErrorHandling.h"
 
 #include "llvm/ADT/SmallPtrSet.h"
@@ -34,7 +35,9 @@ static bool isOperandType(Type *Ty) {
 }
 
 /// True for a type that memory holds and loads and stores move.
-static bool isMemoryType(Type *Ty) { return isOperandType(Ty) && Ty->isSized(); }
+static bool isMemoryType(Type *Ty) {
+  return isOperandType(Ty) && Ty->isSized();
+}
 
 bool BitcodeReader::getValueTypePair(const Record &R, unsigned &Slot,
                                      Value *&V) {
@@ -72,6 +75,26 @@ Value *BitcodeReader::getTypedValue(const Record &R, unsigned Slot, Type *Ty) {
   if (!V)
     VELMOR_INTERNAL_ERROR("Type mismatch in value table!");
   return V;
+}
+
+bool BitcodeReader::mapStructIndices(Type *SourceTy,
+                                     MutableArrayRef<Value *> Indices) {
+  // Records count the fields of a structure of the alignment side table;
+  // in memory its padding fields stand between them.
+  Type *Ty = SourceTy;
+  for (unsigned K = 1; K < Indices.size() && Ty; ++K) {
+    auto *STy = dyn_cast<StructType>(Ty);
+    const AlignedStructInfo *Info = STy ? getAlignedStructInfo(STy) : nullptr;
+    if (Info) {
+      auto *CI = dyn_cast<ConstantInt>(Indices[K]);
+      if (!CI || CI->getValue().uge(Info->Fields.size()))
+        return false;
+      unsigned Element = Info->ElementIndex[CI->getZExtValue()];
+      Indices[K] = ConstantInt::get(CI->getType(), Element);
+    }
+    Ty = GetElementPtrInst::getTypeAtIndex(Ty, Indices[K]);
+  }
+  return true;
 }
 
 Function *BitcodeReader::getHelperFunction(const char *Name,
@@ -293,11 +316,14 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
         Width = VTy->getNumElements();
       }
     }
-    ArrayRef<Value *> Indices = makeArrayRef(Ops).drop_front();
+    MutableArrayRef<Value *> Indices =
+        MutableArrayRef<Value *>(Ops).drop_front();
     for (Value *Idx : Indices)
       if (!Idx->getType()->isIntOrIntVectorTy())
         return error(Invalid);
     Type *SourceTy = BaseTy->getPointerElementType();
+    if (!mapStructIndices(SourceTy, Indices))
+      return error(Invalid);
     if (!Indices.empty() &&
         (!SourceTy->isSized() ||
          !GetElementPtrInst::getIndexedType(SourceTy, Indices)))
@@ -397,13 +423,16 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
     }
     // Several values: a structure built value by value, then returned.
     auto *STy = dyn_cast<StructType>(F->getReturnType());
-    if (!STy || STy->getNumElements() != Vals.size())
+    const AlignedStructInfo *Info = STy ? getAlignedStructInfo(STy) : nullptr;
+    if (!STy ||
+        (Info ? Info->Fields.size() : STy->getNumElements()) != Vals.size())
       return error(Invalid);
     Value *Agg = UndefValue::get(STy);
     for (unsigned I = 0; I != Vals.size(); ++I) {
-      if (Vals[I]->getType() != STy->getElementType(I))
+      unsigned Element = Info ? Info->ElementIndex[I] : I;
+      if (Vals[I]->getType() != STy->getElementType(Element))
         return error(Invalid);
-      Agg = Emit(InsertValueInst::Create(Agg, Vals[I], {I}));
+      Agg = Emit(InsertValueInst::Create(Agg, Vals[I], {Element}));
     }
     Instruction *Ret = Emit(ReturnInst::Create(Context, Agg));
     Ret->setMetadata(dialect::MultiValueRetKind, MDNode::get(Context, None));
@@ -576,8 +605,9 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
         CI->addRetAttr(Attribute::getWithAlignment(Context, *Alignment));
       Emit(CI);
     } else {
-      Emit(new AllocaInst(ElemTy, PTy->getAddressSpace(), Count,
-                          Alignment ? *Alignment : DL.getPrefTypeAlign(ElemTy)));
+      Emit(
+          new AllocaInst(ElemTy, PTy->getAddressSpace(), Count,
+                         Alignment ? *Alignment : DL.getPrefTypeAlign(ElemTy)));
     }
     break;
   }
@@ -607,11 +637,11 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
     if (Rest == 2)
       Flags = unsigned(R[Slot + 1]);
     else
-      Flags = (R[Slot + 1] ? ACCESS_VOLATILE : 0) |
-              (R[Slot + 2] ? ACCESS_EVENACCESS : 0) |
-              (R[Slot + 3] ? ACCESS_TYPECHANGED : 0);
-    Align A = R[Slot] ? Align(uint64_t(1) << (R[Slot] - 1))
-                      : DL.getABITypeAlign(Ty);
+      Flags = (R[Slot + 1] ? unsigned(ACCESS_VOLATILE) : 0u) |
+              (R[Slot + 2] ? unsigned(ACCESS_EVENACCESS) : 0u) |
+              (R[Slot + 3] ? unsigned(ACCESS_TYPECHANGED) : 0u);
+    Align A =
+        R[Slot] ? Align(uint64_t(1) << (R[Slot] - 1)) : DL.getABITypeAlign(Ty);
     auto *LI = new LoadInst(Ty, Ptr, "", false, A);
     dialect::setAccessFlags(*LI, Flags);
     Emit(LI);
@@ -657,7 +687,13 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
     auto *STy = V ? dyn_cast<StructType>(V->getType()) : nullptr;
     if (!STy || R[1] >= STy->getNumElements())
       return error(Invalid);
-    Emit(ExtractValueInst::Create(V, {unsigned(R[1])}));
+    unsigned Index = unsigned(R[1]);
+    if (const AlignedStructInfo *Info = getAlignedStructInfo(STy)) {
+      if (Index >= Info->Fields.size())
+        return error(Invalid);
+      Index = Info->ElementIndex[Index];
+    }
+    Emit(ExtractValueInst::Create(V, {Index}));
     break;
   }
   case FUNC_CODE_INST_FREEZE: {

@@ -31,6 +31,120 @@ static std::string mdString(ArrayRef<uint64_t> Ops) {
   return S;
 }
 
+/// True when operand \p I of \p N wraps a constant of class T.
+template <typename T>
+static bool isConstantOperand(const MDNode *N, unsigned I) {
+  auto *CAM = dyn_cast_or_null<ConstantAsMetadata>(N->getOperand(I).get());
+  return CAM && isa<T>(CAM->getValue());
+}
+
+/// True when \p N is a type node of the type-based alias information: a
+/// scalar type (name, parent type, optional constant; a root has only its
+/// name) or a structure type (name, then pairs of field type and offset).
+static bool isTBAATypeNode(const MDNode *N, unsigned Depth) {
+  if (!N || Depth > 64 || N->getNumOperands() == 0 ||
+      !isa_and_nonnull<MDString>(N->getOperand(0).get()))
+    return false;
+  unsigned NumOps = N->getNumOperands();
+  if (NumOps == 1)
+    return true;
+  if (NumOps <= 3 && isa_and_nonnull<MDNode>(N->getOperand(1).get()) &&
+      (NumOps == 2 || isConstantOperand<ConstantInt>(N, 2)))
+    return isTBAATypeNode(cast<MDNode>(N->getOperand(1)), Depth + 1);
+  if (NumOps % 2 != 1)
+    return false;
+  for (unsigned I = 1; I != NumOps; I += 2)
+    if (!isTBAATypeNode(dyn_cast_or_null<MDNode>(N->getOperand(I).get()),
+                        Depth + 1) ||
+        !isConstantOperand<ConstantInt>(N, I + 1))
+      return false;
+  return true;
+}
+
+/// LLVM 14 reads the attachments of its own kinds by shape, without checks
+/// of its own; an attachment of such a kind must have that shape.
+static bool isWellFormedAttachment(unsigned Kind, const MDNode *N) {
+  for (const MDOperand &Op : N->operands())
+    if (!Op)
+      return Kind == LLVMContext::MD_invariant_load ||
+             Kind == LLVMContext::MD_nonnull ||
+             Kind == LLVMContext::MD_make_implicit ||
+             Kind == LLVMContext::MD_unpredictable ||
+             Kind == LLVMContext::MD_invariant_group ||
+             Kind == LLVMContext::MD_nontemporal || Kind > LLVMContext::MD_loop;
+  unsigned NumOps = N->getNumOperands();
+  switch (Kind) {
+  case LLVMContext::MD_tbaa:
+    // An access tag (base type, access type, offset, optional constant) or
+    // an old-style scalar type node.
+    if (isa<MDNode>(N->getOperand(0)))
+      return (NumOps == 3 || NumOps == 4) &&
+             isTBAATypeNode(cast<MDNode>(N->getOperand(0)), 0) &&
+             isTBAATypeNode(dyn_cast<MDNode>(N->getOperand(1)), 0) &&
+             isConstantOperand<ConstantInt>(N, 2) &&
+             (NumOps == 3 || isConstantOperand<ConstantInt>(N, 3));
+    return isTBAATypeNode(N, 0);
+  case LLVMContext::MD_tbaa_struct:
+    if (NumOps % 3 != 0)
+      return false;
+    for (unsigned I = 0; I != NumOps; I += 3)
+      if (!isConstantOperand<ConstantInt>(N, I) ||
+          !isConstantOperand<ConstantInt>(N, I + 1) ||
+          !isa<MDNode>(N->getOperand(I + 2)))
+        return false;
+    return true;
+  case LLVMContext::MD_prof:
+    if (NumOps == 0 || !isa<MDString>(N->getOperand(0)))
+      return false;
+    for (unsigned I = 1; I != NumOps; ++I)
+      if (!isConstantOperand<ConstantInt>(N, I))
+        return false;
+    return true;
+  case LLVMContext::MD_fpmath:
+    return NumOps == 1 && isConstantOperand<ConstantFP>(N, 0);
+  case LLVMContext::MD_range:
+    if (NumOps == 0 || NumOps % 2 != 0)
+      return false;
+    for (unsigned I = 0; I != NumOps; ++I)
+      if (!isConstantOperand<ConstantInt>(N, I) ||
+          mdconst::extract<ConstantInt>(N->getOperand(I))->getType() !=
+              mdconst::extract<ConstantInt>(N->getOperand(0))->getType())
+        return false;
+    return true;
+  case LLVMContext::MD_dereferenceable:
+  case LLVMContext::MD_dereferenceable_or_null:
+  case LLVMContext::MD_align:
+    return NumOps == 1 && isConstantOperand<ConstantInt>(N, 0);
+  case LLVMContext::MD_alias_scope:
+  case LLVMContext::MD_noalias:
+    // A list of scopes; a scope names its domain second.
+    for (const MDOperand &Op : N->operands()) {
+      auto *Scope = dyn_cast<MDNode>(Op);
+      if (!Scope || Scope->getNumOperands() < 2 ||
+          !isa_and_nonnull<MDNode>(Scope->getOperand(1).get()))
+        return false;
+    }
+    return true;
+  case LLVMContext::MD_mem_parallel_loop_access:
+    for (const MDOperand &Op : N->operands())
+      if (!isa<MDNode>(Op))
+        return false;
+    return true;
+  case LLVMContext::MD_loop:
+    // Every property after the first operand is a node led by its name.
+    if (NumOps == 0)
+      return false;
+    for (unsigned I = 1; I != NumOps; ++I) {
+      auto *Prop = dyn_cast<MDNode>(N->getOperand(I));
+      if (Prop && (Prop->getNumOperands() == 0 || !Prop->getOperand(0)))
+        return false;
+    }
+    return true;
+  default:
+    return true;
+  }
+}
+
 Metadata *BitcodeReader::getMDFwdRef(uint64_t No) {
   if (No < MDList.size())
     return MDList[No].get();
@@ -137,7 +251,8 @@ bool BitcodeReader::parseMetadata() {
     case METADATA_KIND: {
       if (R.size() < 2)
         return error("Invalid record");
-      unsigned Kind = Context.getMDKindID(mdString(makeArrayRef(R).drop_front()));
+      unsigned Kind =
+          Context.getMDKindID(mdString(makeArrayRef(R).drop_front()));
       if (!MDKindMap.insert({R[0], Kind}).second)
         return error("Conflicting METADATA_KIND records");
       break;
@@ -154,9 +269,9 @@ bool BitcodeReader::parseMetadata() {
       unsigned Line = unsigned(R[1]);
       unsigned Column = unsigned(R[2]);
       DILocation *Loc =
-          R[0] ? DILocation::getDistinct(Context, Line, Column, Scope,
-                                         InlinedAt)
-               : DILocation::get(Context, Line, Column, Scope, InlinedAt);
+          R[0]
+              ? DILocation::getDistinct(Context, Line, Column, Scope, InlinedAt)
+              : DILocation::get(Context, Line, Column, Scope, InlinedAt);
       BlockLocations.emplace_back(Loc);
       assignMD(Loc);
       break;
@@ -229,7 +344,8 @@ bool BitcodeReader::parseMetadataAttachment() {
         VELMOR_INTERNAL_ERROR("Not supposed");
       // The location of an instruction is a DEBUG_LOC record, never an
       // attachment; a node of another shape would break every reader of it.
-      if (Kind->second == LLVMContext::MD_dbg)
+      if (Kind->second == LLVMContext::MD_dbg ||
+          !isWellFormedAttachment(Kind->second, N))
         return error("Invalid record");
       I->setMetadata(Kind->second, N);
     }

@@ -5,8 +5,9 @@
 // parts and breaks recursion only at identified structure types, so the
 // table is first read whole, then checked as a graph and built in
 // dependency order:
-//  - a structure or opaque type that has a name, an alignment value or lies
-//    on a cycle becomes an identified structure; every other structure is a
+//  - an opaque type, and a structure that has a name or lies on a cycle,
+//    becomes an identified structure; a structure with an alignment value
+//    takes the form of the alignment side table; every other structure is a
 //    literal one;
 //  - a cycle that no identified structure breaks (say a function type that
 //    returns a pointer to itself), or a type that contains itself other than
@@ -16,9 +17,11 @@
 
 #include "BitcodeReader.h"
 #include "velmor/Bitcode/DialectCodes.h"
+#include "velmor/IR/StructAlignment.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
 
+#include "llvm/IR/DataLayout.h"
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/LLVMContext.h"
 #include "llvm/IR/Type.h"
@@ -225,9 +228,12 @@ bool BitcodeReader::buildTypes() {
 
   for (size_t I = 0; I != N; ++I) {
     const RawType &T = RawTypes[I];
+    // A structure with an alignment value takes the form of the alignment
+    // side table, which drops its name; only one on a cycle stays an
+    // identified structure without that form.
     if (isOpaqueCode(T.Code) ||
-        (T.Code == TYPE_CODE_STRUCT &&
-         (TypeNames.count(I) || (!UseLLVMGCC && T.Ops[1] != 0))))
+        (T.Code == TYPE_CODE_STRUCT && TypeNames.count(I) &&
+         (UseLLVMGCC || T.Ops[1] == 0)))
       Identified[I] = true;
   }
 
@@ -291,6 +297,13 @@ bool BitcodeReader::buildTypes() {
       Work.pop_back();
     }
   }
+
+  Expected<DataLayout> ParsedLayout = DataLayout::parse(PrescanDataLayout);
+  if (!ParsedLayout) {
+    consumeError(ParsedLayout.takeError());
+    ParsedLayout = DataLayout("");
+  }
+  const DataLayout &Layout = *ParsedLayout;
 
   TypeList.assign(N, nullptr);
   for (size_t I = 0; I != N; ++I) {
@@ -371,7 +384,18 @@ bool BitcodeReader::buildTypes() {
       SmallVector<Type *, 8> Elts;
       if (!BuildStructBody(T, Elts))
         return error("Invalid STRUCT type record");
-      Ty = StructType::get(Context, Elts, T.Ops[0] != 0);
+      unsigned AlignmentValue = UseLLVMGCC ? 0 : unsigned(T.Ops[1]);
+      if (AlignmentValue == 0) {
+        Ty = StructType::get(Context, Elts, T.Ops[0] != 0);
+        break;
+      }
+      for (Type *Elt : Elts)
+        if (!Elt->isSized())
+          return error("Invalid STRUCT type record");
+      if (AlignmentValue > 0xFFFF)
+        return error("Invalid STRUCT type record");
+      Ty = getAlignedStructType(Context, Elts, T.Ops[0] != 0, AlignmentValue,
+                                Layout);
       break;
     }
     case TYPE_CODE_ARRAY: {

@@ -5,6 +5,7 @@ include "llvm/Target/Target.td"
 include "VektRegisterInfo.td"
 include "VektCallingConv.td"
 include "VektInstrInfo.td"
+include "VektInstrPatterns.td"
 
 //===----------------------------------------------------------------------===//
 // Processors and features. "vektlo" is the base kind both processors share;

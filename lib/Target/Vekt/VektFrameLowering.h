@@ -1,7 +1,10 @@
 //===- VektFrameLowering.h - The Vekt stack frame ---------------*- C++ -*-===//
 //
 // The Vekt stack grows down, is 4-byte aligned and its local area starts 4
-// bytes below the stack pointer at entry (the return address).
+// bytes below the stack pointer at entry (the return address). Saved
+// registers are pushed by the prologue as ranges and popped by the
+// epilogue, which folds the return into RTSD where it can and turns the
+// returns of interrupt handlers and OS tasks into their own forms.
 //
 //===----------------------------------------------------------------------===//
 
@@ -32,10 +35,21 @@ public:
     return false;
   }
 
-  /// The frame pointer R7 is saved like a callee-saved register.
+  /// Marks the frame pointer and the temporaries that frame-index
+  /// elimination and the special-register saves need.
   void determineCalleeSaves(llvm::MachineFunction &MF,
                             llvm::BitVector &SavedRegs,
                             llvm::RegScavenger *RS) const override;
+  /// The prologue saves the registers; this only records them as live-ins.
+  bool spillCalleeSavedRegisters(llvm::MachineBasicBlock &MBB,
+                                 llvm::MachineBasicBlock::iterator MI,
+                                 llvm::ArrayRef<llvm::CalleeSavedInfo> CSI,
+                                 const llvm::TargetRegisterInfo *TRI)
+      const override;
+  bool restoreCalleeSavedRegisters(
+      llvm::MachineBasicBlock &MBB, llvm::MachineBasicBlock::iterator MI,
+      llvm::MutableArrayRef<llvm::CalleeSavedInfo> CSI,
+      const llvm::TargetRegisterInfo *TRI) const override;
 
   void emitPrologue(llvm::MachineFunction &MF,
                     llvm::MachineBasicBlock &MBB) const override;
@@ -45,6 +59,12 @@ public:
   eliminateCallFramePseudoInstr(llvm::MachineFunction &MF,
                                 llvm::MachineBasicBlock &MBB,
                                 llvm::MachineBasicBlock::iterator I)
+      const override;
+  /// Frame objects are addressed from the frame register after the
+  /// prologue.
+  llvm::StackOffset getFrameIndexReference(const llvm::MachineFunction &MF,
+                                           int FI,
+                                           llvm::Register &FrameReg)
       const override;
 };
 

@@ -5,8 +5,12 @@
 
 #include "VektRegisterInfo.h"
 
+#include "llvm/ADT/APInt.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/CodeGen/TargetInstrInfo.h"
+
+#include <cstdint>
+#include <utility>
 
 #define GET_INSTRINFO_HEADER
 #include "VektGenInstrInfo.inc"
@@ -40,10 +44,18 @@ enum CondCode {
 /// How the frame-index operand of one memory form is resolved once the frame
 /// is laid out: the forms with a 16-bit, an 8-bit and no displacement (0 when
 /// the form does not exist) and the displacement scale.
+/// A post-increment form of a load and its increment in bytes.
+struct PostIndexedLoadInfo {
+  unsigned Opcode;
+  unsigned Increment;
+};
+
 struct VektFrameIndexResolutionInfo {
   unsigned Opcode16 = 0;
   unsigned Opcode8 = 0;
   unsigned Opcode0 = 0;
+  /// The frame-index operand; its displacement is the operand before it.
+  unsigned FIOperand = 0;
   unsigned Shift = 0;
 
   /// The form for displacement \p D: the smallest field that holds it, or 0.
@@ -111,11 +123,138 @@ public:
   unsigned getInstSizeInBytes(const llvm::MachineInstr &MI) const override;
 
   /// Builds Dst = Base + Imm before \p I with the shortest add (a move when
-  /// Imm is 0, nothing when also Dst is Base); FLAGS is marked dead.
+  /// Imm is 0, nothing when also Dst is Base); FLAGS is marked dead when
+  /// \p FlagsAreDead.
   void buildAddImmRegInstr(llvm::MachineBasicBlock &MBB,
                            llvm::MachineBasicBlock::iterator I,
                            const llvm::DebugLoc &DL, int64_t Imm,
-                           unsigned Base, unsigned Dst, bool IsDead) const;
+                           unsigned Base, unsigned Dst, bool IsDead,
+                           bool FlagsAreDead = true) const;
+
+  /// \name Sizes and costs asked by the size-aware optimisations.
+  /// A cost is a pair (code size in bytes, execution cycles).
+  /// @{
+  using CostPair = std::pair<uint64_t, uint64_t>;
+
+  unsigned getMoveInstrSize() const;
+  /// The size of loading \p Value into a register.
+  unsigned getMoveImmInstrSize(const llvm::APInt &Value) const;
+  /// The size of adding \p Value to one register into another.
+  unsigned get3AddrAddImmSize(const llvm::APInt &Value) const;
+  /// The size of a load or store of \p Width bytes at register + \p Offset;
+  /// the offset must be valid (isValidIndirectRefOffset).
+  unsigned getRelativeLoadStoreInstrSize(const llvm::APInt &Offset,
+                                         unsigned Width) const;
+  bool isValidIndirectRefOffset(const llvm::APInt &Offset,
+                                unsigned Width) const;
+  /// Every immediate address is its own base with offset 0.
+  bool getReferenceBaseAndOffset(const llvm::APInt &Address,
+                                 llvm::APInt &Base,
+                                 llvm::APInt &Offset) const;
+  std::pair<llvm::APInt, llvm::APInt>
+  getOptimalBaseAddressLookupRange(const llvm::APInt &A, const llvm::APInt &B,
+                                   const llvm::APInt &C) const;
+  /// Tail merging skips common tails smaller than this.
+  unsigned getTailMergeThresholdForSize() const;
+
+  virtual void getCostOfBranchInst(bool Flag, CostPair &Cost) const;
+  virtual void getCostOfJumpTable(const llvm::Function &F,
+                                  unsigned long Entries, CostPair &Cost) const;
+  virtual void getCostOfSwitchInst(const llvm::Function &F,
+                                   CostPair &Cost) const;
+  virtual void getCostOfCmpImmRegInst(long Value, bool IsSigned,
+                                      const llvm::Type *Ty,
+                                      CostPair &Cost) const;
+  virtual void getCostOfAddImmRegInst(long Value, const llvm::Type *Ty,
+                                      CostPair &Cost) const;
+  /// The cost of testing a value against the case range [Low, High].
+  virtual void getCostOfCompareInst(long Low, long High, const llvm::Type *Ty,
+                                    CostPair &Cost) const;
+  /// @}
+
+  /// Machine LICM hoists only instructions whose implicit operands are
+  /// modelled well enough.
+  bool areImplicitOperandsAvailableInLICM(const llvm::MCInstrDesc &Desc) const;
+  /// Branch folding hoists only moves that can become conditional stores.
+  bool isAppropriateToHoistInBranchFolding(const llvm::MachineInstr &MI) const;
+  /// A call of \p Callee must not become a tail call.
+  bool isTailCallHazard(const llvm::Function &Callee) const;
+
+  /// \name Instruction rewriting.
+  /// @{
+  /// True when \p MI is a memory move with a 5-bit-displacement form whose
+  /// operands fit it; \p ShortOpcode receives that form and \p VirtualRegs
+  /// the virtual registers that must then lie in R0-R7.
+  bool isShortFormAvailable(const llvm::MachineInstr &MI,
+                            unsigned *ShortOpcode,
+                            llvm::SmallVectorImpl<unsigned> *VirtualRegs) const;
+  /// The conditional-store forms of a move (store if zero, store if not
+  /// zero); false when \p Opcode has none.
+  bool getSelectRewriteForms(unsigned Opcode, unsigned &IfZero,
+                             unsigned &IfNotZero) const;
+  bool isRewritableToSelectInst(const llvm::MachineInstr &MI,
+                                llvm::ArrayRef<llvm::MachineOperand> Cond) const;
+  /// Turns the move \p MI into the conditional store on \p Cond.
+  void rewriteToSelectInst(llvm::MachineInstr &MI,
+                           llvm::ArrayRef<llvm::MachineOperand> Cond) const;
+  bool isFcmpAndMoveFromFpuStatusWord(const llvm::MachineInstr &MI) const;
+  /// Splits a combined double-precision compare into the compare and
+  /// MVFDR.
+  void separateFcmpAndMoveFromFpuStatusWord(llvm::MachineInstr &MI) const;
+  llvm::MachineInstr *convertToThreeAddress(llvm::MachineInstr &MI,
+                                            llvm::LiveVariables *LV,
+                                            llvm::LiveIntervals *LIS)
+      const override;
+  /// ADD_U4_R with dead flags: the immediate and the register.
+  bool isAddImm(const llvm::MachineInstr &MI, long &Imm, unsigned &Reg) const;
+  /// A register-indirect load with a post-increment form, appended to
+  /// \p Forms.
+  bool isSimpleLoadForPostIndexedLoad(
+      const llvm::MachineInstr &MI,
+      llvm::SmallVectorImpl<PostIndexedLoadInfo> &Forms, unsigned &AddrReg,
+      unsigned &DestReg) const;
+  /// Replaces \p Load and the increment \p Add of its address by the
+  /// post-increment load \p NewOpcode before \p InsertPt.
+  void convertToPostIndexedLoad(llvm::MachineInstr &Load,
+                                llvm::MachineInstr &Add,
+                                llvm::MachineBasicBlock::iterator InsertPt,
+                                unsigned NewOpcode) const;
+  /// @}
+
+  /// \name Extension and comparison-with-zero queries.
+  /// @{
+  bool isExtendInReg(const llvm::MachineInstr &MI, unsigned &DestReg,
+                     unsigned &SrcReg, unsigned &FromType,
+                     bool &IsSigned) const;
+  bool hasExtendInReg(const llvm::MachineInstr &MI, unsigned &SrcReg,
+                      unsigned &FromType, bool &IsSigned) const;
+  /// Whether the value defined by \p MO is already extended from \p Type.
+  bool isExtended(const llvm::MachineOperand &MO, unsigned Type,
+                  bool Signed) const;
+  /// Whether the instruction reading \p MO uses only its low \p Type bits.
+  bool usesLowerBitsOnly(const llvm::MachineOperand &MO, unsigned Type) const;
+  /// Whether the low bits of the result of the instruction reading \p MO
+  /// do not depend on the high bits of \p MO.
+  bool higherInputBitDoesNotAffectLowerOutputBit(
+      const llvm::MachineOperand &MO) const;
+  /// Removes the extension \p MI (or turns a bit-field zero extension into
+  /// a shift); false when it has to stay.
+  bool eraseExtendInReg(llvm::MachineInstr &MI) const;
+  /// Whether \p MI needs a temporary register of \p RC while colouring.
+  bool UseTemporaryRegister(const llvm::TargetRegisterClass *RC,
+                            const llvm::MachineInstr &MI) const;
+  bool isComparisonWithZero(const llvm::MachineInstr &MI, unsigned &Reg) const;
+  /// The flags \p MI sets can stand for a comparison of its result with
+  /// zero.
+  bool substitutesForComparisonWithZero(const llvm::MachineInstr &MI) const;
+  /// \p FlagsUser reads only the zero and sign flags.
+  bool acceptsSubstitutionForComparisonWithZero(
+      const llvm::MachineInstr &FlagsUser) const;
+  /// A copy that also sets the flags as a comparison with zero would.
+  llvm::MachineInstr *insertSubstituteForCopyAndComparisonWithZero(
+      llvm::MachineBasicBlock &MBB, llvm::MachineBasicBlock::iterator I,
+      unsigned DestReg, unsigned SrcReg) const;
+  /// @}
 
   /// True when \p MI moves the stack pointer; \p Growth is the number of
   /// bytes by which it grows the stack (negative when it releases stack).

@@ -433,10 +433,10 @@ let isReturn = 1, isTerminator = 1, isBarrier = 1 in {
   def RTSD_U8_RtoR : VektInst<(outs), (ins u8imm:$n, variable_ops), 3>;
   def RTE : VektInst<(outs), (ins), 2>;
   def RTFI : VektInst<(outs), (ins), 2>;
-  def TASK_RET : VektInst<(outs), (ins), 0>;
-  def TASKEXCEPTION_RET : VektInst<(outs), (ins), 0>;
+  def TASK_RET : VektInst<(outs), (ins imm8:$int), 0>;
+  def TASKEXCEPTION_RET : VektInst<(outs), (ins imm8:$int), 0>;
   let isCall = 1, Defs = CallClobbers in {
-    def INTERRUPT_OS_RET : VektInst<(outs), (ins), 0>;
+    def INTERRUPT_OS_RET : VektInst<(outs), (ins imm8:$int), 0>;
     // Tail calls.
     def TAILBRA_Lbl : VektInst<(outs), (ins calltarget:$dst, variable_ops), 0>;
     def TAILBRA_W_Lbl : VektInst<(outs), (ins calltarget:$dst, variable_ops),

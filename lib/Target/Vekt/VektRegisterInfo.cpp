@@ -3,13 +3,16 @@
 #include "VektRegisterInfo.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "VektInstrInfo.h"
+#include "VektMachineFunctionInfo.h"
 #include "VektSubtarget.h"
 #include "velmor/Support/ErrorHandling.h"
+#include "velmor/Support/VelmorOptions.h"
 #include "velmor/Target/OptionLookup.h"
 
 #include "llvm/CodeGen/MachineFrameInfo.h"
 #include "llvm/CodeGen/MachineFunction.h"
 #include "llvm/CodeGen/MachineInstrBuilder.h"
+#include "llvm/CodeGen/MachineRegisterInfo.h"
 #include "llvm/CodeGen/RegisterScavenging.h"
 #include "llvm/CodeGen/TargetFrameLowering.h"
 #include "llvm/IR/Function.h"
@@ -24,13 +27,164 @@ VektRegisterInfo::VektRegisterInfo(const VektSubtarget &ST)
     : VektGenRegisterInfo(velmor::Vekt::R16, /*DwarfFlavour=*/0, /*EHFlavour=*/1,
                           velmor::Vekt::PC),
       Subtarget(ST) {
-  // The save list of normal functions: the static list without the
-  // registers reserved in every function.
-  BitVector Reserved = getReservedRegsForAllFunction();
-  for (const MCPhysReg *R = CSR_Vekt_SaveList; *R; ++R)
-    if (!Reserved.test(*R))
-      CalleeSaved.push_back(*R);
-  CalleeSaved.push_back(0);
+  checkBaseRegisters();
+  buildCalleeSavedLists();
+  buildAllocationOrders();
+}
+
+// A fast-interrupt handler allocates the fast-interrupt registers freely, so
+// none of them may also hold a base address that every function relies on.
+void VektRegisterInfo::checkBaseRegisters() const {
+  BitVector Fast = getFastInterruptionRegs();
+  for (unsigned Base :
+       {Subtarget.getROMBaseRegister(), Subtarget.getRAMBaseRegister(),
+        Subtarget.getBaseAddressRegister()})
+    if (Base && Fast.test(Base))
+      VELMOR_INTERNAL_ERROR(
+          "A base register is also a fast-interrupt register.");
+}
+
+namespace {
+/// The static lists from which the orders and save lists are drawn.
+struct StaticRegLists {
+  SmallVector<MCPhysReg, 16> AllAllocatable;
+  SmallVector<MCPhysReg, 70> CalleeSaved;
+  SmallVector<MCPhysReg, 70> CalleeSavedInInterruptHandler;
+  SmallVector<MCPhysReg, 70> CalleeSavedNotInContext;
+
+  StaticRegLists() {
+    AllAllocatable = {velmor::Vekt::R1,  velmor::Vekt::R2,  velmor::Vekt::R3,  velmor::Vekt::R4, velmor::Vekt::R5,
+                      velmor::Vekt::R15, velmor::Vekt::R14, velmor::Vekt::R6,  velmor::Vekt::R7, velmor::Vekt::R8,
+                      velmor::Vekt::R9,  velmor::Vekt::R10, velmor::Vekt::R11, velmor::Vekt::R12, velmor::Vekt::R13};
+    SmallVector<MCPhysReg, 48> VectorAndDouble;
+    for (int N = 31; N >= 0; --N)
+      VectorAndDouble.push_back(VektRegisterInfo::suffix2VPReg(N));
+    for (int N = 15; N >= 0; --N)
+      VectorAndDouble.push_back(VektRegisterInfo::suffix2DPReg(N));
+
+    CalleeSaved.append(VectorAndDouble.begin(), VectorAndDouble.end());
+    for (int N = 13; N >= 6; --N)
+      CalleeSaved.push_back(VektRegisterInfo::suffix2GPReg(N));
+    CalleeSaved.append({velmor::Vekt::DCMR, velmor::Vekt::VL, velmor::Vekt::VTYPE});
+
+    CalleeSavedInInterruptHandler.append(VectorAndDouble.begin(),
+                                         VectorAndDouble.end());
+    for (int N = 15; N >= 1; --N)
+      CalleeSavedInInterruptHandler.push_back(
+          VektRegisterInfo::suffix2GPReg(N));
+    CalleeSavedInInterruptHandler.append({velmor::Vekt::ACC, velmor::Vekt::A1, velmor::Vekt::A0,
+                                          velmor::Vekt::DCMR, velmor::Vekt::DTSRX, velmor::Vekt::VL,
+                                          velmor::Vekt::VTYPE});
+
+    CalleeSavedNotInContext.append(VectorAndDouble.begin(),
+                                   VectorAndDouble.end());
+    CalleeSavedNotInContext.append(
+        {velmor::Vekt::DCMR, velmor::Vekt::DTSRX, velmor::Vekt::VL, velmor::Vekt::VTYPE});
+  }
+};
+
+const StaticRegLists &staticRegLists() {
+  static const StaticRegLists Lists;
+  return Lists;
+}
+
+/// Copies the members of \p List that are in \p Keep into \p Dst from
+/// position \p Pos on; the rest of \p Dst is zero. Returns the position
+/// after the last copied register.
+template <size_t N>
+unsigned copyRegisters(ArrayRef<MCPhysReg> List, const BitVector &Keep,
+                       MCPhysReg (&Dst)[N], unsigned Pos = 0) {
+  std::fill(Dst + Pos, Dst + N, 0);
+  for (MCPhysReg Reg : List)
+    if (Keep.test(Reg))
+      Dst[Pos++] = Reg;
+  return Pos;
+}
+} // end anonymous namespace
+
+void VektRegisterInfo::buildCalleeSavedLists() {
+  const StaticRegLists &Lists = staticRegLists();
+  BitVector NotReserved = getReservedRegsForAllFunction().flip();
+  copyRegisters(Lists.CalleeSaved, NotReserved, CalleeSaved);
+  copyRegisters(Lists.CalleeSavedNotInContext, NotReserved,
+                CalleeSavedNotInContext[0]);
+  BitVector WithDTSRX = NotReserved;
+  WithDTSRX.set(velmor::Vekt::DTSRX);
+  copyRegisters(Lists.CalleeSavedNotInContext, WithDTSRX,
+                CalleeSavedNotInContext[1]);
+
+  BitVector Fast = getFastInterruptionRegs();
+  for (unsigned F = 0; F != 2; ++F)
+    for (unsigned Acc = 0; Acc != 2; ++Acc)
+      for (unsigned Angu = 0; Angu != 2; ++Angu) {
+        BitVector Keep = NotReserved;
+        Keep.reset(velmor::Vekt::ACC);
+        Keep.reset(velmor::Vekt::A0);
+        if (F)
+          Keep.reset(Fast);
+        if (Acc) {
+          if (Subtarget.getISAVersion() <= 1) {
+            Keep.set(velmor::Vekt::ACC);
+          } else {
+            Keep.set(velmor::Vekt::A0);
+            Keep.set(velmor::Vekt::A1);
+          }
+        }
+        if (Angu)
+          Keep.set(velmor::Vekt::DTSRX);
+        copyRegisters(Lists.CalleeSavedInInterruptHandler, Keep,
+                      CalleeSavedInInterrupt[F][Acc][Angu]);
+      }
+}
+
+void VektRegisterInfo::buildAllocationOrders() {
+  const StaticRegLists &Lists = staticRegLists();
+  BitVector Fast = getFastInterruptionRegs();
+  BitVector A = getReservedRegsForAllFunction();
+  A |= Fast;
+  if (Subtarget.noBaseFastInterruptRegisters())
+    A |= getBaseFastInterruptionRegisters();
+  A.flip();
+  static const MCPhysReg FastCandidates[] = {velmor::Vekt::R10, velmor::Vekt::R11, velmor::Vekt::R12,
+                                             velmor::Vekt::R13};
+  for (unsigned Restricted = 0; Restricted != 2; ++Restricted)
+    for (unsigned FP = 0; FP != 2; ++FP) {
+      BitVector Keep = A;
+      if (Restricted)
+        Keep.reset(getRegsSavedInInterruptHandler());
+      if (FP)
+        Keep.reset(velmor::Vekt::R7);
+      copyRegisters(Lists.AllAllocatable, Keep, AllocOrders[0][Restricted][FP]);
+      MCPhysReg(&FastOrder)[16] = AllocOrders[1][Restricted][FP];
+      unsigned Pos = copyRegisters(FastCandidates, Fast, FastOrder);
+      copyRegisters(Lists.AllAllocatable, Keep, FastOrder, Pos);
+    }
+}
+
+// The function information of MF, created on the first request.
+static const VektMachineFunctionInfo &functionInfo(const MachineFunction &MF) {
+  return *const_cast<MachineFunction &>(MF).getInfo<VektMachineFunctionInfo>();
+}
+
+unsigned VektRegisterInfo::getGPRegsAltOrder(const MachineFunction &MF) {
+  const VektInterruptDirective *ID = functionInfo(MF).getInterruptDirective();
+  if (!ID || !ID->isFastInterrupt())
+    return 1;
+  const auto &ST = static_cast<const VektSubtarget &>(MF.getSubtarget());
+  return 1 + unsigned(ST.getFastInterruptRegisters());
+}
+
+ArrayRef<MCPhysReg>
+VektRegisterInfo::getAllocationOrder(const MachineFunction &MF) const {
+  const VektInterruptDirective *ID = functionInfo(MF).getInterruptDirective();
+  bool Fast = ID && ID->isFastInterrupt();
+  bool Restricted = ID && ID->restrictRegisters();
+  bool FP = Subtarget.getFrameLowering()->hasFP(MF);
+  const MCPhysReg *Order = getAllocatableRegs(Fast, Restricted, FP);
+  unsigned N = 0;
+  while (Order[N])
+    ++N;
+  return makeArrayRef(Order, N);
 }
 
 BitVector VektRegisterInfo::regSet(std::initializer_list<unsigned> Regs) const {
@@ -43,9 +197,19 @@ BitVector VektRegisterInfo::regSet(std::initializer_list<unsigned> Regs) const {
 const MCPhysReg *
 VektRegisterInfo::getCalleeSavedRegs(const MachineFunction *MF) const {
   static const MCPhysReg None[] = {0};
-  if (MF && MF->getFunction().hasFnAttribute(Attribute::Naked))
+  if (!MF)
+    return CalleeSaved;
+  const VektMachineFunctionInfo &FI = functionInfo(*MF);
+  if (FI.isOsHandlerOrEntry() ||
+      MF->getFunction().hasFnAttribute(Attribute::Naked))
     return None;
-  return CalleeSaved.data();
+  const VektInterruptDirective *ID = FI.getInterruptDirective();
+  if (!ID)
+    return CalleeSaved;
+  if (ID->saveRegisterBank())
+    return CalleeSavedNotInContext[ID->saveAnguStatus()];
+  return CalleeSavedInInterrupt[ID->isFastInterrupt()][ID->saveAccumulator()]
+                               [ID->saveAnguStatus()];
 }
 
 BitVector VektRegisterInfo::getFastInterruptionRegs() const {
@@ -114,6 +278,15 @@ BitVector VektRegisterInfo::getReservedRegs(const MachineFunction &MF) const {
   Set |= getFastInterruptionRegs();
   if (Subtarget.noBaseFastInterruptRegisters())
     Set |= getBaseFastInterruptionRegisters();
+  if (const VektInterruptDirective *ID =
+          functionInfo(MF).getInterruptDirective()) {
+    if (ID->restrictRegisters())
+      Set |= getRegsSavedInInterruptHandler();
+    // A fast-interrupt handler uses its registers freely (no base
+    // register is among them: the options are checked at construction).
+    if (ID->isFastInterrupt())
+      Set.reset(getFastInterruptionRegs());
+  }
   if (Subtarget.getFrameLowering()->hasFP(MF))
     Set.set(velmor::Vekt::R7);
   return Set;
@@ -189,16 +362,181 @@ bool VektRegisterInfo::isVPRegRegisterClass(const TargetRegisterClass *RC) {
 }
 
 //===----------------------------------------------------------------------===//
+// Registers for frame code.
+//===----------------------------------------------------------------------===//
+
+unsigned VektRegisterInfo::getSpillableRegister(const MachineFunction &MF,
+                                                BitVector Used) const {
+  Used.resize(getNumRegs());
+  Used |= MF.getFrameInfo().getPristineRegs(MF);
+  for (MCPhysReg Reg : getAllocationOrder(MF))
+    if (!Used.test(Reg))
+      return Reg;
+  return 0;
+}
+
+unsigned VektRegisterInfo::getRegForStackProtectorOrVCRAccess(
+    const MachineFunction &MF) const {
+  if (!functionInfo(MF).getInterruptDirective())
+    return velmor::Vekt::R14;
+  ArrayRef<MCPhysReg> Order = getAllocationOrder(MF);
+  const MachineRegisterInfo &MRI = MF.getRegInfo();
+  for (MCPhysReg Reg : Order)
+    if (MRI.isPhysRegModified(Reg))
+      return Reg;
+  return Order.empty() ? 0 : Order.front();
+}
+
+SmallVector<unsigned, 3>
+VektRegisterInfo::getTemporaryRegistersForSaveOrRestore(
+    const MachineFunction &MF, unsigned N) const {
+  SmallVector<unsigned, 3> Regs;
+  if (N == 0)
+    return Regs;
+  for (MCPhysReg Reg : getAllocationOrder(MF)) {
+    if (!Regs.empty() && reg2Suffix(Reg) != reg2Suffix(Regs.back()) + 1)
+      Regs.clear();
+    Regs.push_back(Reg);
+    if (Regs.size() == N)
+      return Regs;
+  }
+  VELMOR_INTERNAL_ERROR("No appropriate registers found.");
+}
+
+SmallVector<unsigned, 1> VektRegisterInfo::getVirtualRegsForBaseAddresses(
+    MachineRegisterInfo &RegInfo) const {
+  return {RegInfo.createVirtualRegister(&velmor::Vekt::GPRegsRegClass)};
+}
+
+VektRegisterInfo::RegRangeList
+VektRegisterInfo::getSavedRegRanges(const MachineFunction &MF,
+                                    const TargetRegisterClass &RC) {
+  const std::vector<CalleeSavedInfo> &CSI = MF.getFrameInfo().getCalleeSavedInfo();
+  RegRangeList Ranges;
+  for (int I = int(CSI.size()) - 1; I >= 0; --I) {
+    unsigned Reg = CSI[I].getReg();
+    if (!RC.contains(Reg))
+      continue;
+    unsigned First = reg2Suffix(Reg), Last = First;
+    while (I > 0 && RC.contains(CSI[I - 1].getReg()) &&
+           reg2Suffix(CSI[I - 1].getReg()) == Last + 1) {
+      --I;
+      ++Last;
+    }
+    Ranges.push_back({First, Last});
+  }
+  return Ranges;
+}
+
+void VektRegisterInfo::getRegRangeList(SmallVectorImpl<unsigned> &List,
+                                       unsigned First, unsigned Last) {
+  unsigned F = reg2Suffix(First), L = reg2Suffix(Last);
+  if (L < F)
+    VELMOR_INTERNAL_ERROR("Invalid register range.");
+  for (unsigned N = F; N <= L; ++N)
+    List.push_back(suffix2GPReg(N));
+}
+
+// The register operands \p MI reads.
+static BitVector registersRead(const MachineInstr &MI, unsigned NumRegs) {
+  BitVector Read(NumRegs);
+  for (const MachineOperand &MO : MI.operands())
+    if (MO.isReg() && MO.getReg() && MO.isUse() && !MO.isUndef() &&
+        Register::isPhysicalRegister(MO.getReg()))
+      Read.set(MO.getReg());
+  return Read;
+}
+
+void VektRegisterInfo::allocateTemporaryRegistersForFrameIndexElimination(
+    MachineFunction &MF, BitVector &SavedRegs) const {
+  const VektInstrInfo &TII = *Subtarget.getInstrInfo();
+  const MachineFrameInfo &MFI = MF.getFrameInfo();
+  uint64_t MaxDisp = 0;
+  unsigned MaxNeed = 0;
+  bool Forced = false;
+  for (const MachineBasicBlock &MBB : MF)
+    for (const MachineInstr &MI : MBB) {
+      const VektFrameIndexResolutionInfo *Info =
+          TII.getFrameIndexResolutionInfo(MI.getOpcode());
+      if (!Info)
+        continue;
+      unsigned Need = 0;
+      for (; Info; Info = TII.getFrameIndexResolutionInfo(Info->opcode(4))) {
+        const MachineOperand &FIOp = MI.getOperand(Info->FIOperand);
+        const MachineOperand &DispOp = MI.getOperand(Info->FIOperand - 1);
+        ++Need;
+        uint64_t D = DispOp.isImm() ? uint64_t(DispOp.getImm()) : 0;
+        MaxDisp = std::max(MaxDisp, D);
+        uint64_t Align =
+            FIOp.isFI() ? MFI.getObjectAlign(FIOp.getIndex()).value() : 1;
+        if (!Info->isCombinable(D) || !Info->isCombinable(Align))
+          Forced = true;
+      }
+      for (const MachineOperand &MO : MI.explicit_operands())
+        if (MO.isReg() && MO.isUse() && !MO.isUndef())
+          ++Need;
+      MaxNeed = std::max(MaxNeed, Need);
+    }
+
+  const MachineRegisterInfo &MRI = MF.getRegInfo();
+  BitVector CalleeSavedSet(getNumRegs());
+  for (const MCPhysReg *R = getCalleeSavedRegs(&MF); *R; ++R)
+    CalleeSavedSet.set(*R);
+  unsigned Free = 0;
+  SmallVector<MCPhysReg, 16> Candidates;
+  for (MCPhysReg Reg : getAllocationOrder(MF)) {
+    if (!CalleeSavedSet.test(Reg) || SavedRegs.test(Reg) ||
+        MRI.isPhysRegModified(Reg))
+      ++Free;
+    else
+      Candidates.push_back(Reg);
+  }
+  if (Free >= MaxNeed)
+    return;
+  // The frame reaches at most the estimated frame with its fixed objects
+  // (stack arguments), the registers already saved and the candidates.
+  uint64_t Estimate = MFI.estimateStackSize(MF) + 4 * Candidates.size();
+  for (unsigned Reg : SavedRegs.set_bits())
+    Estimate += getSpillSize(*getMinimalPhysRegClass(Reg));
+  if (!Forced && Estimate + MaxDisp < 65536)
+    return;
+  if (MaxNeed - Free > Candidates.size())
+    VELMOR_INTERNAL_ERROR("Not supposed.");
+  for (unsigned I = 0, E = MaxNeed - Free; I != E; ++I)
+    SavedRegs.set(Candidates[I]);
+}
+
+//===----------------------------------------------------------------------===//
 // Frame-index elimination.
 //===----------------------------------------------------------------------===//
 
-// The offset of the frame object of \p FI from the stack pointer after the
-// prologue.
-static int64_t stackObjectOffset(int FI, const MachineFunction &MF) {
+int64_t VektRegisterInfo::stackObjectOffset(int FI, const MachineFunction &MF) {
   const MachineFrameInfo &MFI = MF.getFrameInfo();
   const TargetFrameLowering *TFL = MF.getSubtarget().getFrameLowering();
   return int64_t(MFI.getStackSize()) + MFI.getObjectOffset(FI) -
          TFL->getOffsetOfLocalArea();
+}
+
+// Removes the implicit use of the stack pointer that keeps a stack access
+// from moving across stack adjustments, once the access is resolved.
+static void eliminateDependenceToStackPointer(MachineInstr &MI,
+                                              Register FrameReg) {
+  if (FrameReg != velmor::Vekt::R0)
+    return;
+  for (unsigned I = MI.getNumOperands(); I-- > MI.getNumExplicitOperands();) {
+    const MachineOperand &MO = MI.getOperand(I);
+    if (MO.isReg() && MO.isImplicit() && MO.isUse() &&
+        MO.getReg() == velmor::Vekt::R0) {
+      MI.RemoveOperand(I);
+      return;
+    }
+  }
+}
+
+// How far a push before the instruction moves its frame objects: the stack
+// pointer moves, a frame pointer does not.
+static int64_t pushAdjustment(Register FrameReg) {
+  return FrameReg == velmor::Vekt::R0 ? 4 : 0;
 }
 
 void VektRegisterInfo::eliminateFrameIndex(MachineBasicBlock::iterator II,
@@ -209,15 +547,16 @@ void VektRegisterInfo::eliminateFrameIndex(MachineBasicBlock::iterator II,
   MachineFunction &MF = *MBB.getParent();
   const VektInstrInfo &TII = *Subtarget.getInstrInfo();
   Register FrameReg = getFrameRegister(MF);
-  int FI = MI.getOperand(FIOperandNum).getIndex();
-  int64_t ObjectOffset = stackObjectOffset(FI, MF);
 
   if (MI.getOpcode() == velmor::Vekt::LEA_I_F_R) {
-    // Dst = FrameReg + (immediate + object offset).
     MachineOperand &Dst = MI.getOperand(0);
-    TII.buildAddImmRegInstr(MBB, II, MI.getDebugLoc(),
-                            MI.getOperand(1).getImm() + ObjectOffset, FrameReg,
-                            Dst.getReg(), Dst.isDead());
+    // An address nobody reads is dropped when optimising.
+    if (!(Dst.isDead() && OptimizeLevel > OptLevel::Nothing)) {
+      int64_t Off = MI.getOperand(1).getImm() +
+                    stackObjectOffset(MI.getOperand(2).getIndex(), MF);
+      TII.buildAddImmRegInstr(MBB, II, MI.getDebugLoc(), Off, FrameReg,
+                              Dst.getReg(), Dst.isDead());
+    }
     MI.eraseFromParent();
     return;
   }
@@ -226,29 +565,192 @@ void VektRegisterInfo::eliminateFrameIndex(MachineBasicBlock::iterator II,
       TII.getFrameIndexResolutionInfo(MI.getOpcode());
   if (!Info)
     VELMOR_INTERNAL_ERROR("Not registered?");
-  unsigned DispNum = FIOperandNum - 1;
-  int64_t Off = MI.getOperand(DispNum).getImm() + ObjectOffset;
+  switch (MI.getOpcode()) {
+  case velmor::Vekt::MOV_B_Mdf_Mdf:
+  case velmor::Vekt::MOV_W_Mdf_Mdf:
+  case velmor::Vekt::MOV_L_Mdf_Mdf:
+    eliminateTwoFrameIndicies(MI, RS, *Info);
+    return;
+  default:
+    eliminateOneFrameIndex(MI, RS, *Info, Info->FIOperand);
+    return;
+  }
+}
 
-  if (Info->isCombinable(Off)) {
-    MI.setDesc(TII.get(Info->opcode(Off)));
-    MI.getOperand(FIOperandNum).ChangeToRegister(FrameReg, /*isDef=*/false);
+void VektRegisterInfo::eliminateOneFrameIndex(
+    MachineInstr &MI, RegScavenger *RS, const VektFrameIndexResolutionInfo &Info,
+    unsigned F) const {
+  MachineBasicBlock &MBB = *MI.getParent();
+  MachineFunction &MF = *MBB.getParent();
+  const VektInstrInfo &TII = *Subtarget.getInstrInfo();
+  Register FrameReg = getFrameRegister(MF);
+  unsigned D = F - 1;
+  int64_t Off = MI.getOperand(D).getImm() +
+                stackObjectOffset(MI.getOperand(F).getIndex(), MF);
+  eliminateDependenceToStackPointer(MI, FrameReg);
+
+  if (Info.isCombinable(Off)) {
+    MI.setDesc(TII.get(Info.opcode(Off)));
+    MI.getOperand(F).ChangeToRegister(FrameReg, /*isDef=*/false);
     if (Off == 0)
-      MI.RemoveOperand(DispNum);
+      MI.RemoveOperand(D);
     else
-      MI.getOperand(DispNum).setImm(Off);
+      MI.getOperand(D).setImm(Off);
     return;
   }
 
   // The offset does not fit: address the object through a temporary.
-  if (!RS || !Info->isCombinable(0))
+  MachineBasicBlock::iterator II = MI.getIterator();
+  DebugLoc DL = MI.getDebugLoc();
+  unsigned Temp = RS ? unsigned(RS->FindUnusedReg(&velmor::Vekt::GPRegsRegClass)) : 0;
+  bool PushedTemp = false;
+  if (!Temp) {
+    Temp = getSpillableRegister(MF, registersRead(MI, getNumRegs()));
+    if (!Temp)
+      VELMOR_INTERNAL_ERROR("Not supposed.");
+    BuildMI(MBB, II, DL, TII.get(velmor::Vekt::PUSH_L_R)).addReg(Temp);
+    PushedTemp = true;
+    Off += pushAdjustment(FrameReg);
+  }
+  bool PushedFlags = !RS || RS->isRegUsed(velmor::Vekt::FLAGS);
+  if (PushedFlags) {
+    BuildMI(MBB, II, DL, TII.get(velmor::Vekt::PUSHC_PSW))
+        ->addRegisterKilled(velmor::Vekt::FLAGS, this);
+    Off += pushAdjustment(FrameReg);
+  }
+  TII.buildAddImmRegInstr(MBB, II, DL, Off, FrameReg, Temp, /*IsDead=*/false);
+  if (PushedFlags)
+    BuildMI(MBB, II, DL, TII.get(velmor::Vekt::POPC_PSW));
+  if (!Info.isCombinable(0))
     VELMOR_INTERNAL_ERROR("Not supposed.");
-  Register Temp = RS->FindUnusedReg(&velmor::Vekt::GPRegsRegClass);
-  if (!Temp)
+  MI.setDesc(TII.get(Info.opcode(0)));
+  MI.getOperand(D).ChangeToRegister(Temp, /*isDef=*/false, /*isImp=*/false,
+                                    /*isKill=*/true);
+  MI.RemoveOperand(F);
+  if (PushedTemp)
+    BuildMI(MBB, std::next(II), DL, TII.get(velmor::Vekt::POP_R), Temp);
+}
+
+void VektRegisterInfo::eliminateTwoFrameIndicies(
+    MachineInstr &MI, RegScavenger *RS,
+    const VektFrameIndexResolutionInfo &Info) const {
+  MachineBasicBlock &MBB = *MI.getParent();
+  MachineFunction &MF = *MBB.getParent();
+  const VektInstrInfo &TII = *Subtarget.getInstrInfo();
+  Register FrameReg = getFrameRegister(MF);
+  int64_t Adjust = pushAdjustment(FrameReg);
+  MachineBasicBlock::iterator II = MI.getIterator();
+  DebugLoc DL = MI.getDebugLoc();
+
+  int64_t OffA = MI.getOperand(0).getImm() +
+                 stackObjectOffset(MI.getOperand(1).getIndex(), MF);
+  int64_t OffB = MI.getOperand(2).getImm() +
+                 stackObjectOffset(MI.getOperand(3).getIndex(), MF);
+  eliminateDependenceToStackPointer(MI, FrameReg);
+  BitVector Read = registersRead(MI, getNumRegs());
+  // The first general register free at MI other than \p Taken.
+  auto FindFree = [&](unsigned Taken) -> unsigned {
+    if (RS)
+      for (MCPhysReg Reg : velmor::Vekt::GPRegsRegClass)
+        if (Reg != Taken && !RS->isRegUsed(Reg))
+          return Reg;
+    return 0;
+  };
+  auto Spillable = [&](std::initializer_list<unsigned> Used) {
+    BitVector Set(getNumRegs());
+    for (unsigned R : Used)
+      Set.set(R);
+    unsigned Reg = getSpillableRegister(MF, Set);
+    if (!Reg || Read.test(Reg))
+      VELMOR_INTERNAL_ERROR("Not supposed.");
+    return Reg;
+  };
+
+  unsigned RegA = FrameReg;
+  bool PushA = false, FreeA = false;
+  if (!Info.isCombinable(OffA)) {
+    RegA = FindFree(0);
+    FreeA = RegA != 0;
+    if (!RegA) {
+      RegA = Spillable({});
+      PushA = true;
+      OffA += Adjust;
+      OffB += Adjust;
+    }
+  }
+  const VektFrameIndexResolutionInfo *Info2 =
+      TII.getFrameIndexResolutionInfo(Info.opcode(0));
+  if (!Info2)
     VELMOR_INTERNAL_ERROR("Not supposed.");
-  TII.buildAddImmRegInstr(MBB, II, MI.getDebugLoc(), Off, FrameReg, Temp,
-                          /*IsDead=*/false);
-  MI.setDesc(TII.get(Info->opcode(0)));
-  MI.getOperand(DispNum).ChangeToRegister(Temp, /*isDef=*/false,
-                                          /*isImp=*/false, /*isKill=*/true);
-  MI.RemoveOperand(FIOperandNum);
+  unsigned RegB = FrameReg;
+  bool PushB = false;
+  if (!Info2->isCombinable(OffB)) {
+    RegB = FindFree(FreeA ? RegA : 0);
+    if (!RegB) {
+      RegB = Spillable({RegA});
+      BuildMI(MBB, II, DL, TII.get(velmor::Vekt::PUSH_L_R)).addReg(RegB);
+      PushB = true;
+      if (RegA == FrameReg) {
+        if (Info.isCombinable(OffA + Adjust)) {
+          OffA += Adjust;
+          OffB += Adjust;
+        } else {
+          RegA = Spillable({unsigned(FrameReg), RegB});
+          PushA = true;
+          OffA += 2 * Adjust;
+          OffB += 2 * Adjust;
+        }
+      } else {
+        OffA += Adjust;
+        OffB += Adjust;
+      }
+    }
+  }
+  if (PushA)
+    BuildMI(MBB, II, DL, TII.get(velmor::Vekt::PUSH_L_R)).addReg(RegA);
+
+  int64_t Delta = 0;
+  bool PushedFlags = false;
+  if ((!RS || RS->isRegUsed(velmor::Vekt::FLAGS)) &&
+      (RegA != FrameReg || RegB != FrameReg)) {
+    BuildMI(MBB, II, DL, TII.get(velmor::Vekt::PUSHC_PSW))
+        ->addRegisterKilled(velmor::Vekt::FLAGS, this);
+    PushedFlags = true;
+    Delta = Adjust;
+  }
+  if (RegA != FrameReg) {
+    TII.buildAddImmRegInstr(MBB, II, DL, OffA + Delta, FrameReg, RegA,
+                            /*IsDead=*/false);
+    OffA = 0;
+  }
+  if (RegB != FrameReg) {
+    TII.buildAddImmRegInstr(MBB, II, DL, OffB + Delta, FrameReg, RegB,
+                            /*IsDead=*/false);
+    OffB = 0;
+  }
+  if (PushedFlags)
+    BuildMI(MBB, II, DL, TII.get(velmor::Vekt::POPC_PSW));
+
+  const VektFrameIndexResolutionInfo *Final =
+      TII.getFrameIndexResolutionInfo(Info.opcode(OffA));
+  if (!Final)
+    VELMOR_INTERNAL_ERROR("Not registered?");
+  MI.setDesc(TII.get(Final->opcode(OffB)));
+  MI.getOperand(1).ChangeToRegister(RegA, false, false, RegA != FrameReg);
+  MI.getOperand(3).ChangeToRegister(RegB, false, false, RegB != FrameReg);
+  // Operands: dispA, RegA, dispB, RegB; a zero displacement is dropped.
+  if (OffB == 0)
+    MI.RemoveOperand(2);
+  else
+    MI.getOperand(2).setImm(OffB);
+  if (OffA == 0)
+    MI.RemoveOperand(0);
+  else
+    MI.getOperand(0).setImm(OffA);
+
+  MachineBasicBlock::iterator After = std::next(II);
+  if (PushA)
+    BuildMI(MBB, After, DL, TII.get(velmor::Vekt::POP_R), RegA);
+  if (PushB)
+    BuildMI(MBB, After, DL, TII.get(velmor::Vekt::POP_R), RegB);
 }

@@ -4,33 +4,112 @@
 #define VELMOR_TARGET_VEKT_VEKTREGISTERINFO_H
 
 #include "llvm/ADT/BitVector.h"
+#include "llvm/ADT/ArrayRef.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/CodeGen/TargetRegisterInfo.h"
+
+#include <utility>
 
 #define GET_REGINFO_HEADER
 #include "VektGenRegisterInfo.inc"
 
 namespace velmor {
 
+struct VektFrameIndexResolutionInfo;
 class VektSubtarget;
 
 class VektRegisterInfo : public llvm::VektGenRegisterInfo {
+public:
+  /// A range (first, last) of register suffixes.
+  using RegRange = std::pair<unsigned, unsigned>;
+  using RegRangeList = llvm::SmallVector<RegRange, 4>;
+
+private:
   const VektSubtarget &Subtarget;
-  /// The save list of normal functions, zero-terminated.
-  llvm::SmallVector<llvm::MCPhysReg, 71> CalleeSaved;
+  /// The general-register allocation orders by (fast interrupt, restricted
+  /// registers, frame pointer), zero-terminated.
+  llvm::MCPhysReg AllocOrders[2][2][2][16];
+  /// The save list of normal functions.
+  llvm::MCPhysReg CalleeSaved[71];
+  /// The save lists of register-bank handlers by Angu-status save.
+  llvm::MCPhysReg CalleeSavedNotInContext[2][71];
+  /// The save lists of interrupt handlers by (fast interrupt, accumulator
+  /// save, Angu-status save).
+  llvm::MCPhysReg CalleeSavedInInterrupt[2][2][2][71];
+
+  void buildCalleeSavedLists();
+  void buildAllocationOrders();
+  void checkBaseRegisters() const;
 
 public:
   explicit VektRegisterInfo(const VektSubtarget &ST);
 
+  /// The save list of \p MF: none for OS handlers, reset entries and naked
+  /// functions; the handler lists for interrupt handlers.
   const llvm::MCPhysReg *
   getCalleeSavedRegs(const llvm::MachineFunction *MF) const override;
   llvm::BitVector getReservedRegs(const llvm::MachineFunction &MF) const override;
+
+  /// \name Precomputed orders and save lists.
+  /// @{
+  const llvm::MCPhysReg *getAllocatableRegs(bool Fast, bool Restricted,
+                                            bool FP) const {
+    return AllocOrders[Fast][Restricted][FP];
+  }
+  const llvm::MCPhysReg *getCalleeSavedRegsNotInContext(bool Angu) const {
+    return CalleeSavedNotInContext[Angu];
+  }
+  const llvm::MCPhysReg *getCalleeSavedRegsInInterruptHandler(bool Fast,
+                                                              bool Acc,
+                                                              bool Angu) const {
+    return CalleeSavedInInterrupt[Fast][Acc][Angu];
+  }
+  /// The alternative order of the general-register class for \p MF: 1 for
+  /// the base order, 1 + n for a fast-interrupt handler with n dedicated
+  /// registers.
+  static unsigned getGPRegsAltOrder(const llvm::MachineFunction &MF);
+  /// The general-register allocation order of \p MF, without terminator.
+  llvm::ArrayRef<llvm::MCPhysReg>
+  getAllocationOrder(const llvm::MachineFunction &MF) const;
+  /// @}
+
+  /// A general register free for temporary use in \p MF: the first of its
+  /// allocation order that is neither in \p Used nor pristine; 0 if none.
+  unsigned getSpillableRegister(const llvm::MachineFunction &MF,
+                                llvm::BitVector Used) const;
+  /// The scratch register of the frame code: R14 outside interrupt
+  /// handlers, else a register the handler saves anyway.
+  unsigned getRegForStackProtectorOrVCRAccess(const llvm::MachineFunction &MF) const;
+  /// \p N consecutive general registers of MF's allocation order.
+  llvm::SmallVector<unsigned, 3>
+  getTemporaryRegistersForSaveOrRestore(const llvm::MachineFunction &MF,
+                                        unsigned N) const;
+
+  /// One new general virtual register to hold a base address.
+  llvm::SmallVector<unsigned, 1>
+  getVirtualRegsForBaseAddresses(llvm::MachineRegisterInfo &RegInfo) const;
+
+  /// Marks callee-saved registers as saved in \p SavedRegs when the
+  /// function's frame accesses may need more temporaries than are free.
+  void allocateTemporaryRegistersForFrameIndexElimination(
+      llvm::MachineFunction &MF, llvm::BitVector &SavedRegs) const;
+
+  /// The ranges of consecutive saved registers of class \p RC (GPRegs or
+  /// DPRegs), ascending.
+  static RegRangeList getSavedRegRanges(const llvm::MachineFunction &MF,
+                                        const llvm::TargetRegisterClass &RC);
+  /// Appends the general registers from \p First to \p Last.
+  static void getRegRangeList(llvm::SmallVectorImpl<unsigned> &List,
+                              unsigned First, unsigned Last);
   bool requiresRegisterScavenging(const llvm::MachineFunction &) const override {
     return true;
   }
   void eliminateFrameIndex(llvm::MachineBasicBlock::iterator MI, int SPAdj,
                            unsigned FIOperandNum,
                            llvm::RegScavenger *RS) const override;
+  /// The offset of frame object \p FI from the stack pointer after the
+  /// prologue.
+  static int64_t stackObjectOffset(int FI, const llvm::MachineFunction &MF);
   llvm::Register getFrameRegister(const llvm::MachineFunction &MF) const override;
 
   /// The stack pointer R0.
@@ -75,6 +154,12 @@ public:
   static bool isVPRegRegisterClass(const llvm::TargetRegisterClass *RC);
 
 private:
+  void eliminateOneFrameIndex(llvm::MachineInstr &MI, llvm::RegScavenger *RS,
+                              const VektFrameIndexResolutionInfo &Info,
+                              unsigned FIOperandNum) const;
+  void eliminateTwoFrameIndicies(llvm::MachineInstr &MI,
+                                 llvm::RegScavenger *RS,
+                                 const VektFrameIndexResolutionInfo &Info) const;
   llvm::BitVector regSet(std::initializer_list<unsigned> Regs) const;
 };
 

@@ -103,7 +103,23 @@ def VCRRegs  : VektClass<[i32], 32, (add VL, VTYPE)>;
 }
 
 def DPRegs : VektClass<[f64], 64, (sequence "DR%u", 0, 15)>;
-def GPRegs : VektClass<[i32, f32], 32, (sequence "R%u", 0, 15)>;
+// The allocator tries the general registers in the order of the function's
+// kind: R1-R5, R15, R14, R6-R13, and for a fast-interrupt handler its
+// dedicated registers (counted down from R13 by -vekt-fint_register) first.
+// Reserved registers drop out of the order of each function.
+defvar GPRegsBaseOrder = [R1, R2, R3, R4, R5, R15, R14, R6, R7, R8, R9, R10,
+                          R11, R12, R13];
+def GPRegs : VektClass<[i32, f32], 32, (sequence "R%u", 0, 15)> {
+  let AltOrders = [(add GPRegsBaseOrder),
+                   (add R13, (sub GPRegsBaseOrder, R13)),
+                   (add R12, R13, (sub GPRegsBaseOrder, R12, R13)),
+                   (add R11, R12, R13, (sub GPRegsBaseOrder, R11, R12, R13)),
+                   (add R10, R11, R12, R13,
+                        (sub GPRegsBaseOrder, R10, R11, R12, R13))];
+  let AltOrderSelect = [{
+    return velmor::VektRegisterInfo::getGPRegsAltOrder(MF);
+  }];
+}
 
 def AnguDTSRRegs : VektClass<[f32, i32], 32, (add DTSRX)>;
 def AnguFPRegs   : VektClass<[f32], 32, (add SCDTX, ATDTX)>;

@@ -12,6 +12,7 @@
 #include "VektFrameLowering.h"
 #include "VektInstrInfo.h"
 
+#include "llvm/CodeGen/SelectionDAGTargetInfo.h"
 #include "llvm/CodeGen/TargetSubtargetInfo.h"
 
 #include <cstdint>
@@ -74,6 +75,9 @@ private:
 
   VektInstrInfo InstrInfo;
   VektFrameLowering FrameLowering;
+  /// The target machine's lowering; set once it exists.
+  const llvm::TargetLowering *TLInfo = nullptr;
+  llvm::SelectionDAGTargetInfo TSInfo;
 
   VektSubtarget &initializeSubtargetDependencies(llvm::StringRef CPU,
                                                  llvm::StringRef FS);
@@ -91,6 +95,13 @@ public:
   const VektFrameLowering *getFrameLowering() const override {
     return &FrameLowering;
   }
+  const llvm::TargetLowering *getTargetLowering() const override {
+    return TLInfo;
+  }
+  const llvm::SelectionDAGTargetInfo *getSelectionDAGInfo() const override {
+    return &TSInfo;
+  }
+  void setTargetLowering(const llvm::TargetLowering *TLI) { TLInfo = TLI; }
 
   int getProcessorKind() const { return ProcessorKind; }
   int getISAVersion() const { return ISAVersion; }

@@ -1,18 +1,20 @@
 //===- VektTargetMachine.cpp - The Vekt target machine ---------------------===//
 //
-// Instruction selection and the assembly printer of Vekt are not part of the
-// target yet: the selector hook keeps its default, so the generic order stops
-// after the IR-level passes.
+// The Vekt target machine owns the subtarget and the lowering, and fills the
+// hooks of the generic order with the Vekt selector and printer.
 //
 //===----------------------------------------------------------------------===//
 
 #include "VektTargetMachine.h"
+#include "VektAsmPrinter.h"
+#include "VektISelDAGToDAG.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "TargetInfo/VektTargetInfo.h"
 #include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/Target/TargetLinking.h"
 #include "velmor/Target/VelmorTargetRegistry.h"
 
+#include "llvm/CodeGen/Passes.h"
 #include "llvm/IR/LegacyPassManager.h"
 #include "llvm/IR/Module.h"
 
@@ -22,8 +24,17 @@ using namespace velmor;
 VektTargetMachine::VektTargetMachine(const Target &T, const Module &M,
                                      StringRef CPU, StringRef FS)
     : VelmorTargetMachine(T, M, CPU, FS),
-      Subtarget(Triple(M.getTargetTriple()), CPU, FS) {
+      Subtarget(Triple(M.getTargetTriple()), CPU, FS),
+      TLInfo(*this, Subtarget) {
+  Subtarget.setTargetLowering(&TLInfo);
   initAsmInfo();
+}
+
+bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {
+  PM.add(createVektISelDag(*this));
+  // Expands the pseudo-instructions with custom inserters.
+  PM.add(Pass::createPass(&FinalizeISelID));
+  return false;
 }
 
 bool VektTargetMachine::addPassesToEmitWholeFile(PassManagerBase &PM,
@@ -34,6 +45,12 @@ bool VektTargetMachine::addPassesToEmitWholeFile(PassManagerBase &PM,
   // deleter would have to build machine functions for IR it cannot lower.
   if (addPassesToEmitFile(PM, Out, FileType, Fast) != Error)
     PM.add(createMachineModuleCodeDeleter());
+  return false;
+}
+
+bool VektTargetMachine::addAssemblyEmitter(PassManagerBase &PM, bool Fast,
+                                           raw_pwrite_stream &Out) {
+  PM.add(createVektCodePrinterPass(Out, *this));
   return false;
 }
 

@@ -3,13 +3,17 @@
 #ifndef VELMOR_TARGET_VEKT_VEKTTARGETMACHINE_H
 #define VELMOR_TARGET_VEKT_VEKTTARGETMACHINE_H
 
+#include "VektISelLowering.h"
 #include "VektSubtarget.h"
+#include "velmor/IR/VelmorTargetIntrinsicInfo.h"
 #include "velmor/Target/VelmorTargetMachine.h"
 
 namespace velmor {
 
 class VektTargetMachine : public VelmorTargetMachine {
   VektSubtarget Subtarget;
+  VektTargetLowering TLInfo;
+  VelmorTargetIntrinsicInfo IntrinsicInfo;
 
 public:
   VektTargetMachine(const llvm::Target &T, const llvm::Module &M,
@@ -21,12 +25,20 @@ public:
     return &Subtarget;
   }
 
+  /// Calls of the catalogue's intrinsics become INTRINSIC_* nodes.
+  const llvm::TargetIntrinsicInfo *getIntrinsicInfo() const override {
+    return &IntrinsicInfo;
+  }
+
   /// The whole module is compiled with one module pass manager.
   bool WantsWholeFile() const override { return true; }
+  bool addInstSelector(llvm::legacy::PassManagerBase &PM, bool Fast) override;
   bool addPassesToEmitWholeFile(llvm::legacy::PassManagerBase &PM,
                                 llvm::raw_pwrite_stream &Out,
                                 llvm::CodeGenFileType FileType,
                                 bool Fast) override;
+  bool addAssemblyEmitter(llvm::legacy::PassManagerBase &PM, bool Fast,
+                          llvm::raw_pwrite_stream &Out) override;
 };
 
 } // namespace velmor

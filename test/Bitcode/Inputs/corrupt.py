@@ -15,6 +15,16 @@ HANG_LIMIT = 60  # seconds; a guard against endless loops, not a speed test
 
 
 def run(path, allowed, what, failures):
+    before = len(failures)
+    check(path, allowed, what, failures)
+    if len(failures) != before:
+        # Keep the input that failed for a closer look.
+        kept = "%s.fail%d" % (path, len(failures))
+        os.replace(path, kept)
+        failures[-1] += "\n  input kept as " + kept
+
+
+def check(path, allowed, what, failures):
     try:
         proc = subprocess.run(["kgen-dis", path, "-o", os.devnull],
                               stdout=subprocess.DEVNULL,

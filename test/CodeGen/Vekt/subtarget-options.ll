@@ -29,7 +29,7 @@
 ; ADDR: exit 6
 
 ; Good values are accepted, the last occurrence winning.
-; RUN: kgenvekt -vekt-base-addr-value=0x100 -vekt-base-addr-value=FFFF8000 -vekt-base-rom=R8 -vekt-base-rom=R13 -vekt-fint_register=4 -vekt-instruction-set-architecture-version=3 -march=vekt -mcpu=vektlo -mattr=+sfpu -o %t.s %t.bc
+; RUN: kgenvekt -vekt-base-addr-value=0x100 -vekt-base-addr-value=FFFF8000 -vekt-base-rom=R13 -vekt-base-rom=R8 -vekt-fint_register=4 -vekt-instruction-set-architecture-version=3 -march=vekt -mcpu=vektlo -mattr=+sfpu -o %t.s %t.bc
 
 define void @f() {
   ret void

@@ -1,0 +1,199 @@
+//===- VektISelLowering.h - Vekt selection-DAG lowering ---------*- C++ -*-===//
+//
+// The Vekt target nodes and the lowering that tells the legaliser what the
+// Vekt hardware executes directly, and turns arguments, calls, returns,
+// comparisons, selects and conditional branches into Vekt target nodes.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef VELMOR_TARGET_VEKT_VEKTISELLOWERING_H
+#define VELMOR_TARGET_VEKT_VEKTISELLOWERING_H
+
+#include "VektInstrInfo.h"
+
+#include "llvm/CodeGen/ISDOpcodes.h"
+#include "llvm/CodeGen/TargetLowering.h"
+
+namespace llvm {
+class Function;
+} // namespace llvm
+
+namespace velmor {
+
+class VektSubtarget;
+
+namespace VektISD {
+/// The Vekt target nodes. Every comparison yields a flags value of type i32
+/// that the conditional nodes read together with a condition constant.
+enum NodeType : unsigned {
+  FIRST_NUMBER = llvm::ISD::BUILTIN_OP_END,
+  BCnd,
+  BFMOV,
+  BFMOVZ,
+  BMCnd,
+  BR_JT,
+  BTST,
+  CALL,
+  CALL_INLINE_ASM,
+  CALL_W,
+  CALL_PIC,
+  CMP,
+  CMPDW,
+  ConstantFP,
+  DCMPUN,
+  DCMPEQ,
+  DCMPLT,
+  DCMPLE,
+  DGETHI,
+  DGETLO,
+  DSET,
+  DTOF,
+  DTOI,
+  DTOU,
+  EMUL,
+  EMULU,
+  FCMP,
+  MACLO,
+  MEMCHR,
+  MEMMOVE,
+  MOV_JT,
+  MULLO,
+  MVFACMI,
+  MVFDR,
+  OSCALL,
+  RET_FLAG,
+  RMPAB,
+  RMPAL,
+  RMPAW,
+  SCCnd,
+  SCMPU,
+  SELECT,
+  SMOVF,
+  SMOVU,
+  SMOVU_0,
+  SMOVU_A,
+  SMOVU_N,
+  SSTR_B,
+  STNZ,
+  STRNCMP,
+  STRNCMP_A,
+  SUNTIL_A,
+  SUNTIL_B,
+  SWMOV,
+  TAILCALL,
+  TAILCALL_PIC,
+  TC_RETURN,
+  TC_RETURN_W,
+  TC_RETURN_L,
+  TC_RETURN_PIC,
+  TST,
+  WRAPPER,
+  LAST_NUMBER = WRAPPER
+};
+} // namespace VektISD
+
+/// Whether a call of \p Callee makes tail calls of the calling function
+/// unsafe: a callee that may return twice (setjmp and its relatives, or any
+/// function marked returns_twice) needs its caller's frame to stay in place.
+bool isTailCallHazard(const llvm::Function &Callee);
+
+class VektTargetLowering : public llvm::TargetLowering {
+  const VektSubtarget &Subtarget;
+
+public:
+  VektTargetLowering(const llvm::TargetMachine &TM, const VektSubtarget &ST);
+
+  const char *getTargetNodeName(unsigned Opcode) const override;
+
+  llvm::EVT getSetCCResultType(const llvm::DataLayout &DL,
+                               llvm::LLVMContext &Context,
+                               llvm::EVT VT) const override {
+    return llvm::MVT::i32;
+  }
+
+  bool isLegalAddressingMode(const llvm::DataLayout &DL,
+                             const llvm::TargetLoweringBase::AddrMode &AM,
+                             llvm::Type *Ty, unsigned AddrSpace,
+                             llvm::Instruction *I = nullptr) const override;
+  bool isZExtFree(llvm::SDValue Val, llvm::EVT VT2) const override;
+  /// Single-precision constants are 32-bit immediates.
+  bool isFPImmLegal(const llvm::APFloat &Imm, llvm::EVT VT,
+                    bool ForCodeSize) const override {
+    return VT == llvm::MVT::f32;
+  }
+  bool allowsMisalignedMemoryAccesses(
+      llvm::EVT VT, unsigned AddrSpace, llvm::Align Alignment,
+      llvm::MachineMemOperand::Flags Flags,
+      bool *Fast) const override;
+
+  llvm::SDValue LowerOperation(llvm::SDValue Op,
+                               llvm::SelectionDAG &DAG) const override;
+
+  llvm::SDValue
+  LowerFormalArguments(llvm::SDValue Chain, llvm::CallingConv::ID CallConv,
+                       bool IsVarArg,
+                       const llvm::SmallVectorImpl<llvm::ISD::InputArg> &Ins,
+                       const llvm::SDLoc &DL, llvm::SelectionDAG &DAG,
+                       llvm::SmallVectorImpl<llvm::SDValue> &InVals)
+      const override;
+  llvm::SDValue
+  LowerCall(llvm::TargetLowering::CallLoweringInfo &CLI,
+            llvm::SmallVectorImpl<llvm::SDValue> &InVals) const override;
+  llvm::SDValue
+  LowerReturn(llvm::SDValue Chain, llvm::CallingConv::ID CallConv,
+              bool IsVarArg,
+              const llvm::SmallVectorImpl<llvm::ISD::OutputArg> &Outs,
+              const llvm::SmallVectorImpl<llvm::SDValue> &OutVals,
+              const llvm::SDLoc &DL, llvm::SelectionDAG &DAG) const override;
+  bool CanLowerReturn(llvm::CallingConv::ID CallConv,
+                      llvm::MachineFunction &MF, bool IsVarArg,
+                      const llvm::SmallVectorImpl<llvm::ISD::OutputArg> &Outs,
+                      llvm::LLVMContext &Context) const override;
+
+  llvm::MachineBasicBlock *
+  EmitInstrWithCustomInserter(llvm::MachineInstr &MI,
+                              llvm::MachineBasicBlock *BB) const override;
+
+  /// The address of the outgoing argument slot \p Offset bytes above the
+  /// stack pointer.
+  llvm::SDValue getCallFrameSlot(llvm::SDValue Chain, const llvm::SDLoc &DL,
+                                 unsigned Offset,
+                                 llvm::SelectionDAG &DAG) const;
+
+  /// Whether the compare constant \p New is preferred to \p Old (both
+  /// already extended to 64 bits): zero, then the shortest immediate form of
+  /// the compare wins; a tie keeps \p Old.
+  static bool preferSubstitutingSetCCOperand(int64_t Old, int64_t New);
+
+  /// Turns any boolean condition \p Cond into a flags value, returned, and
+  /// the Vekt condition that tests it, stored in \p CC.
+  llvm::SDValue LowerCondition(llvm::SDValue Cond, Vekt::CondCode &CC,
+                               llvm::SelectionDAG &DAG) const;
+
+private:
+  /// Replaces the generic runtime-library names by the Vekt routines.
+  void setQuorvaneLibcallName();
+
+  llvm::SDValue LowerGlobalAddress(llvm::SDValue Op,
+                                   llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerExternalSymbol(llvm::SDValue Op,
+                                    llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerSETCC(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerSETCC32(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerSELECT(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerBRCOND(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerOR(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerVASTART(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerRETURNADDR(llvm::SDValue Op,
+                                llvm::SelectionDAG &DAG) const;
+
+  llvm::MachineBasicBlock *EmitSELECT(llvm::MachineInstr &MI,
+                                      llvm::MachineBasicBlock *BB) const;
+  llvm::MachineBasicBlock *
+  EmitADJCALLSTACK_WITH_FLAGSDEF(llvm::MachineInstr &MI,
+                                 llvm::MachineBasicBlock *BB) const;
+};
+
+} // namespace velmor
+
+#endif // VELMOR_TARGET_VEKT_VEKTISELLOWERING_H

@@ -1,0 +1,138 @@
+//===- kgen-mir.cpp - Run machine passes on MIR ---------------------------===//
+//
+// A test tool: reads MIR for a target, runs the named machine passes (ours
+// from the pass table, or LLVM's) and prints the resulting MIR, or runs the
+// target's assembly printer and prints the assembly.
+//
+//===----------------------------------------------------------------------===//
+
+#include "velmor/PassTable/PassTable.h"
+#include "velmor/Support/CommandLine.h"
+#include "velmor/Support/ErrorHandling.h"
+#include "velmor/Target/TargetLinking.h"
+#include "velmor/Target/VelmorTargetMachine.h"
+#include "velmor/Target/VelmorTargetRegistry.h"
+
+#include "llvm/CodeGen/MIRParser/MIRParser.h"
+#include "llvm/CodeGen/MIRPrinter.h"
+#include "llvm/CodeGen/MachineFunctionPass.h"
+#include "llvm/CodeGen/MachineModuleInfo.h"
+#include "llvm/CodeGen/Passes.h"
+#include "llvm/CodeGen/TargetPassConfig.h"
+#include "llvm/IR/LLVMContext.h"
+#include "llvm/IR/LegacyPassManager.h"
+#include "llvm/IR/Module.h"
+#include "llvm/InitializePasses.h"
+#include "llvm/Pass.h"
+#include "llvm/PassRegistry.h"
+#include "llvm/Support/CommandLine.h"
+#include "llvm/Support/FileSystem.h"
+#include "llvm/Support/InitLLVM.h"
+#include "llvm/Support/SourceMgr.h"
+#include "llvm/Support/ToolOutputFile.h"
+#include "llvm/Support/WithColor.h"
+
+using namespace llvm;
+using namespace velmor;
+
+static cl::opt<std::string> InputFilename(cl::Positional,
+                                          cl::desc("<input MIR file>"),
+                                          cl::init("-"));
+
+static cl::opt<std::string>
+    OutputFilename("o", cl::desc("Output file ('-' for stdout)"),
+                   cl::value_desc("filename"), cl::init("-"));
+
+static cl::opt<std::string> TargetName("march",
+                                       cl::desc("Target to read the MIR for"),
+                                       cl::init("vekt"));
+
+static cl::list<std::string>
+    RunPassNames("run-pass", cl::desc("Run a machine pass by name"),
+                 cl::value_desc("pass-name"));
+
+static cl::opt<bool> PrintAsm("print-asm",
+                              cl::desc("Run the target's assembly printer"));
+
+/// The pass of registration name \p Name: ours first, then LLVM's.
+static Pass *createPassByName(StringRef Name) {
+  if (const PassTableEntry *E = PassTable::get().lookup(Name))
+    if (E->Create)
+      return E->Create();
+  const PassInfo *PI = PassRegistry::getPassRegistry()->getPassInfo(Name);
+  if (PI && PI->getNormalCtor())
+    return PI->getNormalCtor()();
+  return nullptr;
+}
+
+static int fail(const Twine &Message) {
+  WithColor::error(errs(), "kgen-mir") << Message << '\n';
+  return 1;
+}
+
+int main(int Argc, char **Argv) {
+  InitLLVM X(Argc, Argv);
+  SetBackNewHandler();
+  linkVektTarget();
+  PassRegistry &Registry = *PassRegistry::getPassRegistry();
+  initializeCore(Registry);
+  initializeCodeGen(Registry);
+  prepareCommandLine();
+  cl::ParseCommandLineOptions(Argc, Argv, "MIR pass and printer driver\n");
+
+  LLVMContext Context;
+  SMDiagnostic Err;
+  std::unique_ptr<MIRParser> MIR =
+      createMIRParserFromFile(InputFilename, Err, Context);
+  if (!MIR) {
+    Err.print(Argv[0], errs());
+    return 1;
+  }
+  std::unique_ptr<Module> M = MIR->parseIRModule();
+  if (!M) {
+    Err.print(Argv[0], errs());
+    return 1;
+  }
+
+  const VelmorTargetEntry *Entry = lookupVelmorTarget(TargetName);
+  if (!Entry)
+    return fail("unknown target '" + TargetName + "'");
+  std::unique_ptr<VelmorTargetMachine> TM(
+      Entry->Ctor(*Entry->TheTarget, *M, "", ""));
+
+  auto *MMIWP = new MachineModuleInfoWrapperPass(TM.get());
+  if (MIR->parseMachineFunctions(*M, MMIWP->getMMI()))
+    return 1;
+
+  std::error_code EC;
+  if (OutputFilename != "-")
+    registerOutputFile(OutputFilename);
+  ToolOutputFile Out(OutputFilename, EC, sys::fs::OF_Text);
+  if (EC)
+    return fail(EC.message());
+
+  legacy::PassManager PM;
+  TargetPassConfig *TPC = TM->createPassConfig(PM);
+  PM.add(TPC);
+  PM.add(MMIWP);
+  for (const std::string &Name : RunPassNames) {
+    Pass *P = createPassByName(Name);
+    if (!P)
+      return fail("unknown pass '" + Name + "'");
+    PM.add(P);
+  }
+  TPC->setInitialized();
+  if (PrintAsm) {
+    if (TM->addAssemblyEmitter(PM, false, Out.os()))
+      return fail("the target has no assembly printer");
+  } else {
+    PM.add(createPrintMIRPass(Out.os()));
+  }
+  PM.add(createFreeMachineFunctionPass());
+  PM.run(*M);
+
+  Out.keep();
+  if (OutputFilename != "-")
+    unregisterOutputFile(OutputFilename);
+  return GetReturnCode();
+}
