@@ -13,8 +13,11 @@ function(velmor_common_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter
     -fno-strict-aliasing)
   if(VELMOR_SANITIZE)
+    # libLLVM-14 does not export the type information of its option
+    # templates, so the dynamic-type check would flag every option of LLVM's
+    # that our code touches.
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined
-      -fno-omit-frame-pointer)
+      -fno-sanitize=vptr -fno-omit-frame-pointer)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
 endfunction()
