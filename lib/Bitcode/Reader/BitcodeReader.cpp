@@ -125,6 +125,28 @@ bool BitcodeReader::error(llvm::Error Err, const char *Message) {
   return error(Message);
 }
 
+BitcodeReader::BlockStep
+BitcodeReader::nextRecordInBlock(Record &R, unsigned &Code,
+                                 const char *EndError) {
+  Expected<BitstreamEntry> MaybeEntry = Stream.advanceSkippingSubblocks();
+  if (!MaybeEntry) {
+    error(MaybeEntry.takeError(), "Malformed block record");
+    return BlockStep::Failed;
+  }
+  switch (MaybeEntry->Kind) {
+  case BitstreamEntry::SubBlock:
+  case BitstreamEntry::Error:
+    error(EndError);
+    return BlockStep::Failed;
+  case BitstreamEntry::EndBlock:
+    return BlockStep::End;
+  case BitstreamEntry::Record:
+    break;
+  }
+  return readRecord(MaybeEntry->ID, R, Code) ? BlockStep::Failed
+                                             : BlockStep::Record;
+}
+
 /// True unless the record at the cursor announces more operands or array
 /// elements than the bits left in the stream could hold: LLVM 14's cursor
 /// reserves room for all of them before reading one.
@@ -809,21 +831,12 @@ bool BitcodeReader::parseParamAttrBlock() {
     return error("Multiple PARAMATTR blocks found!");
   Record R;
   while (true) {
-    Expected<BitstreamEntry> MaybeEntry = Stream.advanceSkippingSubblocks();
-    if (!MaybeEntry)
-      return error(MaybeEntry.takeError(), "Malformed block record");
-    switch (MaybeEntry->Kind) {
-    case BitstreamEntry::SubBlock:
-    case BitstreamEntry::Error:
-      return error("Error at end of PARAMATTR block");
-    case BitstreamEntry::EndBlock:
-      return false;
-    case BitstreamEntry::Record:
-      break;
-    }
     unsigned Code;
-    if (readRecord(MaybeEntry->ID, R, Code))
+    BlockStep Step = nextRecordInBlock(R, Code, "Error at end of PARAMATTR block");
+    if (Step == BlockStep::Failed)
       return true;
+    if (Step == BlockStep::End)
+      return false;
     if (Code != PARAMATTR_CODE_ENTRY)
       continue;
     if (R.size() % 2 != 0)
@@ -853,21 +866,12 @@ bool BitcodeReader::parseTypeSymbolTable() {
     return error(std::move(Err), "Malformed block record");
   Record R;
   while (true) {
-    Expected<BitstreamEntry> MaybeEntry = Stream.advanceSkippingSubblocks();
-    if (!MaybeEntry)
-      return error(MaybeEntry.takeError(), "Malformed block record");
-    switch (MaybeEntry->Kind) {
-    case BitstreamEntry::SubBlock:
-    case BitstreamEntry::Error:
-      return error("Error at end of type symbol table block");
-    case BitstreamEntry::EndBlock:
-      return false;
-    case BitstreamEntry::Record:
-      break;
-    }
     unsigned Code;
-    if (readRecord(MaybeEntry->ID, R, Code))
+    BlockStep Step = nextRecordInBlock(R, Code, "Error at end of type symbol table block");
+    if (Step == BlockStep::Failed)
       return true;
+    if (Step == BlockStep::End)
+      return false;
     if (Code != TST_CODE_ENTRY)
       continue;
     if (R.empty())
@@ -882,21 +886,12 @@ bool BitcodeReader::parseValueSymbolTable() {
     return error(std::move(Err), "Malformed block record");
   Record R;
   while (true) {
-    Expected<BitstreamEntry> MaybeEntry = Stream.advanceSkippingSubblocks();
-    if (!MaybeEntry)
-      return error(MaybeEntry.takeError(), "Malformed block record");
-    switch (MaybeEntry->Kind) {
-    case BitstreamEntry::SubBlock:
-    case BitstreamEntry::Error:
-      return error("Error at end of value symbol table block");
-    case BitstreamEntry::EndBlock:
-      return false;
-    case BitstreamEntry::Record:
-      break;
-    }
     unsigned Code;
-    if (readRecord(MaybeEntry->ID, R, Code))
+    BlockStep Step = nextRecordInBlock(R, Code, "Error at end of value symbol table block");
+    if (Step == BlockStep::Failed)
       return true;
+    if (Step == BlockStep::End)
+      return false;
     if (Code == VST_CODE_ENTRY) {
       Value *V = R.empty() ? nullptr : Values.get(R[0]);
       if (!V)

@@ -69,6 +69,12 @@ private:
   bool error(const char *Message);
   bool error(llvm::Error Err, const char *Message);
 
+  /// What reading the next entry of a block (sub-blocks skipped) gave.
+  enum class BlockStep { Record, End, Failed };
+  /// Reads the next record of the current block into \p R and \p Code.
+  /// Anything but a record or the block's end is the error \p EndError.
+  BlockStep nextRecordInBlock(Record &R, unsigned &Code, const char *EndError);
+
   // Stream and module block.
   bool parseStream();
   bool parseModule();

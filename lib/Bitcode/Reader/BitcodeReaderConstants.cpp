@@ -111,16 +111,13 @@ bool BitcodeReader::parseConstants() {
 
   Record R;
   while (true) {
-    Expected<BitstreamEntry> MaybeEntry = Stream.advanceSkippingSubblocks();
-    if (!MaybeEntry)
-      return error(MaybeEntry.takeError(), "Malformed block record");
-    if (MaybeEntry->Kind == BitstreamEntry::EndBlock)
-      break;
-    if (MaybeEntry->Kind != BitstreamEntry::Record)
-      return error("Error at end of constants block");
     unsigned Code;
-    if (readRecord(MaybeEntry->ID, R, Code))
+    BlockStep Step =
+        nextRecordInBlock(R, Code, "Error at end of constants block");
+    if (Step == BlockStep::Failed)
       return true;
+    if (Step == BlockStep::End)
+      break;
     if (Code == CST_CODE_SETTYPE) {
       if (R.empty())
         return error("Malformed CST_SETTYPE record");

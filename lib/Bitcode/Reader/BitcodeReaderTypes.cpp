@@ -114,21 +114,12 @@ bool BitcodeReader::parseTypeTable() {
 
   Record R;
   while (true) {
-    Expected<BitstreamEntry> MaybeEntry = Stream.advanceSkippingSubblocks();
-    if (!MaybeEntry)
-      return error(MaybeEntry.takeError(), "Malformed block record");
-    switch (MaybeEntry->Kind) {
-    case BitstreamEntry::SubBlock:
-    case BitstreamEntry::Error:
-      return error("Error at end of type table block");
-    case BitstreamEntry::EndBlock:
-      return buildTypes();
-    case BitstreamEntry::Record:
-      break;
-    }
     unsigned Code;
-    if (readRecord(MaybeEntry->ID, R, Code))
+    BlockStep Step = nextRecordInBlock(R, Code, "Error at end of type table block");
+    if (Step == BlockStep::Failed)
       return true;
+    if (Step == BlockStep::End)
+      return buildTypes();
     const char *Invalid = nullptr;
     switch (Code) {
     case TYPE_CODE_NUMENTRY:
