@@ -14,6 +14,7 @@
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/SourceMgr.h"
 #include "llvm/Support/raw_ostream.h"
+#include "ErrorText.h"
 #include "gtest/gtest.h"
 
 #include <cstdlib>
@@ -23,15 +24,9 @@ using namespace llvm;
 using velmor::Intrinsic::ID;
 namespace VI = velmor::Intrinsic;
 
-namespace {
+using velmor::test::runWithErrorText;
 
-[[noreturn]] void runWithErrorText(const std::function<void()> &Fail) {
-  const char *Argv[] = {"test", "-printerrormessage"};
-  velmor::prepareCommandLine();
-  cl::ParseCommandLineOptions(2, Argv);
-  Fail();
-  std::exit(100);
-}
+namespace {
 
 std::string typeText(Type *Ty) {
   std::string S;

@@ -8,6 +8,7 @@
 #include "llvm/IR/LLVMContext.h"
 #include "llvm/IR/Module.h"
 #include "llvm/Support/CommandLine.h"
+#include "ErrorText.h"
 #include "gtest/gtest.h"
 
 #include <cstdlib>
@@ -17,16 +18,9 @@ using namespace llvm;
 using velmor::Intrinsic::ID;
 namespace VI = velmor::Intrinsic;
 
-namespace {
+using velmor::test::runWithErrorText;
 
-/// Runs \p Fail in a death-test child with -printerrormessage set.
-[[noreturn]] void runWithErrorText(const std::function<void()> &Fail) {
-  const char *Argv[] = {"test", "-printerrormessage"};
-  velmor::prepareCommandLine();
-  cl::ParseCommandLineOptions(2, Argv);
-  Fail();
-  std::exit(100);
-}
+namespace {
 
 std::string internalError(const char *Text, const char *Path, unsigned Line) {
   return std::string("^Internal error : ") + Text + "\n\nFILE: " + Path +

@@ -73,21 +73,3 @@ std::unique_ptr<Module> velmor::test::parsePragmaModule(LLVMContext &Ctx,
     Ext.movePragmaGlobalFromModule(GV);
   return M;
 }
-
-void velmor::test::runWithErrorText(const std::function<void()> &Fail) {
-  const char *Argv[] = {"test", "-printerrormessage"};
-  prepareCommandLine();
-  cl::ParseCommandLineOptions(2, Argv);
-  Fail();
-  std::exit(100);
-}
-
-std::string velmor::test::internalErrorPattern(StringRef Text) {
-  std::string Pattern = "Internal error : ";
-  for (char C : Text) {
-    if (StringRef("\\^$.|?*+()[]{}").contains(C))
-      Pattern += '\\';
-    Pattern += C;
-  }
-  return Pattern + "\n";
-}

@@ -3,6 +3,8 @@
 #ifndef VELMOR_UNITTESTS_VMCORE_VMCORETESTUTIL_H
 #define VELMOR_UNITTESTS_VMCORE_VMCORETESTUTIL_H
 
+#include "ErrorText.h"
+
 #include "llvm/ADT/StringRef.h"
 #include "llvm/IR/LLVMContext.h"
 #include "llvm/IR/Module.h"
@@ -29,13 +31,6 @@ std::string carrier(llvm::StringRef Kind, unsigned Id, llvm::StringRef Name,
 /// of kgenvekt does.
 std::unique_ptr<llvm::Module> parsePragmaModule(llvm::LLVMContext &Ctx,
                                                 llvm::StringRef Body);
-
-/// Runs \p Fail with -printerrormessage set, so that an internal error
-/// prints its text; exits with 100 when \p Fail returns.
-[[noreturn]] void runWithErrorText(const std::function<void()> &Fail);
-
-/// The regular expression of the report of internal error \p Text.
-std::string internalErrorPattern(llvm::StringRef Text);
 
 } // namespace test
 } // namespace velmor
