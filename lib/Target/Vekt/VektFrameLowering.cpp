@@ -564,6 +564,12 @@ void velmor::VektFrameLowering::emitEpilogue(MachineFunction &MF,
     rewriteSpecialReturn(C, Ret);
 }
 
+bool velmor::VektFrameLowering::needsFrameIndexResolution(
+    const MachineFunction &MF) const {
+  const MachineFrameInfo &MFI = MF.getFrameInfo();
+  return MFI.hasStackObjects() || MFI.adjustsStack();
+}
+
 MachineBasicBlock::iterator
 velmor::VektFrameLowering::eliminateCallFramePseudoInstr(
     MachineFunction &MF, MachineBasicBlock &MBB,

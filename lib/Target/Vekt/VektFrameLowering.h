@@ -34,6 +34,10 @@ public:
   bool hasReservedCallFrame(const llvm::MachineFunction &) const override {
     return false;
   }
+  /// Call-frame pseudos are lowered even in a frame without stack objects,
+  /// so frame-index resolution runs whenever a call adjusts the stack.
+  bool needsFrameIndexResolution(
+      const llvm::MachineFunction &MF) const override;
 
   /// Marks the frame pointer and the temporaries that frame-index
   /// elimination and the special-register saves need.

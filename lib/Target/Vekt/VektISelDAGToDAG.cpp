@@ -336,6 +336,36 @@ void VektDAGToDAGISel::Select(SDNode *N) {
     if (selectMemoryAccess(N))
       return;
     break;
+  case VektISD::WRAPPER:
+    // An instruction label as an address (a switch table's).
+    if (N->getOperand(0).getOpcode() == ISD::TargetConstant) {
+      CurDAG->SelectNodeTo(N, Vekt::MOV_L_I32_R, MVT::i32, N->getOperand(0));
+      return;
+    }
+    break;
+  case VektISD::SWMOV:
+    // Table address, table label, index.
+    CurDAG->SelectNodeTo(N, Vekt::SWMOV_JT_R_R_R, MVT::i32, N->getOperand(1),
+                         N->getOperand(0), N->getOperand(2));
+    return;
+  case VektISD::BR_JT:
+    // Chain, fetched entry, table, table label, switch label.
+    CurDAG->SelectNodeTo(N, Vekt::BRA_L_JT, MVT::Other,
+                         {N->getOperand(1), N->getOperand(2), N->getOperand(3),
+                          N->getOperand(4), N->getOperand(0)});
+    return;
+  case VektISD::SMOVF:
+  case VektISD::SMOVU:
+  case VektISD::SSTR_B: {
+    // String instructions work on R1-R3, copied in by the glued chain that
+    // ends in the node's glue operand.
+    unsigned Opc = N->getOpcode() == VektISD::SMOVF   ? Vekt::SMOVF
+                   : N->getOpcode() == VektISD::SMOVU ? Vekt::SMOVU
+                                                      : Vekt::SSTR_B;
+    CurDAG->SelectNodeTo(N, Opc, MVT::Other,
+                         {N->getOperand(0), N->getOperand(1)});
+    return;
+  }
   case ISD::SIGN_EXTEND_INREG: {
     auto *VTN = dyn_cast<VTSDNode>(N->getOperand(1));
     if (!VTN)

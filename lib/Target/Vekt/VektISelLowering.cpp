@@ -8,6 +8,7 @@
 #include "VektISelLowering.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "VektCallingConvInfo.h"
+#include "VektLinkTimeConstant.h"
 #include "VektMachineFunctionInfo.h"
 #include "VektSubtarget.h"
 #include "velmor/Quorvane/ImmediateRange.h"
@@ -20,6 +21,8 @@
 #include "llvm/CodeGen/MachineRegisterInfo.h"
 #include "llvm/CodeGen/SelectionDAG.h"
 #include "llvm/IR/Function.h"
+#include "llvm/IR/Instructions.h"
+#include "llvm/Support/CommandLine.h"
 
 using namespace llvm;
 using namespace velmor;
@@ -105,9 +108,15 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
       setOperationAction(Op, MVT::f32, Expand);
   }
   setOperationAction(ISD::BRCOND, MVT::Other, Custom);
-  // Switches become chains of compares: the table jump is not selected yet.
-  setOperationAction(ISD::BR_JT, MVT::Other, Expand);
-  setMinimumJumpTableEntries(UINT_MAX);
+  if (ST.hasFPU())
+    setOperationAction(ISD::UINT_TO_FP, MVT::i32, Custom);
+  // Floating-point values without a register class are compared by runtime
+  // routines; the combine chooses conditions that have a routine.
+  setTargetDAGCombine(ISD::SETCC);
+  // The switch expansion decides per switch whether it becomes one table
+  // (isSuitableForJumpTable answers for the switches it marked).
+  setOperationAction(ISD::BR_JT, MVT::Other, Custom);
+  setMinimumJumpTableEntries(2);
   for (unsigned Op : {ISD::STACKSAVE, ISD::STACKRESTORE, ISD::VAARG,
                       ISD::VACOPY, ISD::VAEND})
     setOperationAction(Op, MVT::Other, Expand);
@@ -283,6 +292,10 @@ SDValue VektTargetLowering::LowerOperation(SDValue Op,
     return LowerVASTART(Op, DAG);
   case ISD::RETURNADDR:
     return LowerRETURNADDR(Op, DAG);
+  case ISD::UINT_TO_FP:
+    return LowerUINT_TO_FP(Op, DAG);
+  case ISD::BR_JT:
+    return LowerBR_JT(Op, DAG);
   default:
     VEKT_LOWERING_ERROR("Should not custom lower this!");
   }
@@ -1015,6 +1028,10 @@ VektTargetLowering::EmitInstrWithCustomInserter(MachineInstr &MI,
   case Vekt::SELECT_L_C_R_R_R:
   case Vekt::SELECT_D_C_R_R_R:
     return EmitSELECT(MI, BB);
+  case Vekt::UTOF:
+    return EmitUTOF(MI, BB);
+  case Vekt::FTOU:
+    return EmitFTOU(MI, BB);
   case Vekt::ADJCALLSTACKDOWN_WITH_FLAGSDEF:
   case Vekt::ADJCALLSTACKUP_WITH_FLAGSDEF:
     return EmitADJCALLSTACK_WITH_FLAGSDEF(MI, BB);
@@ -1101,4 +1118,69 @@ MachineBasicBlock *VektTargetLowering::EmitSELECT(MachineInstr &MI,
       .addMBB(TrueMBB);
   MI.eraseFromParent();
   return JoinMBB;
+}
+
+//===----------------------------------------------------------------------===//
+// Switches.
+//===----------------------------------------------------------------------===//
+
+static cl::opt<unsigned> SwitchExpandWeight(
+    "vekt-switch-expand-weight", cl::init(13),
+    cl::desc("Percentage of the case value range that the cases must fill "
+             "before a switch is costed as a table"));
+
+/// The metadata kind by which the switch expansion marks a switch that is to
+/// become one jump table.
+static const char *const SwitchTableMark = "velmor.switch.table";
+
+void VektTargetLowering::markForJumpTable(SwitchInst &SI) {
+  SI.setMetadata(SwitchTableMark, MDNode::get(SI.getContext(), {}));
+}
+
+bool VektTargetLowering::isIfThenExpandPreferred(const SwitchInst &SI,
+                                                 uint64_t Range) const {
+  uint32_t NumCases = SI.getNumCases();
+  if (NumCases <= 1)
+    return true;
+  if (Range + 1 > 2147483647ULL)
+    return true;
+  return uint64_t(NumCases) * 100 < uint64_t(SwitchExpandWeight) * (Range + 1);
+}
+
+bool VektTargetLowering::isSuitableForJumpTable(const SwitchInst *SI,
+                                                uint64_t NumCases,
+                                                uint64_t Range,
+                                                ProfileSummaryInfo *,
+                                                BlockFrequencyInfo *) const {
+  // Only the whole range of a marked switch becomes a table; no part of
+  // any switch does.
+  return SI && SI->getMetadata(SwitchTableMark) &&
+         NumCases == SI->getNumCases();
+}
+
+// BR_JT(chain, table, index) becomes the fetch of the entry, relative to the
+// branch's own label, and the branch. Both labels are instruction labels of
+// the function; the table address is the first label as a link-time
+// constant.
+SDValue VektTargetLowering::LowerBR_JT(SDValue Op, SelectionDAG &DAG) const {
+  SDLoc DL(Op);
+  auto *JT = dyn_cast<JumpTableSDNode>(Op.getOperand(1));
+  if (!JT)
+    VEKT_LOWERING_ERROR("It is not JumpTable");
+  SDValue Table =
+      DAG.getTargetJumpTable(JT->getIndex(), getPointerTy(DAG.getDataLayout()));
+  auto *FuncInfo = DAG.getMachineFunction().getInfo<VektMachineFunctionInfo>();
+  unsigned First = FuncInfo->allocateInstrLabels(2);
+  auto Label = [&](unsigned Id) {
+    return DAG.getTargetConstant(
+        VektLinkTimeConstant(VektLinkTimeConstant::NoBase, true, 0, Id).pack(),
+        DL, MVT::i64);
+  };
+  SDValue L1 = Label(First);
+  SDValue L2 = Label(First + 1);
+  SDValue Address = DAG.getNode(VektISD::WRAPPER, DL, MVT::i32, L1);
+  SDValue Entry =
+      DAG.getNode(VektISD::SWMOV, DL, MVT::i32, Address, L1, Op.getOperand(2));
+  return DAG.getNode(VektISD::BR_JT, DL, MVT::Other, Op.getOperand(0), Entry,
+                     Table, L1, L2);
 }

@@ -126,6 +126,8 @@ public:
       llvm::MachineMemOperand::Flags Flags,
       bool *Fast) const override;
 
+  llvm::SDValue PerformDAGCombine(llvm::SDNode *N,
+                                  DAGCombinerInfo &DCI) const override;
   llvm::SDValue LowerOperation(llvm::SDValue Op,
                                llvm::SelectionDAG &DAG) const override;
 
@@ -170,6 +172,22 @@ public:
   llvm::SDValue LowerCondition(llvm::SDValue Cond, Vekt::CondCode &CC,
                                llvm::SelectionDAG &DAG) const;
 
+  /// Whether \p SI, whose case values span \p Range (largest minus
+  /// smallest), is better a compare chain without consulting the cost
+  /// model: one case, a range beyond 31 bits, or cases filling less than the
+  /// -vekt-switch-expand-weight percentage of the range.
+  bool isIfThenExpandPreferred(const llvm::SwitchInst &SI,
+                               uint64_t Range) const;
+  /// Vekt can always branch through a table.
+  bool isPossibleJumpTable(const llvm::SwitchInst &, uint64_t) const {
+    return true;
+  }
+  /// Makes the selection DAG lower \p SI as one table over its whole range.
+  static void markForJumpTable(llvm::SwitchInst &SI);
+  bool isSuitableForJumpTable(const llvm::SwitchInst *SI, uint64_t NumCases,
+                              uint64_t Range, llvm::ProfileSummaryInfo *PSI,
+                              llvm::BlockFrequencyInfo *BFI) const override;
+
 private:
   /// Replaces the generic runtime-library names by the Vekt routines.
   void setQuorvaneLibcallName();
@@ -180,15 +198,24 @@ private:
                                     llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerSETCC(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerSETCC32(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
+  llvm::SDValue combineSoftFloatSETCC(llvm::SDNode *N,
+                                     llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerUINT_TO_FP(llvm::SDValue Op,
+                                llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerSELECT(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerBRCOND(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerOR(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerVASTART(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerRETURNADDR(llvm::SDValue Op,
                                 llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerBR_JT(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
 
   llvm::MachineBasicBlock *EmitSELECT(llvm::MachineInstr &MI,
                                       llvm::MachineBasicBlock *BB) const;
+  llvm::MachineBasicBlock *EmitUTOF(llvm::MachineInstr &MI,
+                                    llvm::MachineBasicBlock *BB) const;
+  llvm::MachineBasicBlock *EmitFTOU(llvm::MachineInstr &MI,
+                                    llvm::MachineBasicBlock *BB) const;
   llvm::MachineBasicBlock *
   EmitADJCALLSTACK_WITH_FLAGSDEF(llvm::MachineInstr &MI,
                                  llvm::MachineBasicBlock *BB) const;

@@ -408,7 +408,10 @@ let isBranch = 1, isTerminator = 1, isBarrier = 1 in {
   foreach F = [BrLbl, BrSLbl, BrBLbl, BrWLbl, BrALbl] in
     def BRA_#F.Tok : VektInst<(outs), (ins brtarget:$dst), F.Size>;
   def BRA_L_R : VektInst<(outs), (ins GPRegs:$rs), 2>;
-  def BRA_L_JT : VektInst<(outs), (ins GPRegs:$rs, jtindex:$jt), 2>;
+  // The table's label and the label of the branch itself, which the
+  // table's entries are relative to.
+  def BRA_L_JT : VektInst<(outs), (ins GPRegs:$rs, jtindex:$jt, imm64:$tbl,
+                                       imm64:$sw), 2>;
   let isIndirectBranch = 1 in
   def JMP_R : VektInst<(outs), (ins GPRegs:$rs), 2>;
 }

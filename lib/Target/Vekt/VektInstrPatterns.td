@@ -311,6 +311,19 @@ def : Pat<(fdiv (f32 GPRegs:$a), (f32 GPRegs:$b)),
 def : Pat<(i32 (fp_to_sint (f32 GPRegs:$a))), (FTOI_R_R GPRegs:$a)>;
 def : Pat<(f32 (sint_to_fp (i32 GPRegs:$a))), (ITOF_R_R GPRegs:$a)>;
 
+// Unsigned conversions: native from the second instruction-set version on,
+// a short branching sequence before it.
+def IsFirstISA : Predicate<"Subtarget->getISAVersion() <= 1">;
+def IsLaterISA : Predicate<"Subtarget->getISAVersion() >= 2">;
+let Predicates = [IsLaterISA] in {
+  def : Pat<(i32 (fp_to_uint (f32 GPRegs:$a))), (FTOU_R_R GPRegs:$a)>;
+  def : Pat<(f32 (uint_to_fp (i32 GPRegs:$a))), (UTOF_R_R GPRegs:$a)>;
+}
+let Predicates = [IsFirstISA] in {
+  def : Pat<(i32 (fp_to_uint (f32 GPRegs:$a))), (FTOU GPRegs:$a)>;
+  def : Pat<(f32 (uint_to_fp (i32 GPRegs:$a))), (UTOF GPRegs:$a)>;
+}
+
 //===----------------------------------------------------------------------===//
 // Two-operand arithmetic with a longword memory source. A load is folded only
 // at an address that neither a frame object nor an indexed form takes.

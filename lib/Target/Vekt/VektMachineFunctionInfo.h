@@ -34,6 +34,7 @@ class VektMachineFunctionInfo : public llvm::MachineFunctionInfo {
   bool Task = false;
   bool Taskexception = false;
   int ReturnAddressFrameIndex = 0;
+  unsigned NumInstrLabels = 0;
 
 public:
   explicit VektMachineFunctionInfo(llvm::MachineFunction &MF);
@@ -65,6 +66,14 @@ public:
   /// 0 until the return-address lowering creates its fixed object.
   int getReturnAddressFrameIndex() const { return ReturnAddressFrameIndex; }
   void setReturnAddressFrameIndex(int FI) { ReturnAddressFrameIndex = FI; }
+
+  /// Reserves \p N consecutive instruction-label numbers, numbered from 0
+  /// in each function, and returns the first.
+  unsigned allocateInstrLabels(unsigned N) {
+    unsigned First = NumInstrLabels;
+    NumInstrLabels += N;
+    return First;
+  }
 
   /// Instructions the pre-emission schedulers keep in place.
   std::set<llvm::MachineInstr *> &getMarkedInstrs() { return MarkedInstrs; }

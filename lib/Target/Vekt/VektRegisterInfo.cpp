@@ -548,6 +548,14 @@ void VektRegisterInfo::eliminateFrameIndex(MachineBasicBlock::iterator II,
   const VektInstrInfo &TII = *Subtarget.getInstrInfo();
   Register FrameReg = getFrameRegister(MF);
 
+  // Lifetime markers only delimit the object's live range; once the frame
+  // is laid out they carry nothing.
+  if (MI.getOpcode() == TargetOpcode::LIFETIME_START ||
+      MI.getOpcode() == TargetOpcode::LIFETIME_END) {
+    MI.eraseFromParent();
+    return;
+  }
+
   if (MI.getOpcode() == velmor::Vekt::LEA_I_F_R) {
     MachineOperand &Dst = MI.getOperand(0);
     // An address nobody reads is dropped when optimising.

@@ -11,6 +11,7 @@
 
 #include "VektFrameLowering.h"
 #include "VektInstrInfo.h"
+#include "VektSelectionDAGInfo.h"
 
 #include "llvm/CodeGen/SelectionDAGTargetInfo.h"
 #include "llvm/CodeGen/TargetSubtargetInfo.h"
@@ -77,7 +78,7 @@ private:
   VektFrameLowering FrameLowering;
   /// The target machine's lowering; set once it exists.
   const llvm::TargetLowering *TLInfo = nullptr;
-  llvm::SelectionDAGTargetInfo TSInfo;
+  VektSelectionDAGInfo TSInfo;
 
   VektSubtarget &initializeSubtargetDependencies(llvm::StringRef CPU,
                                                  llvm::StringRef FS);

@@ -10,6 +10,7 @@
 #include "VektISelDAGToDAG.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "TargetInfo/VektTargetInfo.h"
+#include "VektSwitchExpansion.h"
 #include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/Target/TargetLinking.h"
 #include "velmor/Target/VelmorTargetRegistry.h"
@@ -31,6 +32,8 @@ VektTargetMachine::VektTargetMachine(const Target &T, const Module &M,
 }
 
 bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {
+  // Each switch becomes a compare chain or is marked for one jump table.
+  PM.add(createVektSwitchExpansionPass(*this));
   PM.add(createVektISelDag(*this));
   // Expands the pseudo-instructions with custom inserters.
   PM.add(Pass::createPass(&FinalizeISelID));

@@ -1,7 +1,7 @@
 ; REQUIRES: kgen-as
 ; A byte or word argument in a register must say how it was extended. The
-; program's own calls carry the attribute; a call the compiler makes itself
-; (memset's byte value) passes the value zero-extended.
+; program's own calls carry the attribute; memset's byte value, which no
+; call carries, goes to the string store in R2 without a library call.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck %s
 
@@ -12,8 +12,8 @@ declare void @takes_signed(i8 signext)
 declare void @takes_unsigned(i16 zeroext)
 
 ; CHECK-LABEL: _fill:
-; CHECK:      MOVU.B R2, R2
-; CHECK-NEXT: BSR _memset
+; CHECK:      SSTR.B
+; CHECK-NEXT: RTS
 define void @fill(i8* %p, i32 %x, i32 %n) {
   %v = trunc i32 %x to i8
   call void @llvm.memset.p0i8.i32(i8* %p, i8 %v, i32 %n, i1 false)
