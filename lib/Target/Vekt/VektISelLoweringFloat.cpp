@@ -40,8 +40,8 @@ SDValue VektTargetLowering::PerformDAGCombine(SDNode *N,
 
 // Comparison of values that have no register class: the runtime routines
 // only answer equal, not equal, greater, greater or equal and unordered, so
-// the other conditions are rewritten to those with the operands swapped or
-// the result inverted before the type legaliser picks the routine.
+// the other conditions are rewritten to those with the operands swapped
+// before the type legaliser picks the routine.
 SDValue VektTargetLowering::combineSoftFloatSETCC(SDNode *N,
                                                   SelectionDAG &DAG) const {
   SDValue Op(N, 0);
@@ -51,7 +51,6 @@ SDValue VektTargetLowering::combineSoftFloatSETCC(SDNode *N,
   SDLoc DL(Op);
   SDValue L = Op.getOperand(0), R = Op.getOperand(1);
   ISD::CondCode CC = cast<CondCodeSDNode>(Op.getOperand(2))->get();
-  bool Invert = false;
   switch (CC) {
   case ISD::SETOLT:
   case ISD::SETLT:
@@ -74,19 +73,22 @@ SDValue VektTargetLowering::combineSoftFloatSETCC(SDNode *N,
     CC = ISD::SETULT;
     std::swap(L, R);
     break;
-  case ISD::SETONE:
-    CC = ISD::SETUEQ;
-    Invert = true;
-    break;
+  case ISD::SETONE: {
+    // Greater in either order. The two tests are added, not ored: an or of
+    // the two compares would be folded back into this one.
+    EVT CmpVT = Op.getValueType();
+    auto Greater = [&](SDValue X, SDValue Y) {
+      return DAG.getZExtOrTrunc(DAG.getSetCC(DL, CmpVT, X, Y, ISD::SETOGT),
+                                DL, MVT::i32);
+    };
+    SDValue Sum = DAG.getNode(ISD::ADD, DL, MVT::i32, Greater(L, R),
+                              Greater(R, L));
+    return DAG.getZExtOrTrunc(Sum, DL, CmpVT);
+  }
   default:
     return SDValue();
   }
-  EVT ResVT = Op.getValueType();
-  SDValue Res = DAG.getSetCC(DL, ResVT, L, R, CC);
-  if (Invert)
-    Res = DAG.getNode(ISD::XOR, DL, ResVT, Res,
-                      DAG.getConstant(1, DL, ResVT));
-  return Res;
+  return DAG.getSetCC(DL, Op.getValueType(), L, R, CC);
 }
 
 // Unsigned i32 to f32 without the native instruction: a value below 2^31

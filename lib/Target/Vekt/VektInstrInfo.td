@@ -126,8 +126,8 @@ let Defs = [FLAGS] in {
 }
 
 // The bare conversions between an unsigned integer and a float are expanded
-// after selection.
-let usesCustomInserter = 1 in {
+// after selection into compares and branches, which clobber the flags.
+let usesCustomInserter = 1, Defs = [FLAGS] in {
 def FTOU : VektPseudo<(outs GPRegs:$rd), (ins GPRegs:$rs)>;
 def UTOF : VektPseudo<(outs GPRegs:$rd), (ins GPRegs:$rs)>;
 }
