@@ -9,6 +9,13 @@
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default \
 ; RUN:   -enable-debug-info-dump -print-fullpath 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefixes=CHECK,NOTRACE --match-full-lines --strict-whitespace %s
+; At level 0 no trace is kept, so the listing holds no trace entries.
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=nothing \
+; RUN:   -enable-debug-info -enable-debug-info-dump 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefix=LEVEL0 %s
+; LEVEL0: function f
+; LEVEL0-NOT: ) == %
+; LEVEL0: ret i32 %w
 
 target datalayout = "e-p:32:32-i64:32"
 
