@@ -10,6 +10,7 @@
 #include "VektISelDAGToDAG.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "VektISelLowering.h"
+#include "VektIntrinsicSelection.h"
 #include "VektSubtarget.h"
 #include "VektTargetMachine.h"
 #include "velmor/Bitcode/DialectMap.h"
@@ -311,6 +312,11 @@ void VektDAGToDAGISel::Select(SDNode *N) {
       CurDAG->RemoveDeadNode(N);
       return;
     }
+    LLVM_FALLTHROUGH;
+  case ISD::INTRINSIC_W_CHAIN:
+  case ISD::INTRINSIC_WO_CHAIN:
+    if (selectVektIntrinsic(*CurDAG, N))
+      return;
     break;
   case ISD::FrameIndex: {
     // The address of a frame object.

@@ -77,6 +77,9 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
   setOperationAction(ISD::GlobalAddress, MVT::i32, Custom);
   setOperationAction(ISD::RETURNADDR, MVT::i32, Custom);
   setOperationAction(ISD::ExternalSymbol, MVT::i32, Custom);
+  for (unsigned Op : {ISD::INTRINSIC_VOID, ISD::INTRINSIC_W_CHAIN,
+                      ISD::INTRINSIC_WO_CHAIN})
+    setOperationAction(Op, MVT::Other, Custom);
   if (ST.noDivInstructions()) {
     setOperationAction(ISD::SDIV, MVT::i32, Expand);
     setOperationAction(ISD::UDIV, MVT::i32, Expand);
@@ -296,6 +299,12 @@ SDValue VektTargetLowering::LowerOperation(SDValue Op,
     return LowerUINT_TO_FP(Op, DAG);
   case ISD::BR_JT:
     return LowerBR_JT(Op, DAG);
+  case ISD::INTRINSIC_VOID:
+    return LowerINTRINSIC_VOID(Op, DAG);
+  case ISD::INTRINSIC_W_CHAIN:
+    return LowerINTRINSIC_W_CHAIN(Op, DAG);
+  case ISD::INTRINSIC_WO_CHAIN:
+    return LowerINTRINSIC_WO_CHAIN(Op, DAG);
   default:
     VEKT_LOWERING_ERROR("Should not custom lower this!");
   }
@@ -1028,6 +1037,8 @@ VektTargetLowering::EmitInstrWithCustomInserter(MachineInstr &MI,
   case Vekt::SELECT_L_C_R_R_R:
   case Vekt::SELECT_D_C_R_R_R:
     return EmitSELECT(MI, BB);
+  case Vekt::CHG_PMUSR:
+    return EmitCHG_PMUSR(MI, BB);
   case Vekt::UTOF:
     return EmitUTOF(MI, BB);
   case Vekt::FTOU:

@@ -209,9 +209,25 @@ private:
   llvm::SDValue LowerRETURNADDR(llvm::SDValue Op,
                                 llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerBR_JT(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerINTRINSIC_VOID(llvm::SDValue Op,
+                                   llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerINTRINSIC_W_CHAIN(llvm::SDValue Op,
+                                       llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerINTRINSIC_WO_CHAIN(llvm::SDValue Op,
+                                        llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerSetInterruptionPriorityLevel(
+      llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerGetInterruptPriorityLevel(llvm::SDValue Op,
+                                               llvm::SelectionDAG &DAG) const;
+  /// The signed maximum or minimum of the intrinsic \p Op whose arguments
+  /// start at operand \p ArgBase.
+  llvm::SDValue lowerMinMax(llvm::SDValue Op, llvm::SelectionDAG &DAG,
+                            unsigned ArgBase) const;
 
   llvm::MachineBasicBlock *EmitSELECT(llvm::MachineInstr &MI,
                                       llvm::MachineBasicBlock *BB) const;
+  llvm::MachineBasicBlock *EmitCHG_PMUSR(llvm::MachineInstr &MI,
+                                         llvm::MachineBasicBlock *BB) const;
   llvm::MachineBasicBlock *EmitUTOF(llvm::MachineInstr &MI,
                                     llvm::MachineBasicBlock *BB) const;
   llvm::MachineBasicBlock *EmitFTOU(llvm::MachineInstr &MI,

@@ -29,7 +29,7 @@
 ; RUN: not kgenvekt -march=vekt -o %t/out.s %t/intrinsic.bc 2>&1 \
 ; RUN:   | FileCheck --check-prefix=INTRINSIC %s
 ; RUN: not ls %t/out.s
-; INTRINSIC: Cannot yet select: intrinsic %llvm.vekt.nop{{$}}
+; INTRINSIC: Cannot yet select: intrinsic %llvm.vekt.angu.init{{$}}
 ; INTRINSIC: C0530001:Internal Error.
 
 ;--- no-extension.ll
@@ -52,8 +52,8 @@ define void @vadd(<4 x i32>* %p, <4 x i32>* %q) {
 }
 ;--- intrinsic.ll
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
-declare void @llvm.vekt.nop()
+declare void @llvm.vekt.angu.init()
 define void @f() {
-  call void @llvm.vekt.nop()
+  call void @llvm.vekt.angu.init()
   ret void
 }

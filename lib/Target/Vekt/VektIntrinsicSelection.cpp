@@ -1,0 +1,171 @@
+//===- VektIntrinsicSelection.cpp - Selection of the Vekt intrinsics ------===//
+//
+// Selects the calls of the Vekt scalar intrinsics: the processor-control
+// intrinsics without result, the control-register reads and the chainless
+// scalar operations. Each intrinsic maps to one Vekt instruction; only the
+// rotates choose between an immediate and a register form.
+//
+//===----------------------------------------------------------------------===//
+
+#include "VektIntrinsicSelection.h"
+#include "MCTargetDesc/VektMCTargetDesc.h"
+#include "velmor/IR/Intrinsics.h"
+
+#include "llvm/ADT/StringSwitch.h"
+#include "llvm/CodeGen/SelectionDAG.h"
+#include "llvm/IR/Intrinsics.h"
+
+using namespace llvm;
+
+namespace velmor {
+
+/// The catalogue name of the intrinsic that the DAG identifier \p DAGID
+/// denotes, or an empty name for LLVM's own intrinsics.
+static std::string catalogueName(uint64_t DAGID) {
+  if (DAGID <= llvm::Intrinsic::num_intrinsics)
+    return std::string();
+  uint64_t ID = DAGID - llvm::Intrinsic::num_intrinsics;
+  if (ID >= Intrinsic::num_intrinsics)
+    return std::string();
+  return Intrinsic::getName(Intrinsic::ID(ID));
+}
+
+static SDNode *selectVoid(SelectionDAG &DAG, SDNode *N, StringRef Name) {
+  SDLoc DL(N);
+  SDValue Chain = N->getOperand(0);
+  unsigned Opc = StringSwitch<unsigned>(Name)
+                     .Case("llvm.vekt.brk", Vekt::BRK)
+                     .Case("llvm.vekt.nop", Vekt::NOP)
+                     .Case("llvm.vekt.wait", Vekt::WAIT)
+                     .Case("llvm.vekt.clrpsw_i", Vekt::CLRPSW_I)
+                     .Case("llvm.vekt.setpsw_i", Vekt::SETPSW_I)
+                     .Case("llvm.vekt.chg_pmusr", Vekt::CHG_PMUSR)
+                     .Default(0);
+  if (Opc)
+    return DAG.getMachineNode(Opc, DL, MVT::Other, Chain);
+
+  if (N->getNumOperands() != 3)
+    return nullptr;
+  SDValue Arg = N->getOperand(2);
+
+  // Immediate forms: the argument must be a constant in range (the lowering
+  // has reported any other).
+  Opc = StringSwitch<unsigned>(Name)
+            .Case("llvm.vekt.int_exception", Vekt::INT_I8)
+            .Case("llvm.vekt.set_ipl", Vekt::MVTIPL_I4)
+            .Default(0);
+  if (Opc) {
+    auto *C = dyn_cast<ConstantSDNode>(Arg);
+    if (!C || C->getZExtValue() > (Opc == Vekt::INT_I8 ? 255u : 15u))
+      return nullptr;
+    SDValue Imm = DAG.getTargetConstant(C->getZExtValue(), DL, MVT::i32);
+    return DAG.getMachineNode(Opc, DL, MVT::Other, Imm, Chain);
+  }
+
+  // Writes of control registers from a general register.
+  Opc = StringSwitch<unsigned>(Name)
+            .Case("llvm.vekt.set_psw", Vekt::MVTC_R_PSW)
+            .Case("llvm.vekt.set_bpsw", Vekt::MVTC_R_BPSW)
+            .Case("llvm.vekt.set_fpsw", Vekt::MVTC_R_FPSW)
+            .Case("llvm.vekt.set_isp", Vekt::MVTC_R_ISP)
+            .Case("llvm.vekt.set_usp", Vekt::MVTC_R_USP)
+            .Case("llvm.vekt.set_intb", Vekt::MVTC_R_INTB)
+            .Case("llvm.vekt.set_extb", Vekt::MVTC_R_EXTB)
+            .Case("llvm.vekt.set_bpc", Vekt::MVTC_R_BPC)
+            .Case("llvm.vekt.set_fintv", Vekt::MVTC_R_FINTV)
+            .Case("llvm.vekt.set_dpsw", Vekt::MVTDC_R_DPSW)
+            .Case("llvm.vekt.set_decnt", Vekt::MVTDC_R_DECNT)
+            .Default(0);
+  if (Opc && Arg.getValueType() == MVT::i32)
+    return DAG.getMachineNode(Opc, DL, MVT::Other, Arg, Chain);
+  return nullptr;
+}
+
+/// The reads of control registers.
+static SDNode *selectRead(SelectionDAG &DAG, SDNode *N, StringRef Name) {
+  unsigned Opc = StringSwitch<unsigned>(Name)
+                     .Case("llvm.vekt.get_bpc", Vekt::MVFC_BPC_R)
+                     .Case("llvm.vekt.get_bpsw", Vekt::MVFC_BPSW_R)
+                     .Case("llvm.vekt.get_extb", Vekt::MVFC_EXTB_R)
+                     .Case("llvm.vekt.get_fintv", Vekt::MVFC_FINTV_R)
+                     .Case("llvm.vekt.get_fpsw", Vekt::MVFC_FPSW_R)
+                     .Case("llvm.vekt.get_intb", Vekt::MVFC_INTB_R)
+                     .Case("llvm.vekt.get_isp", Vekt::MVFC_ISP_R)
+                     .Case("llvm.vekt.get_psw", Vekt::MVFC_PSW_R)
+                     .Case("llvm.vekt.get_usp", Vekt::MVFC_USP_R)
+                     .Case("llvm.vekt.get_decnt", Vekt::MVFDC_DECNT_R)
+                     .Case("llvm.vekt.get_depc", Vekt::MVFDC_DEPC_R)
+                     .Case("llvm.vekt.get_dpsw", Vekt::MVFDC_DPSW_R)
+                     .Default(0);
+  if (!Opc || N->getValueType(0) != MVT::i32)
+    return nullptr;
+  return DAG.getMachineNode(Opc, SDLoc(N), MVT::i32, MVT::Other,
+                            N->getOperand(0));
+}
+
+/// The chainless scalar operations. A call that LLVM did not know to be free
+/// of side effects carries a chain, which then passes through unchanged.
+static SDNode *selectOperation(SelectionDAG &DAG, SDNode *N, StringRef Name,
+                               unsigned ArgBase) {
+  SDLoc DL(N);
+  unsigned NumArgs = N->getNumOperands() - ArgBase;
+  if (N->getValueType(0) != MVT::i32 || NumArgs < 1)
+    return nullptr;
+  SDValue A = N->getOperand(ArgBase);
+  unsigned Opc = StringSwitch<unsigned>(Name)
+                     .Case("llvm.abs", Vekt::ABS_R)
+                     .Case("llvm.vekt.revl", Vekt::REVL_R_R)
+                     .Case("llvm.vekt.revw", Vekt::REVW_R_R)
+                     .Case("llvm.vekt.rolc", Vekt::ROLC_R)
+                     .Case("llvm.vekt.rorc", Vekt::RORC_R)
+                     .Default(0);
+  if (Opc)
+    return DAG.getMachineNode(Opc, DL, MVT::i32, A);
+
+  bool Left = Name == "llvm.vekt.rotl";
+  if ((!Left && Name != "llvm.vekt.rotr") || NumArgs != 2)
+    return nullptr;
+  // The rotate amount comes before the rotated value.
+  SDValue B = N->getOperand(ArgBase + 1);
+  auto *C = dyn_cast<ConstantSDNode>(B);
+  if (C && C->getZExtValue() <= 31)
+    return DAG.getMachineNode(
+        Left ? Vekt::ROTL_I5_R : Vekt::ROTR_I5_R, DL, MVT::i32,
+        DAG.getTargetConstant(C->getZExtValue(), DL, MVT::i32), A);
+  return DAG.getMachineNode(Left ? Vekt::ROTL_R_R : Vekt::ROTR_R_R, DL,
+                            MVT::i32, B, A);
+}
+
+bool selectVektIntrinsic(SelectionDAG &DAG, SDNode *N) {
+  bool HasChain = N->getOperand(0).getValueType() == MVT::Other;
+  auto *IDNode = dyn_cast<ConstantSDNode>(N->getOperand(HasChain));
+  if (!IDNode)
+    return false;
+  std::string Name = catalogueName(IDNode->getZExtValue());
+  if (Name.empty())
+    return false;
+
+  SDNode *MN = nullptr;
+  if (N->getOpcode() == ISD::INTRINSIC_VOID)
+    MN = selectVoid(DAG, N, Name);
+  else if (HasChain)
+    MN = selectRead(DAG, N, Name);
+  if (MN) {
+    DAG.ReplaceAllUsesWith(N, MN);
+    DAG.RemoveDeadNode(N);
+    return true;
+  }
+  if (N->getOpcode() == ISD::INTRINSIC_VOID)
+    return false;
+
+  MN = selectOperation(DAG, N, Name, HasChain ? 2 : 1);
+  if (!MN)
+    return false;
+  DAG.ReplaceAllUsesOfValueWith(SDValue(N, 0), SDValue(MN, 0));
+  if (HasChain)
+    DAG.ReplaceAllUsesOfValueWith(SDValue(N, 1), N->getOperand(0));
+  DAG.RemoveDeadNode(N);
+  return true;
+}
+
+} // namespace velmor
