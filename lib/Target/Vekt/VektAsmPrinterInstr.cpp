@@ -386,6 +386,8 @@ static std::string parseDescriptorName(StringRef Name,
       Op.Suffix = "#(TOPOF SU + SIZEOF SU)";
     else if (is_contained(ControlRegisters, T))
       Op.Suffix = T.str();
+    else if (Mnemonic == "CLRPSW" || Mnemonic == "SETPSW")
+      Op.Suffix = T.str(); // The flag letter.
     else if (T == "PicPC")
       Op.Suffix = "PC";
     else if (T.startswith("M")) {
