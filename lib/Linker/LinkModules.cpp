@@ -9,9 +9,9 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "velmor/Linker/Linker.h"
 #include "LinkPragma.h"
 #include "velmor/IR/ModuleExtension.h"
+#include "velmor/Linker/Linker.h"
 #include "velmor/Support/ErrorHandling.h"
 
 #include "llvm/ADT/SmallPtrSet.h"
@@ -77,10 +77,6 @@ bool isWeakForLinker(const GlobalValue &GV) {
 /// structure. An array of zero elements matches an array of any length.
 class TypeComparison {
 public:
-  bool differ(Type *D, Type *S) {
-    bool Dummy = false;
-    return compare(D, S, /*Inside=*/false, Dummy);
-  }
   bool differ(Type *D, Type *S, bool &Marker) {
     return compare(D, S, /*Inside=*/false, Marker);
   }
@@ -124,8 +120,7 @@ private:
         return true;
       }
       for (unsigned I = 0, E = DS->getNumElements(); I != E; ++I)
-        if (compare(DS->getElementType(I), SS->getElementType(I), true,
-                    Marker))
+        if (compare(DS->getElementType(I), SS->getElementType(I), true, Marker))
           return true;
       return false;
     }
@@ -376,8 +371,8 @@ void ModuleLinker::linkGlobals() {
         if (!isLLVMMetadata(SGV)) {
           bool InStructure = false;
           if (DGV->getValueType() != SGV.getValueType() &&
-              TypeComparison().differ(DGV->getValueType(),
-                                      SGV.getValueType(), InStructure))
+              TypeComparison().differ(DGV->getValueType(), SGV.getValueType(),
+                                      InStructure))
             VelmorOutputErrorMessage("", 0, InStructure ? E30811 : E30800,
                                      SGV.getName().str(), "");
           if (DGV->isConstant() != SGV.isConstant())
@@ -396,10 +391,10 @@ void ModuleLinker::linkGlobals() {
     getLinkageResult(DGV, SGV, LT, LinkFromSrc);
 
     if (!DGV) {
-      auto *NewDGV = new GlobalVariable(
-          Dest, SGV.getValueType(), SGV.isConstant(), SGV.getLinkage(),
-          nullptr, SGV.getName(), nullptr, SGV.getThreadLocalMode(),
-          SGV.getAddressSpace());
+      auto *NewDGV =
+          new GlobalVariable(Dest, SGV.getValueType(), SGV.isConstant(),
+                             SGV.getLinkage(), nullptr, SGV.getName(), nullptr,
+                             SGV.getThreadLocalMode(), SGV.getAddressSpace());
       copyGVAttributes(*NewDGV, SGV);
       if (NewDGV->getName() != SGV.getName()) {
         if (NewDGV->hasLocalLinkage())
@@ -417,9 +412,9 @@ void ModuleLinker::linkGlobals() {
 
     if (DGV->hasAppendingLinkage()) {
       auto *NewDGV = new GlobalVariable(
-          Dest, SGV.getValueType(), SGV.isConstant(), SGV.getLinkage(),
-          nullptr, uniqueName(SGV.getName()), nullptr,
-          SGV.getThreadLocalMode(), SGV.getAddressSpace());
+          Dest, SGV.getValueType(), SGV.isConstant(), SGV.getLinkage(), nullptr,
+          uniqueName(SGV.getName()), nullptr, SGV.getThreadLocalMode(),
+          SGV.getAddressSpace());
       copyGVAttributes(*NewDGV, SGV);
       ValueMap[&SGV] = NewDGV;
       AppendingVars.emplace(SGV.getName().str(), NewDGV);
@@ -433,13 +428,12 @@ void ModuleLinker::linkGlobals() {
                       DGV->hasExternalWeakLinkage();
       if (!Accepted)
         LINK_ERROR("Failed to merge global variables.");
-      auto *NewDGV = new GlobalVariable(
-          Dest, SGV.getValueType(), SGV.isConstant(), LT, nullptr,
-          SGV.getName(), nullptr, SGV.getThreadLocalMode(),
-          SGV.getAddressSpace());
+      auto *NewDGV =
+          new GlobalVariable(Dest, SGV.getValueType(), SGV.isConstant(), LT,
+                             nullptr, SGV.getName(), nullptr,
+                             SGV.getThreadLocalMode(), SGV.getAddressSpace());
       copyGVAttributes(*NewDGV, SGV);
-      DGV->replaceAllUsesWith(
-          ConstantExpr::getBitCast(NewDGV, DGV->getType()));
+      DGV->replaceAllUsesWith(ConstantExpr::getBitCast(NewDGV, DGV->getType()));
       if (!DGV->use_empty() || NewDGV->getName() == SGV.getName() ||
           NewDGV->hasLocalLinkage())
         LINK_ERROR("Failed to merge global variables.");
@@ -473,10 +467,9 @@ void ModuleLinker::linkFunctionProtos() {
       continue;
     }
     Function *DF = Dest.getFunction(SF.getName());
-    bool TypesDiffer = false;
     if (DF) {
-      if (DF->getType() != SF.getType())
-        TypesDiffer = TypeComparison().differ(DF->getType(), SF.getType());
+      // Differing function types give no message of their own: two
+      // definitions are a duplicate below, anything else links with a cast.
       samePragmaDirectiveForFunction(*DF, SF, DestPragmaGVList,
                                      SrcPragmaGVList);
       if (DF->hasLocalLinkage())
@@ -499,7 +492,6 @@ void ModuleLinker::linkFunctionProtos() {
     if (DF->getType() != SF.getType() && !DF->isDeclaration() &&
         !SF.isDeclaration())
       VelmorOutputErrorMessage("", 0, E30320, DF->getName().str(), "");
-    (void)TypesDiffer;
 
     GlobalValue::LinkageTypes LT;
     bool LinkFromSrc;
@@ -595,8 +587,8 @@ void ModuleLinker::linkFunctionBodies() {
   for (Function &SF : Src) {
     if (SF.isDeclaration())
       continue;
-    auto *DF = dyn_cast<Function>(
-        cast<Constant>(ValueMap[&SF])->stripPointerCasts());
+    auto *DF =
+        dyn_cast<Function>(cast<Constant>(ValueMap[&SF])->stripPointerCasts());
     if (!DF)
       LINK_ERROR("cast<Ty>() argument of incompatible type!");
     if (DF->isDeclaration())
@@ -667,8 +659,8 @@ void ModuleLinker::linkNamedMetadata() {
         if (Key && Dest.getModuleFlag(Key->getString()))
           continue;
       }
-      DNMD->addOperand(MapMetadata(Op, ValueMap, RF_None, nullptr,
-                                   &Materializer));
+      DNMD->addOperand(
+          MapMetadata(Op, ValueMap, RF_None, nullptr, &Materializer));
     }
   }
 }

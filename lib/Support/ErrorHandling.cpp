@@ -193,8 +193,7 @@ void velmor::InternalLogicalError(std::string Text, std::string Path,
 
 void velmor::InternalLogicalCheck(std::string Text, std::string Path,
                                   unsigned Line) {
-  errs() << "Internal Check :<" << Path << ':' << Line << ">\n"
-         << Text << '\n';
+  errs() << "Internal Check :<" << Path << ':' << Line << ">\n" << Text << '\n';
 }
 
 int velmor::GetReturnCode() { return state().ReturnCode; }

@@ -26,8 +26,9 @@ const char WriteJa[] = "中間ファイルの書き込み中にエラーが生�
 const char OpenEn[] = "Cannot open an intermediate file.";
 const char OpenJa[] = "中間ファイルをオープンできません。";
 const char SectionNamingEn[] = "Illegal naming of section \"{1}\".";
-const char SectionNamingJa[] = "\"{1}\" セクションの命名に誤りがあります。"
-                               "用途の異なるセクションに同じ名前を付けています。";
+const char SectionNamingJa[] =
+    "\"{1}\" セクションの命名に誤りがあります。"
+    "用途の異なるセクションに同じ名前を付けています。";
 const char AddressEn[] = "Illegal address was specified with #pragma address.";
 const char AddressJa[] = "#pragma addressで指定したアドレスが不正です。";
 const char TypeDiffersEn[] = "Type of symbol \"{1}\" differs between files.";
@@ -145,8 +146,8 @@ const MessageEntry *velmor::lookupMessage(unsigned Number) {
   return It;
 }
 
-std::string velmor::composeMessageText(const MessageEntry &Entry,
-                                       bool Japanese, llvm::StringRef Arg1,
+std::string velmor::composeMessageText(const MessageEntry &Entry, bool Japanese,
+                                       llvm::StringRef Arg1,
                                        llvm::StringRef Arg2) {
   llvm::StringRef Template = Japanese ? Entry.Japanese : Entry.English;
   // Message 36001 drops its "id=" part when no identifier is given.

@@ -39,10 +39,11 @@ static cl::opt<bool, true> EnableDebugInfoOpt("enable-debug-info", cl::Hidden,
                                               cl::desc("Enable Debug Info"),
                                               cl::location(EnableDebugInfo));
 
-static cl::opt<bool, true> EmitDebugInformationForGDBOpt(
-    "ri2-dwarf-emit-debug-information-for-gdb", cl::Hidden,
-    cl::desc("Emit debug information for gdb."),
-    cl::location(EmitDebugInformationForGDB));
+static cl::opt<bool, true>
+    EmitDebugInformationForGDBOpt("ri2-dwarf-emit-debug-information-for-gdb",
+                                  cl::Hidden,
+                                  cl::desc("Emit debug information for gdb."),
+                                  cl::location(EmitDebugInformationForGDB));
 
 static cl::opt<unsigned, true>
     InlineSizeVektOpt("value-of-inline-size-for-vekt", cl::Hidden,
@@ -54,24 +55,24 @@ static cl::opt<unsigned, true>
                      cl::desc("Inline expansion size of the function."),
                      cl::location(FunctionInlineSize));
 
-static cl::opt<bool, true> InterproceduralOpt(
-    "interprocedural-opts", cl::Hidden,
-    cl::desc("Run the Optimizations between procedures"),
-    cl::location(InterproceduralOptimization));
+static cl::opt<bool, true>
+    InterproceduralOpt("interprocedural-opts", cl::Hidden,
+                       cl::desc("Run the Optimizations between procedures"),
+                       cl::location(InterproceduralOptimization));
 
 static cl::opt<unsigned, true> UnrollingMaxFactorOpt(
     "unrolling-max-factor", cl::Hidden,
     cl::desc("The maximum factor for automatic Perfect Nested loop unrolling"),
     cl::location(LoopUnrollingMaximumNumber));
 
-static cl::opt<int, true> MaxStoresPerMemcpyOpt("max-stores-per-memcpy",
-                                                cl::Hidden,
-                                                cl::location(MaxStoresPerMemcpy));
+static cl::opt<int, true>
+    MaxStoresPerMemcpyOpt("max-stores-per-memcpy", cl::Hidden,
+                          cl::location(MaxStoresPerMemcpy));
 
-static cl::opt<bool, true> ConvVecCastOpt(
-    "enable-convert-vector-cast-to-intrinsic-for-fenn",
-    cl::desc("Convert Vector Type bitcast To Intrinsic"),
-    cl::location(EnableConvVecCastToIntrinsic));
+static cl::opt<bool, true>
+    ConvVecCastOpt("enable-convert-vector-cast-to-intrinsic-for-fenn",
+                   cl::desc("Convert Vector Type bitcast To Intrinsic"),
+                   cl::location(EnableConvVecCastToIntrinsic));
 
 static cl::opt<bool, true> UseLLVMGCCOpt("use-llvm-gcc",
                                          cl::desc("Use llvm-gcc as front-end"),

@@ -63,8 +63,8 @@ static int run(int Argc, char **Argv) {
   sys::PrintStackTraceOnErrorSignal(Argv[0]);
 
   if (InputFilenames.empty())
-    InternalLogicalError("OneOrMore is not working", "tools/llvm-link/llvm-link",
-                         177);
+    InternalLogicalError("OneOrMore is not working",
+                         "tools/llvm-link/llvm-link", 177);
 
   LLVMContext Context;
   std::unique_ptr<Module> Composite = loadFile(InputFilenames[0], Context);
@@ -98,8 +98,8 @@ static int run(int Argc, char **Argv) {
   raw_ostream *Out = &outs();
   if (OutputFilename != "-") {
     std::error_code EC;
-    File = std::make_unique<raw_fd_ostream>(OutputFilename, EC,
-                                            sys::fs::OF_None);
+    File =
+        std::make_unique<raw_fd_ostream>(OutputFilename, EC, sys::fs::OF_None);
     if (EC)
       VelmorOutputErrorMessage("", 0, E33330, "", "");
     registerOutputFile(OutputFilename);

@@ -832,7 +832,8 @@ bool BitcodeReader::parseParamAttrBlock() {
   Record R;
   while (true) {
     unsigned Code;
-    BlockStep Step = nextRecordInBlock(R, Code, "Error at end of PARAMATTR block");
+    BlockStep Step =
+        nextRecordInBlock(R, Code, "Error at end of PARAMATTR block");
     if (Step == BlockStep::Failed)
       return true;
     if (Step == BlockStep::End)
@@ -867,7 +868,8 @@ bool BitcodeReader::parseTypeSymbolTable() {
   Record R;
   while (true) {
     unsigned Code;
-    BlockStep Step = nextRecordInBlock(R, Code, "Error at end of type symbol table block");
+    BlockStep Step =
+        nextRecordInBlock(R, Code, "Error at end of type symbol table block");
     if (Step == BlockStep::Failed)
       return true;
     if (Step == BlockStep::End)
@@ -887,7 +889,8 @@ bool BitcodeReader::parseValueSymbolTable() {
   Record R;
   while (true) {
     unsigned Code;
-    BlockStep Step = nextRecordInBlock(R, Code, "Error at end of value symbol table block");
+    BlockStep Step =
+        nextRecordInBlock(R, Code, "Error at end of value symbol table block");
     if (Step == BlockStep::Failed)
       return true;
     if (Step == BlockStep::End)

@@ -115,7 +115,8 @@ bool BitcodeReader::parseTypeTable() {
   Record R;
   while (true) {
     unsigned Code;
-    BlockStep Step = nextRecordInBlock(R, Code, "Error at end of type table block");
+    BlockStep Step =
+        nextRecordInBlock(R, Code, "Error at end of type table block");
     if (Step == BlockStep::Failed)
       return true;
     if (Step == BlockStep::End)
