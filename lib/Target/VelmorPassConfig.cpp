@@ -7,6 +7,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "velmor/Target/VelmorPassConfig.h"
+#include "velmor/IR/PragmaInfoPasses.h"
 #include "velmor/Target/OptionLookup.h"
 
 #include "llvm/CodeGen/GCMetadata.h"
@@ -70,10 +71,10 @@ static bool printMachineCode() { return getBoolOption("print-machineinstrs"); }
 //   coalescer, the default allocator "linearscan" (LLVM's greedy allocator
 //   with its virtual-register rewriter), prologue/epilogue insertion (through
 //   the target's TargetFrameLowering), the machine-code deleter.
-// Absent until built: pragma-information composition, loop strength
-// reduction and its printer, induction-variable merging, block splitting per
-// instruction, code-generation preparation, the tail-call flag setter, dead
-// stack-object elimination, machine dead-code elimination, the debug-value
+// Absent until built: loop strength reduction and its printer,
+// induction-variable merging, block splitting per instruction,
+// code-generation preparation, the tail-call flag setter, dead stack-object
+// elimination, machine dead-code elimination, the debug-value
 // verifier, the peephole optimiser, machine hoisting, branch folding, machine
 // partial-redundancy elimination, debug-label folding, the two-way branch
 // scheduler and the loop aligner.
@@ -148,7 +149,9 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
                                  CodeGenFileType FileType, bool Fast) {
   VelmorTargetMachine &TM = getVelmorTargetMachine();
 
-  // IR level.
+  // IR level. The pragma information goes back into its inner form first;
+  // a module the optimiser already composed is left as it is.
+  PM.add(createPragmaInfoComposerPass());
   if (EnableException && TM.getMCAsmInfo()->getExceptionHandlingType() ==
                              ExceptionHandling::None)
     PM.add(createLowerInvokePass());

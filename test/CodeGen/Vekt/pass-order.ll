@@ -1,0 +1,44 @@
+; The code-generation order: the pragma composer first, the selector, the
+; allocator, prologue insertion and the printer last, with the option gates
+; adding their passes at their places and -fast leaving out the
+; post-allocation scheduler.
+; RUN: kgen-as %s -o %t.bc
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure %t.bc 2>&1 \
+; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -optimize-level=nothing %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -perform-licm -perform-cse -enable-sinking -enable-exception \
+; RUN:   -print-isel-input -disable-post-RA-scheduler=false %t.bc 2>&1 \
+; RUN:   | FileCheck %s --check-prefixes=ORDER,GATES
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure -fast \
+; RUN:   -disable-post-RA-scheduler=false %t.bc 2>&1 \
+; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN
+
+; The code-generation pass manager is the second one.
+; ORDER:       Pass Arguments:
+; ORDER:       Pass Arguments:
+; ORDER:       Compose PragmaInfo into inner format
+; GATES:       Lower invoke and unwind
+; ORDER:       Remove unreachable blocks from the CFG
+; GATES:       Print Function IR
+; ORDER:       Vekt DAG to DAG Instruction Selection
+; PLAIN-NOT:   Machine Loop Invariant Code Motion
+; GATES:       Machine Loop Invariant Code Motion
+; GATES:       Machine Common Subexpression Elimination
+; GATES:       Machine code sinking
+; ORDER:       Eliminate PHI nodes for register allocation
+; ORDER:       Greedy Register Allocator
+; ORDER:       Post-RA pseudo instruction expansion pass
+; ORDER:       Prologue/Epilogue Insertion & Frame Finalization
+; PLAIN-NOT:   Post RA top-down list latency scheduler
+; GATES-NEXT:  Post RA top-down list latency scheduler
+; ORDER-NEXT:  Analyze Machine Code For Garbage Collection
+; ORDER-NEXT:  Vekt Assembly Printer
+; ORDER-NEXT:  Free MachineFunction
+
+target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
+
+define i32 @f(i32 %a) {
+  ret i32 %a
+}
