@@ -19,6 +19,7 @@ bool UseLLVMGCC = false;
 bool RejectI64 = false;
 bool RejectI64Bo = false;
 bool RejectUnsignedCmp = false;
+bool OptimizeForSize = false;
 
 } // namespace velmor
 
@@ -92,3 +93,7 @@ static cl::opt<bool, true> RejectUnsignedCmpOpt(
     cl::desc("Suppress the occurrence of an unsigned integer compare "
              "instructions"),
     cl::location(RejectUnsignedCmp));
+
+static cl::opt<bool, true> OptimizeForSizeOpt("optimize-size",
+                                              cl::desc("Optimize for size."),
+                                              cl::location(OptimizeForSize));

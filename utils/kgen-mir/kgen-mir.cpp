@@ -6,6 +6,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "velmor/IR/ModuleExtension.h"
+#include "velmor/IR/PragmaInfoManager.h"
 #include "velmor/PassTable/PassTable.h"
 #include "velmor/Support/CommandLine.h"
 #include "velmor/Support/ErrorHandling.h"
@@ -65,6 +67,22 @@ static Pass *createPassByName(StringRef Name) {
   return nullptr;
 }
 
+/// Moves the pragma carriers of the IR section into the module's pragma list
+/// and composes them, so that the machine functions find their directives.
+static void composePragmaInformation(Module &M) {
+  std::vector<GlobalVariable *> Pragma;
+  for (GlobalVariable &GV : M.globals())
+    if (isInPragmaSection(GV))
+      Pragma.push_back(&GV);
+  if (Pragma.empty())
+    return;
+  ModuleExtension &Ext = ModuleExtension::get(M);
+  for (GlobalVariable *GV : Pragma)
+    Ext.movePragmaGlobalFromModule(GV);
+  Ext.updateReferenceWatch();
+  getOrCreatePragmaInfoManager(M)->unchainObjectFromPragmaInfo(&M);
+}
+
 static int fail(const Twine &Message) {
   WithColor::error(errs(), "kgen-mir") << Message << '\n';
   return 1;
@@ -93,6 +111,7 @@ int main(int Argc, char **Argv) {
     Err.print(Argv[0], errs());
     return 1;
   }
+  composePragmaInformation(*M);
 
   const VelmorTargetEntry *Entry = lookupVelmorTarget(TargetName);
   if (!Entry)

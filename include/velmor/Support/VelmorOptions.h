@@ -26,6 +26,7 @@ extern bool UseLLVMGCC;
 extern bool RejectI64;
 extern bool RejectI64Bo;
 extern bool RejectUnsignedCmp;
+extern bool OptimizeForSize;
 
 } // namespace velmor
 

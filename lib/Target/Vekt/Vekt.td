@@ -6,6 +6,7 @@ include "VektRegisterInfo.td"
 include "VektCallingConv.td"
 include "VektInstrInfo.td"
 include "VektInstrPatterns.td"
+include "VektMemoryPatterns.td"
 
 //===----------------------------------------------------------------------===//
 // Processors and features. "vektlo" is the base kind both processors share;

@@ -358,6 +358,10 @@ static std::string parseDescriptorName(StringRef Name,
       break;
     Mnemonic += "." + T.str();
   }
+  // A tail call is the plain branch or jump to the callee.
+  if (StringRef(Mnemonic).startswith("TAILBRA") ||
+      StringRef(Mnemonic).startswith("TAILJMP"))
+    Mnemonic.erase(0, 4);
   static const char *const ControlRegisters[] = {
       "PSW", "BPC", "BPSW", "EXTB", "FINTV", "FPSW", "INTB", "ISP",
       "USP", "PC",  "DECNT", "DEPC", "DPSW", "VL",   "VTYPE"};
@@ -374,7 +378,9 @@ static std::string parseDescriptorName(StringRef Name,
       Op.K = OperandToken::Label;
     else if (T == "PicLbl")
       Op.K = OperandToken::PicLabel;
-    else if (T.endswith("toR") || T.endswith("toDCMR"))
+    else if (T == "DCMRtoDCMR")
+      Op.Suffix = "DCMR-DCMR";
+    else if (T.endswith("toR"))
       Op.K = OperandToken::RegRange;
     else if (T == "RAMTOP")
       Op.Suffix = "#__RAM_TOP";
@@ -549,9 +555,56 @@ void VektAsmPrinter::printInstructionText(const MachineInstr *MI) {
     O << '\n';
     return;
   }
+  // The return from exception pops PC and PSW.
+  if (MI->getOpcode() == VektOpc::POPC_PC_and_PSW_with_PM) {
+    O << "RTE\n";
+    return;
+  }
+  // Expanded before emission; seen only in dumps of earlier machine code.
+  if (MI->getOpcode() == VektOpc::POPC_PSW_with_PM_and_BRA_Lbl) {
+    O << "POPC_PSW with PM bit and BRA_Lbl ";
+    printOperand(MI, 1);
+    O << '\n';
+    return;
+  }
+  // PC is read at the instruction's label (operand 1), written before it.
+  if (MI->getOpcode() == VektOpc::MVFC_PicPC_R) {
+    O << "MVFC PC, ";
+    printRegister(MI->getOperand(0));
+    O << '\n';
+    return;
+  }
+  // The distance from an instruction label to a block.
+  if (MI->getOpcode() == VektOpc::ADD_LblOffset_R) {
+    if (!MI->getOperand(1).isMBB() || !MI->getOperand(2).isImm())
+      VELMOR_INTERNAL_ERROR("unknown operand type");
+    O << "ADD #";
+    printBasicBlockLabel(MI->getOperand(1).getMBB(), false, false, false);
+    O << '-';
+    printLabelAllocatedToInstruction(MI->getOperand(2).getImm());
+    O << ", ";
+    printRegister(MI->getOperand(0));
+    O << '\n';
+    return;
+  }
   // The label of an inline-assembly label is written before the NOP.
   if (MI->getOpcode() == VektOpc::NOP_Lbl) {
     O << "NOP\n";
+    return;
+  }
+  // A link-time constant added to a base register carries the width of
+  // its immediate field.
+  if ((MI->getOpcode() == VektOpc::ADD_S16_R_R ||
+       MI->getOpcode() == VektOpc::ADD_S24_R_R) &&
+      MI->getOperand(1).isImm() &&
+      VektLinkTimeConstant::isEncoded(MI->getOperand(1).getImm())) {
+    O << "ADD ";
+    printOperand(MI, 1);
+    O << (MI->getOpcode() == VektOpc::ADD_S16_R_R ? ":16, " : ":24, ");
+    printRegister(MI->getOperand(2));
+    O << ", ";
+    printRegister(MI->getOperand(0));
+    O << '\n';
     return;
   }
   if (MI->getOpcode() == VektOpc::SWMOV_JT_R_R_R) {

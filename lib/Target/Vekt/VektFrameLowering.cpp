@@ -5,16 +5,21 @@
 #include "VektInstrInfo.h"
 #include "VektMachineFunctionInfo.h"
 #include "VektSubtarget.h"
+#include "VektUtils.h"
 
+#include "velmor/IR/StackProtectorDirective.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
 #include "velmor/Target/OptionLookup.h"
+#include "velmor/Target/StackProtectorFlag.h"
 
+#include "llvm/CodeGen/LivePhysRegs.h"
 #include "llvm/CodeGen/MachineFrameInfo.h"
 #include "llvm/CodeGen/MachineFunction.h"
 #include "llvm/CodeGen/MachineInstrBuilder.h"
 #include "llvm/CodeGen/MachineMemOperand.h"
 #include "llvm/CodeGen/MachineRegisterInfo.h"
+#include "llvm/Target/TargetMachine.h"
 
 using namespace llvm;
 using velmor::VektInstrInfo;
@@ -176,6 +181,13 @@ bool isSpecialSaved(unsigned Reg) {
   }
 }
 
+/// The address of the Angu unit's status register: its offset in the
+/// unit's register map from the map's base address.
+int64_t anguStatusAddress(const velmor::VektSubtarget &ST) {
+  const unsigned StatusRegisterOffset = 48;
+  return int64_t(ST.getAnguRegistersBaseAddress()) + StatusRegisterOffset;
+}
+
 void requireEntryLiveIn(MachineBasicBlock &Entry, unsigned Reg) {
   if (!Entry.isLiveIn(Reg))
     VELMOR_INTERNAL_ERROR("Not supposed.");
@@ -254,9 +266,45 @@ void emitSpecialSave(const FrameContext &C, MachineBasicBlock &MBB,
           .addMemOperand(Store(4 * N, 4));
     return;
   }
+  case VK::DTSRX: {
+    // The address of the status register, then the two status words.
+    auto T = C.RI.getTemporaryRegistersForSaveOrRestore(C.MF, 3);
+    BuildMI(MBB, I, DL, TII.get(VK::MOV_L_S24_R), T[0])
+        .addImm(anguStatusAddress(C.ST));
+    MachineMemOperand *Load = C.MF.getMachineMemOperand(
+        MachinePointerInfo(), MachineMemOperand::MOLoad, 4, Align(4));
+    if (velmor::OptimizeLevel != velmor::OptLevel::Speed) {
+      BuildMI(MBB, I, DL, TII.get(VK::MOV_L_Md8r_R), T[2])
+          .addImm(4)
+          .addReg(T[0])
+          .addMemOperand(Load);
+      BuildMI(MBB, I, DL, TII.get(VK::MOV_L_Mr_R), T[1])
+          .addReg(T[0])
+          .addMemOperand(Load);
+      MachineInstrBuilder Push = BuildMI(MBB, I, DL, TII.get(VK::PUSHM_RtoR));
+      for (unsigned N = 0; N != 3; ++N)
+        Push.addReg(T[N], RegState::Kill).addMemOperand(Store(4 * N, 4));
+      return;
+    }
+    // At the highest level the address is not kept: the epilogue loads it
+    // again.
+    BuildMI(MBB, I, DL, TII.get(VK::MOV_L_Md8r_R), T[1])
+        .addImm(4)
+        .addReg(T[0])
+        .addMemOperand(Load);
+    BuildMI(MBB, I, DL, TII.get(VK::MOV_L_Mr_R), T[0])
+        .addReg(T[0], RegState::Kill)
+        .addMemOperand(Load);
+    BuildMI(MBB, I, DL, TII.get(VK::PUSH_L_R))
+        .addReg(T[1], RegState::Kill)
+        .addMemOperand(Store(4, 4));
+    BuildMI(MBB, I, DL, TII.get(VK::PUSH_L_R))
+        .addReg(T[0], RegState::Kill)
+        .addMemOperand(Store(0, 4));
+    return;
+  }
   default:
-    // The Angu status save needs the Angu unit's access sequences.
-    VELMOR_INTERNAL_ERROR("Not implemented yet.");
+    VELMOR_INTERNAL_ERROR("Not supposed.");
   }
 }
 
@@ -280,9 +328,21 @@ void emitSpecialRestore(const FrameContext &C, MachineBasicBlock &MBB,
     unsigned S = C.RI.getRegForStackProtectorOrVCRAccess(C.MF);
     MachineInstrBuilder Pop = BuildMI(MBB, I, DL, TII.get(VK::POP_R), S);
     LoadStore(Pop, 0);
-    BuildMI(MBB, I, DL,
-            TII.get(Reg == VK::VL ? VK::MVTVC_R_VL : VK::MVTVC_R_VTYPE), Reg)
-        .addReg(S, RegState::Kill);
+    MachineInstr *Move =
+        BuildMI(MBB, I, DL,
+                TII.get(Reg == VK::VL ? VK::MVTVC_R_VL : VK::MVTVC_R_VTYPE),
+                Reg)
+            .addReg(S, RegState::Kill);
+    if (Reg == VK::VTYPE) {
+      // Setting VTYPE also sets VL, which VL's own restore (or the value
+      // saved with it) decides.
+      MachineOperand *VLDef = Move->findRegisterDefOperand(VK::VL);
+      MachineOperand *VLUse = Move->findRegisterUseOperand(VK::VL);
+      if (!VLDef || !VLUse)
+        VELMOR_INTERNAL_ERROR("Wrong MachineOperand accessor");
+      VLDef->setIsDead();
+      VLUse->setIsUndef();
+    }
     return;
   }
   case VK::ACC: {
@@ -329,8 +389,39 @@ void emitSpecialRestore(const FrameContext &C, MachineBasicBlock &MBB,
         .addReg(Reg, RegState::Implicit);
     return;
   }
+  case VK::DTSRX: {
+    auto T = C.RI.getTemporaryRegistersForSaveOrRestore(C.MF, 3);
+    if (velmor::OptimizeLevel != velmor::OptLevel::Speed) {
+      MachineInstrBuilder Pop = BuildMI(MBB, I, DL, TII.get(VK::POPM_RtoR));
+      for (unsigned N = 0; N != 3; ++N) {
+        Pop.addReg(T[N], RegState::Define);
+        LoadStore(Pop, 4 * N);
+      }
+    } else {
+      BuildMI(MBB, I, DL, TII.get(VK::MOV_L_S24_R), T[0])
+          .addImm(anguStatusAddress(C.ST));
+      for (unsigned N = 1; N != 3; ++N) {
+        MachineInstrBuilder Pop = BuildMI(MBB, I, DL, TII.get(VK::POP_R), T[N]);
+        LoadStore(Pop, 4 * (N - 1));
+      }
+    }
+    auto Store = [&] {
+      return C.MF.getMachineMemOperand(MachinePointerInfo(),
+                                       MachineMemOperand::MOStore, 4, Align(4));
+    };
+    BuildMI(MBB, I, DL, TII.get(VK::MOV_L_R_Mr))
+        .addReg(T[1], RegState::Kill)
+        .addReg(T[0])
+        .addMemOperand(Store());
+    BuildMI(MBB, I, DL, TII.get(VK::MOV_L_R_Md8r))
+        .addReg(T[2], RegState::Kill)
+        .addImm(4)
+        .addReg(T[0], RegState::Kill)
+        .addMemOperand(Store());
+    return;
+  }
   default:
-    VELMOR_INTERNAL_ERROR("Not implemented yet.");
+    VELMOR_INTERNAL_ERROR("Not supposed.");
   }
 }
 
@@ -388,6 +479,114 @@ void rewriteSpecialReturn(const FrameContext &C, MachineInstr &Ret) {
   Ret.setDesc(C.TII.get(ID->isFastInterrupt() ? VK::RTFI : VK::RTE));
 }
 
+/// A volatile reference to the 4-byte guard object of a protected frame.
+MachineMemOperand *guardRef(const FrameContext &C,
+                            MachineMemOperand::Flags Flags) {
+  return C.MF.getMachineMemOperand(
+      MachinePointerInfo::getFixedStack(C.MF, C.MFI.getStackProtectorIndex()),
+      Flags | MachineMemOperand::MOVolatile, 4, Align(4));
+}
+
+/// The tail branch of a failed guard check to the routine \p Fail, by the
+/// branch width the run guarantees.
+void emitStackProtectorFailure(const FrameContext &C, MachineBasicBlock &MBB,
+                               const DebugLoc &DL, const Function *Fail) {
+  const VektInstrInfo &TII = C.TII;
+  switch (velmor::Vekt::getMaxBranchOffset()) {
+  case 1:
+    BuildMI(&MBB, DL, TII.get(VK::TAILBRA_W_Lbl)).addGlobalAddress(Fail, 0);
+    return;
+  case 3:
+    BuildMI(&MBB, DL, TII.get(VK::TAILBRA_Lbl)).addGlobalAddress(Fail, 0);
+    return;
+  case 4: {
+    MachineInstr *Branch;
+    if (C.MF.getTarget().isPositionIndependent()) {
+      unsigned Label =
+          C.MF.getInfo<VektMachineFunctionInfo>()->allocateInstrLabels(1);
+      Branch = BuildMI(&MBB, DL, TII.get(VK::TAILBRA_PicLbl))
+                   .addGlobalAddress(Fail, 0)
+                   .addImm(Label);
+    } else {
+      Branch = BuildMI(&MBB, DL, TII.get(VK::TAILJMP_Lbl))
+                   .addGlobalAddress(Fail, 0);
+    }
+    // The tail branch loads the routine's address into R5.
+    Branch->addRegisterDead(VK::R5, &C.RI, /*AddIfNotFound=*/true);
+    return;
+  }
+  default:
+    VELMOR_INTERNAL_ERROR("Not supposed.");
+  }
+}
+
+/// Checks the guard word of a protected function before the return \p Ret
+/// of \p MBB: a mismatch branches to a new failure block, which tail-calls
+/// the directive's failure routine; the return moves into a new
+/// continuation block, which is returned and receives the rest of the
+/// epilogue.
+MachineBasicBlock &emitStackProtectorCheck(const FrameContext &C,
+                                           MachineBasicBlock &MBB,
+                                           MachineInstr &Ret) {
+  if (!MBB.succ_empty())
+    VELMOR_INTERNAL_ERROR("Not supposed.");
+  MachineFunction &MF = C.MF;
+  const VektInstrInfo &TII = C.TII;
+  velmor::StackProtectorDirective Directive(MF);
+  DebugLoc DL = Ret.getDebugLoc();
+
+  MachineBasicBlock *Cont = MF.CreateMachineBasicBlock(MBB.getBasicBlock());
+  MachineBasicBlock *Fail = MF.CreateMachineBasicBlock(MBB.getBasicBlock());
+  MachineFunction::iterator Pos = std::next(MBB.getIterator());
+  MF.insert(Pos, Cont);
+  MF.insert(Pos, Fail);
+  MBB.addSuccessor(Cont);
+  MBB.addSuccessor(Fail);
+
+  unsigned S = C.RI.getRegForStackProtectorOrVCRAccess(MF);
+  BuildMI(MBB, Ret, DL, TII.get(VK::MOV_L_Mdf_R), S)
+      .addImm(0)
+      .addFrameIndex(C.MFI.getStackProtectorIndex())
+      .addReg(VK::R0, RegState::Implicit)
+      .addMemOperand(guardRef(C, MachineMemOperand::MOLoad));
+  BuildMI(MBB, Ret, DL, TII.get(VK::CMP_I32_R))
+      .addImm(Directive.getGuardValue())
+      .addReg(S, RegState::Kill);
+  MachineInstr *Branch = BuildMI(MBB, Ret, DL, TII.get(VK::BNE_Lbl))
+                             .addMBB(Fail);
+  Branch->addRegisterKilled(VK::FLAGS, &C.RI, /*AddIfNotFound=*/true);
+
+  emitStackProtectorFailure(C, *Fail, DL, Directive.getFailureFunction());
+
+  // What is live after the branch is live into the continuation. The
+  // callee-saved registers that the function leaves untouched are live
+  // everywhere and are not listed.
+  LivePhysRegs Live(C.RI);
+  Live.addLiveInsNoPristines(MBB);
+  for (MachineBasicBlock::iterator I = MBB.begin(), E = Ret.getIterator();
+       I != E; ++I) {
+    SmallVector<std::pair<MCPhysReg, const MachineOperand *>, 4> Clobbers;
+    Live.stepForward(*I, Clobbers);
+  }
+  BitVector Reserved = C.RI.getReservedRegs(MF);
+  for (MCPhysReg Reg : Live)
+    if (!Reserved.test(Reg))
+      Cont->addLiveIn(Reg);
+  Cont->sortUniqueLiveIns();
+  Cont->splice(Cont->end(), &MBB, Ret.getIterator(), MBB.end());
+  return *Cont;
+}
+
+/// Whether a handler that saves the Angu status must save it: when it
+/// calls out, the callee may use the unit.
+bool needsAnguStatusSave(const MachineFunction &MF) {
+  for (const MachineBasicBlock &MBB : MF)
+    for (const MachineInstr &MI : MBB)
+      if (MI.isCall())
+        return true;
+  return false;
+}
+
 } // end anonymous namespace
 
 void velmor::VektFrameLowering::determineCalleeSaves(MachineFunction &MF,
@@ -397,6 +596,8 @@ void velmor::VektFrameLowering::determineCalleeSaves(MachineFunction &MF,
   FrameContext C(MF);
   if (hasFP(MF))
     SavedRegs.set(VK::R7);
+  // A protected function keeps its guard word in a 4-byte object.
+  bool Protected = setHasStackProtector(MF, 4, Align(4));
   // The accumulator saves of an interrupt handler borrow consecutive
   // general registers, which the handler then saves itself.
   const VektInterruptDirective *ID = C.FI.getInterruptDirective();
@@ -414,10 +615,17 @@ void velmor::VektFrameLowering::determineCalleeSaves(MachineFunction &MF,
         SavedRegs.set(T);
     }
   }
-  // The vector control registers move through a scratch register, which
-  // a handler saves as well.
+  // The Angu status save borrows three consecutive general registers.
+  if (ID && ID->saveAnguStatus() && needsAnguStatusSave(MF)) {
+    SavedRegs.set(VK::DTSRX);
+    for (unsigned T : C.RI.getTemporaryRegistersForSaveOrRestore(MF, 3))
+      SavedRegs.set(T);
+  }
+  // The guard word and the vector control registers move through a
+  // scratch register, which a handler saves as well.
   const MachineRegisterInfo &MRI = MF.getRegInfo();
-  if (ID && (MRI.isPhysRegUsed(VK::VL) || MRI.isPhysRegUsed(VK::VTYPE)))
+  if (ID && (Protected || MRI.isPhysRegUsed(VK::VL) ||
+             MRI.isPhysRegUsed(VK::VTYPE)))
     SavedRegs.set(C.RI.getRegForStackProtectorOrVCRAccess(MF));
   C.RI.allocateTemporaryRegistersForFrameIndexElimination(MF, SavedRegs);
 }
@@ -455,9 +663,7 @@ void velmor::VektFrameLowering::emitPrologue(MachineFunction &MF,
   if (ID && ID->saveRegisterBank())
     BuildMI(MBB, I, DL, C.TII.get(VK::SAVE_I)).addImm(ID->getRegisterBank());
 
-  for (const CalleeSavedInfo &Info : C.MFI.getCalleeSavedInfo())
-    if (VK::VPRegsRegClass.contains(Info.getReg()))
-      VELMOR_INTERNAL_ERROR("Not implemented yet.");
+  C.RI.emitSpillVPRegs(MBB, I);
 
   RegRangeList RRanges =
       VektRegisterInfo::getSavedRegRanges(MF, VK::GPRegsRegClass);
@@ -490,19 +696,33 @@ void velmor::VektFrameLowering::emitPrologue(MachineFunction &MF,
   if (StackSize > 2147483647)
     VelmorOutputErrorMessage("", 0, E40204, "", "");
   int64_t Local = int64_t(StackSize) - int64_t(C.savedBytes());
+  if (hasStackProtector(C.MFI)) {
+    unsigned S = C.RI.getRegForStackProtectorOrVCRAccess(MF);
+    BuildMI(MBB, I, DL, C.TII.get(VK::MOV_L_I32_R), S)
+        .addImm(StackProtectorDirective(MF).getGuardValue());
+    BuildMI(MBB, I, DL, C.TII.get(VK::PUSH_L_R))
+        .addReg(S, RegState::Kill)
+        .addMemOperand(guardRef(C, MachineMemOperand::MOStore));
+    Local -= 4;
+  }
   C.adjustStackPointer(MBB, I, DL, VK::R0, -Local);
   if (hasFP(MF))
     BuildMI(MBB, I, DL, C.TII.get(VK::MOV_L_R_R), VK::R7).addReg(VK::R0);
 }
 
-void velmor::VektFrameLowering::emitEpilogue(MachineFunction &MF,
-                                             MachineBasicBlock &MBB) const {
+void velmor::VektFrameLowering::emitEpilogue(
+    MachineFunction &MF, MachineBasicBlock &ReturnBlock) const {
   FrameContext C(MF);
-  MachineBasicBlock::iterator RI = MBB.getLastNonDebugInstr();
-  if (RI == MBB.end() || !RI->isReturn())
+  MachineBasicBlock::iterator RI = ReturnBlock.getLastNonDebugInstr();
+  if (RI == ReturnBlock.end() || !RI->isReturn())
     VELMOR_INTERNAL_ERROR("MBB doesn't end with RTS or tailcall");
   MachineInstr &Ret = *RI;
   DebugLoc DL = Ret.getDebugLoc();
+  // The guard check stays in the return block; the rest of the epilogue
+  // goes with the return into the continuation block.
+  MachineBasicBlock &MBB = hasStackProtector(C.MFI)
+                               ? emitStackProtectorCheck(C, ReturnBlock, Ret)
+                               : ReturnBlock;
 
   uint64_t StackSize = C.MFI.getStackSize();
   if (StackSize > 2147483647)
@@ -558,6 +778,7 @@ void velmor::VektFrameLowering::emitEpilogue(MachineFunction &MF,
       emitSpecialRestore(C, MBB, RI, It->getReg());
   emitPopXPRegs(C, MBB, RI, RRanges, GPRegPushPopHelper());
   emitPopXPRegs(C, MBB, RI, DRanges, DPRegPushPopHelper());
+  C.RI.emitRestoreVPRegs(MBB, RI);
   if (ID && ID->saveRegisterBank())
     BuildMI(MBB, RI, DL, C.TII.get(VK::RSTR_I)).addImm(ID->getRegisterBank());
   if (SpecialReturn)

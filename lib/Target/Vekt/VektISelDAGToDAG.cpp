@@ -9,16 +9,24 @@
 
 #include "VektISelDAGToDAG.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
+#include "VektGlobalVariableMapForTopSymbolRelativeAccess.h"
 #include "VektISelLowering.h"
 #include "VektIntrinsicSelection.h"
+#include "VektRegisterBasedRelativeAccessSelection.h"
+#include "VektSectionInfo.h"
+#include "VektSelectionPreprocessing.h"
+#include "VektBitFieldMoveSelection.h"
 #include "VektSubtarget.h"
 #include "VektTargetMachine.h"
 #include "velmor/Bitcode/DialectMap.h"
 #include "velmor/Quorvane/ImmediateRange.h"
 #include "velmor/Support/ErrorHandling.h"
+#include "velmor/Support/VelmorOptions.h"
+#include "velmor/Support/MapFileOption.h"
 
 #include "llvm/CodeGen/SelectionDAGISel.h"
 #include "llvm/IR/Intrinsics.h"
+#include "llvm/Support/KnownBits.h"
 #include "llvm/Target/TargetIntrinsicInfo.h"
 #include "llvm/Support/ErrorHandling.h"
 #include "llvm/Support/raw_ostream.h"
@@ -33,6 +41,12 @@ namespace {
 
 class VektDAGToDAGISel : public SelectionDAGISel {
   const velmor::VektSubtarget *Subtarget = nullptr;
+  VektTargetLowering &Lowering;
+  VektSectionInfo Sections;
+  /// Distances of globals from their area's top symbol, and the accesses
+  /// relative to the base registers that hold those tops.
+  VektGlobalVariableMapForTopSymbolRelativeAccess TopSymbolMap;
+  VektRegisterBasedRelativeAccessSelection RelativeAccess;
 
   /// The selector and the node being selected, for the failure report.
   static VektDAGToDAGISel *Current;
@@ -40,7 +54,13 @@ class VektDAGToDAGISel : public SelectionDAGISel {
 
 public:
   explicit VektDAGToDAGISel(VektTargetMachine &TM)
-      : SelectionDAGISel(TM), Subtarget(TM.getSubtargetImpl()) {}
+      : SelectionDAGISel(TM), Subtarget(TM.getSubtargetImpl()),
+        Lowering(TM.getVektTargetLowering()),
+        Sections(!TM.createDataLayout().isLittleEndian()),
+        TopSymbolMap(LoadedMapFile) {}
+
+  bool doInitialization(Module &M) override;
+  bool doFinalization(Module &M) override;
 
   StringRef getPassName() const override {
     return "Vekt DAG to DAG Instruction Selection";
@@ -57,19 +77,79 @@ public:
   /// receive the displacement and the target frame index.
   bool SelectStackObjectOperand(SDValue N, SDValue &Offset, SDValue &Frame);
 
-  /// Whether \p N addresses a frame object, plus a constant or not.
-  static bool isFrameObjectAddress(SDValue N) {
+  /// Whether \p N addresses a frame object, plus a constant or not. The sum
+  /// may be an OR when the constant only sets bits that the frame object's
+  /// alignment keeps clear.
+  bool isFrameObjectAddress(SDValue N) const {
     if (isa<FrameIndexSDNode>(N))
       return true;
-    return N.getOpcode() == ISD::ADD && isa<FrameIndexSDNode>(N.getOperand(0)) &&
-           isa<ConstantSDNode>(N.getOperand(1));
+    return CurDAG->isBaseWithConstantOffset(N) &&
+           isa<FrameIndexSDNode>(N.getOperand(0));
   }
 
-  /// Whether the longword indexed form does not take the address \p N.
-  /// Only tests: no node is made, whatever the answer.
-  bool Predicate_notADDRrs2r(SDNode *N) const {
-    return !matchesIndexedAddress(SDValue(N, 0), 2);
+  /// The address of a folded load used as a register (the Mr form), when
+  /// the indexed form of accesses of 2^Shift bytes does not take it. Only
+  /// tests: no node is made, whatever the answer.
+  template <unsigned Shift> bool SelectNotIndexedAddress(SDValue N,
+                                                         SDValue &Addr) {
+    if (matchesIndexedAddress(N, Shift))
+      return false;
+    Addr = N;
+    return true;
   }
+
+  /// The address forms that take two machine operands, accepted as the
+  /// address value itself; the address-part transforms of the patterns make
+  /// the operands. A frame object plus a constant (Mdf); a base register
+  /// plus an unsigned 8-bit or 16-bit displacement counted in units of
+  /// 2^Shift bytes (Md8r, Md16r); a base plus an index scaled by 2^Shift
+  /// (Mrr).
+  bool SelectStackObjectAddress(SDValue N, SDValue &Addr) {
+    Addr = N;
+    return isFrameObjectAddress(N);
+  }
+  template <unsigned Shift> bool SelectMd8rAddress(SDValue N, SDValue &Addr) {
+    Addr = N;
+    return isDisplacementAddress(N, 8, Shift);
+  }
+  template <unsigned Shift> bool SelectMd16rAddress(SDValue N,
+                                                    SDValue &Addr) {
+    Addr = N;
+    return isDisplacementAddress(N, 16, Shift);
+  }
+  template <unsigned Shift> bool SelectIndexedAddress(SDValue N,
+                                                      SDValue &Addr) {
+    Addr = N;
+    return matchesIndexedAddress(N, Shift);
+  }
+  /// The index (\p Part 0) or the base (1) of the indexed address \p N.
+  SDValue getIndexedAddressPart(SDValue N, unsigned Shift, unsigned Part) {
+    SDValue Index, Base;
+    selectIndexedAddress(N, Shift, Index, Base);
+    return Part ? Base : Index;
+  }
+
+  /// Any value, as it is.
+  bool SelectAnyValue(SDValue N, SDValue &Value) {
+    Value = N;
+    return true;
+  }
+  /// The register operand beside a folded load: a value that is not a
+  /// constant; for the unsigned byte forms under size optimisation also a
+  /// constant from 128 to 255, and for xor, minimum and maximum from 0 to 15.
+  bool SelectNonConstant(SDValue N, SDValue &Value);
+  bool SelectUimm8OrNonConstant(SDValue N, SDValue &Value);
+  bool SelectUimm4OrUimm8OrNonConstant(SDValue N, SDValue &Value);
+  /// A bit number whose bits above the lowest three are known to be zero;
+  /// an AND with 7 is looked through.
+  bool SelectLowest3BitsMask(SDValue N, SDValue &Bit);
+  /// Whether a load folded into \p Store may be ordered at the store: the
+  /// store's input chain is the load or reaches the entry through single
+  /// chains, without the load or a token factor on the way.
+  bool isChainCompatibleFold(const SDNode *Store) const;
+  /// Whether the store \p N may take a form that the generated matcher
+  /// gives: an immediate, a condition, a folded load or a bit operation.
+  bool isMemoryOperandStore(const SDNode *N) const;
 
 #include "VektGenDAGISel.inc"
 
@@ -85,7 +165,14 @@ private:
   /// (1) and longword (2) accesses: \p Index receives Ri, \p Base Rb.
   bool selectIndexedAddress(SDValue N, unsigned Shift, SDValue &Index,
                             SDValue &Base);
+  /// Whether \p N is a register plus a constant that is a multiple of
+  /// 2^\p Shift whose quotient fits \p Bits unsigned bits.
+  static bool isDisplacementAddress(SDValue N, unsigned Bits, unsigned Shift);
   bool selectMemoryAccess(SDNode *N);
+  /// The base-register-relative form of the access whose frame-object form
+  /// is \p FrameObjectOpc at address \p Addr of 2^\p Shift bytes, or 0.
+  unsigned selectRelativeAccess(unsigned FrameObjectOpc, SDValue Addr,
+                                unsigned Shift, SDValue &Disp, SDValue &Base);
   [[noreturn]] static void reportCannotSelect(void *, const char *Reason,
                                               bool);
 };
@@ -130,9 +217,24 @@ bool VektDAGToDAGISel::isDebugMarker(const SDNode *N) const {
          dialect::isDebugMarkerName(TII->getName(ID));
 }
 
+bool VektDAGToDAGISel::doInitialization(Module &M) {
+  TopSymbolMap.initialize(*Subtarget, M, Sections);
+  RelativeAccess.initilize(*Subtarget, M, Sections, TopSymbolMap);
+  Lowering.setRelativeAccessSelection(&RelativeAccess);
+  return SelectionDAGISel::doInitialization(M);
+}
+
+bool VektDAGToDAGISel::doFinalization(Module &M) {
+  Lowering.setRelativeAccessSelection(nullptr);
+  return SelectionDAGISel::doFinalization(M);
+}
+
 void VektDAGToDAGISel::PreprocessISelDAG() {
   Current = this;
   install_fatal_error_handler(reportCannotSelect);
+  if (Subtarget->getISAVersion() > 2)
+    VektBitFieldMoveSelection::runOnDAG(*CurDAG);
+  VektSelectionPreprocessing(*CurDAG, *Subtarget).run();
 }
 
 void VektDAGToDAGISel::PostprocessISelDAG() {
@@ -220,12 +322,102 @@ bool VektDAGToDAGISel::selectIndexedAddress(SDValue N, unsigned Shift,
   return false;
 }
 
+bool VektDAGToDAGISel::isDisplacementAddress(SDValue N, unsigned Bits,
+                                             unsigned Shift) {
+  if (N.getOpcode() != ISD::ADD)
+    return false;
+  auto *C = dyn_cast<ConstantSDNode>(N.getOperand(1));
+  return C && C->getSExtValue() >= 0 &&
+         Quorvane::uimmN(uint64_t(C->getSExtValue()), int32_t(Bits),
+                         int32_t(Shift));
+}
+
+bool VektDAGToDAGISel::SelectNonConstant(SDValue N, SDValue &Value) {
+  if (isa<ConstantSDNode>(N))
+    return false;
+  Value = N;
+  return true;
+}
+
+bool VektDAGToDAGISel::SelectUimm8OrNonConstant(SDValue N, SDValue &Value) {
+  if (auto *C = dyn_cast<ConstantSDNode>(N)) {
+    uint64_t V = C->getZExtValue();
+    if (!OptimizeForSize || V < 128 || V > 255)
+      return false;
+  }
+  Value = N;
+  return true;
+}
+
+bool VektDAGToDAGISel::SelectUimm4OrUimm8OrNonConstant(SDValue N,
+                                                       SDValue &Value) {
+  if (auto *C = dyn_cast<ConstantSDNode>(N)) {
+    uint64_t V = C->getZExtValue();
+    if (!OptimizeForSize || (V > 15 && (V < 128 || V > 255)))
+      return false;
+  }
+  Value = N;
+  return true;
+}
+
+bool VektDAGToDAGISel::SelectLowest3BitsMask(SDValue N, SDValue &Bit) {
+  if (!(CurDAG->computeKnownBits(N).Zero | 7).isAllOnes())
+    return false;
+  auto *Mask = N.getOpcode() == ISD::AND
+                   ? dyn_cast<ConstantSDNode>(N.getOperand(1))
+                   : nullptr;
+  Bit = Mask && Mask->getZExtValue() == 7 ? N.getOperand(0) : N;
+  return true;
+}
+
+bool VektDAGToDAGISel::isChainCompatibleFold(const SDNode *Store) const {
+  SDValue Value = Store->getOperand(1);
+  const SDNode *Load = isa<LoadSDNode>(Value) ? Value.getNode() : nullptr;
+  for (unsigned I = 0, E = Value->getNumOperands(); !Load && I != E; ++I)
+    if (isa<LoadSDNode>(Value->getOperand(I)))
+      Load = Value->getOperand(I).getNode();
+  if (!Load)
+    return false;
+  const SDNode *Chain = Store->getOperand(0).getNode();
+  if (Chain == Load)
+    return true;
+  for (;;) {
+    if (Chain == Load || Chain->getOpcode() == ISD::TokenFactor)
+      return false;
+    if (Chain->getNumOperands() == 0 ||
+        Chain->getOperand(0).getValueType() != MVT::Other)
+      return true;
+    Chain = Chain->getOperand(0).getNode();
+  }
+}
+
+bool VektDAGToDAGISel::isMemoryOperandStore(const SDNode *N) const {
+  SDValue Value = N->getOperand(1);
+  if (Value.getValueType() != MVT::i32 && Value.getValueType() != MVT::f32)
+    return false;
+  switch (Value.getOpcode()) {
+  case ISD::Constant:
+  case VektISD::SCCnd:
+    return true;
+  case ISD::LOAD:
+    return OptimizeForSize;
+  case ISD::AND:
+  case ISD::OR:
+  case ISD::XOR:
+  case VektISD::BMCnd:
+    return cast<StoreSDNode>(N)->getMemoryVT() == MVT::i8;
+  default:
+    return false;
+  }
+}
+
 // Loads and stores of frame objects take the frame-object memory forms,
 // resolved once the frame is laid out; those at an indexed address take the
 // indexed forms.
 namespace velmor {
 namespace {
-/// The frame-object and indexed forms of one kind of access.
+/// The frame-object and indexed forms of one kind of access; an access
+/// without an indexed form has INSTRUCTION_LIST_END there.
 struct MemoryForms {
   unsigned FrameObject;
   unsigned Indexed;
@@ -244,6 +436,15 @@ const MemoryForms *memoryForms(bool IsLoad, EVT MemVT, bool Signed,
   static const MemoryForms Stores[] = {{Vekt::MOV_B_R_Mdf, Vekt::MOV_B_R_Mrr},
                                        {Vekt::MOV_W_R_Mdf, Vekt::MOV_W_R_Mrr},
                                        {Vekt::MOV_L_R_Mdf, Vekt::MOV_L_R_Mrr}};
+  // Doubles (64-bit FPU) have the frame-object forms only.
+  static const MemoryForms DoubleLoad = {Vekt::DMOV_D_Mdf_R,
+                                         Vekt::INSTRUCTION_LIST_END};
+  static const MemoryForms DoubleStore = {Vekt::DMOV_D_R_Mdf,
+                                          Vekt::INSTRUCTION_LIST_END};
+  if (MemVT == MVT::f64) {
+    Shift = 2;
+    return IsLoad ? &DoubleLoad : &DoubleStore;
+  }
   if (MemVT == MVT::i8)
     Shift = 0;
   else if (MemVT == MVT::i16)
@@ -265,7 +466,8 @@ bool VektDAGToDAGISel::selectMemoryAccess(SDNode *N) {
   if (LD ? LD->isIndexed() : ST->isIndexed())
     return false;
   SDValue Val = ST ? ST->getValue() : SDValue(N, 0);
-  if (Val.getValueType() != MVT::i32 && Val.getValueType() != MVT::f32)
+  if (Val.getValueType() != MVT::i32 && Val.getValueType() != MVT::f32 &&
+      Val.getValueType() != MVT::f64)
     return false;
   unsigned Shift;
   const MemoryForms *Forms =
@@ -280,7 +482,11 @@ bool VektDAGToDAGISel::selectMemoryAccess(SDNode *N) {
   unsigned Opc;
   if (SelectStackObjectOperand(Addr, First, Second))
     Opc = Forms->FrameObject;
-  else if (selectIndexedAddress(Addr, Shift, First, Second))
+  else if (unsigned Relative = selectRelativeAccess(Forms->FrameObject, Addr,
+                                                    Shift, First, Second))
+    Opc = Relative;
+  else if (Forms->Indexed != Vekt::INSTRUCTION_LIST_END &&
+           selectIndexedAddress(Addr, Shift, First, Second))
     Opc = Forms->Indexed;
   else
     return false;
@@ -294,6 +500,32 @@ bool VektDAGToDAGISel::selectMemoryAccess(SDNode *N) {
   CurDAG->setNodeMemRefs(MN, {cast<MemSDNode>(N)->getMemOperand()});
   ReplaceNode(N, MN);
   return true;
+}
+
+unsigned VektDAGToDAGISel::selectRelativeAccess(unsigned FrameObjectOpc,
+                                                SDValue Addr, unsigned Shift,
+                                                SDValue &Disp, SDValue &Base) {
+  static const struct {
+    unsigned FrameObject, Md8r, Md16r;
+  } Forms[] = {
+      {Vekt::MOVU_B_Mdf_R, Vekt::MOVU_B_Md8r_R, Vekt::MOVU_B_Md16r_R},
+      {Vekt::MOV_B_Mdf_R, Vekt::MOV_B_Md8r_R, Vekt::MOV_B_Md16r_R},
+      {Vekt::MOVU_W_Mdf_R, Vekt::MOVU_W_Md8r_R, Vekt::MOVU_W_Md16r_R},
+      {Vekt::MOV_W_Mdf_R, Vekt::MOV_W_Md8r_R, Vekt::MOV_W_Md16r_R},
+      {Vekt::MOV_L_Mdf_R, Vekt::MOV_L_Md8r_R, Vekt::MOV_L_Md16r_R},
+      {Vekt::MOV_B_R_Mdf, Vekt::MOV_B_R_Md8r, Vekt::MOV_B_R_Md16r},
+      {Vekt::MOV_W_R_Mdf, Vekt::MOV_W_R_Md8r, Vekt::MOV_W_R_Md16r},
+      {Vekt::MOV_L_R_Mdf, Vekt::MOV_L_R_Md8r, Vekt::MOV_L_R_Md16r}};
+  for (const auto &F : Forms) {
+    if (F.FrameObject != FrameObjectOpc)
+      continue;
+    if (RelativeAccess.selectMd8rOperand(*CurDAG, Addr, Shift, Disp, Base))
+      return F.Md8r;
+    if (RelativeAccess.selectMd16rOperand(*CurDAG, Addr, Shift, Disp, Base))
+      return F.Md16r;
+    return 0;
+  }
+  return 0;
 }
 
 void VektDAGToDAGISel::Select(SDNode *N) {
@@ -337,12 +569,27 @@ void VektDAGToDAGISel::Select(SDNode *N) {
         return;
       }
     break;
-  case ISD::LOAD:
   case ISD::STORE:
+    // Immediates, conditions, folded loads and bit operations take the
+    // matcher's memory forms.
+    if (isMemoryOperandStore(N))
+      break;
+    LLVM_FALLTHROUGH;
+  case ISD::LOAD:
     if (selectMemoryAccess(N))
       return;
     break;
   case VektISD::WRAPPER:
+    // A global relative to its area's top symbol: the base register plus
+    // the link-time constant.
+    if (N->getOperand(0).getOpcode() == ISD::TargetConstant &&
+        VektLinkTimeConstant::isEncoded(N->getConstantOperandVal(0)) &&
+        VektLinkTimeConstant(N->getConstantOperandVal(0)).getBase() !=
+            VektLinkTimeConstant::NoBase) {
+      CurDAG->SelectNodeTo(N, Vekt::TOP_SYMBOL_BASED_ABSOLUTE_ADDRESS,
+                           MVT::i32, N->getOperand(0));
+      return;
+    }
     // An instruction label as an address (a switch table's).
     if (N->getOperand(0).getOpcode() == ISD::TargetConstant) {
       CurDAG->SelectNodeTo(N, Vekt::MOV_L_I32_R, MVT::i32, N->getOperand(0));
@@ -362,14 +609,60 @@ void VektDAGToDAGISel::Select(SDNode *N) {
     return;
   case VektISD::SMOVF:
   case VektISD::SMOVU:
-  case VektISD::SSTR_B: {
+  case VektISD::SSTR_B:
+  case VektISD::SCMPU:
+  case VektISD::STRNCMP:
+  case VektISD::SUNTIL_B:
+  case VektISD::SUNTIL_A:
+  case VektISD::MEMCHR:
+  case VektISD::SMOVU_0: {
     // String instructions work on R1-R3, copied in by the glued chain that
-    // ends in the node's glue operand.
-    unsigned Opc = N->getOpcode() == VektISD::SMOVF   ? Vekt::SMOVF
-                   : N->getOpcode() == VektISD::SMOVU ? Vekt::SMOVU
-                                                      : Vekt::SSTR_B;
-    CurDAG->SelectNodeTo(N, Opc, MVT::Other,
+    // ends in the node's glue operand. Values a node yields beyond the
+    // chain are the instruction's definitions, explicit then implicit.
+    unsigned Opc;
+    switch (N->getOpcode()) {
+    case VektISD::SMOVF:
+      Opc = Vekt::SMOVF;
+      break;
+    case VektISD::SMOVU:
+      Opc = Vekt::SMOVU;
+      break;
+    case VektISD::SSTR_B:
+      Opc = Vekt::SSTR_B;
+      break;
+    case VektISD::SCMPU:
+      Opc = Vekt::SCMPU;
+      break;
+    case VektISD::STRNCMP:
+      Opc = Vekt::STRNCMP;
+      break;
+    case VektISD::SUNTIL_A:
+      Opc = Vekt::SUNTIL_A;
+      break;
+    case VektISD::MEMCHR:
+      Opc = Vekt::MEMCHR;
+      break;
+    case VektISD::SMOVU_0:
+      Opc = Vekt::SMOVU_0;
+      break;
+    default:
+      Opc = Vekt::SUNTIL_B;
+      break;
+    }
+    CurDAG->SelectNodeTo(N, Opc, N->getVTList(),
                          {N->getOperand(0), N->getOperand(1)});
+    return;
+  }
+  case VektISD::SMOVU_A:
+  case VektISD::SMOVU_N: {
+    // The mode immediates, then the chain and the glue of the copies into
+    // R1-R3.
+    SmallVector<SDValue, 4> Ops(std::next(N->op_begin()), N->op_end());
+    Ops.insert(std::prev(Ops.end()), N->getOperand(0));
+    CurDAG->SelectNodeTo(N,
+                         N->getOpcode() == VektISD::SMOVU_A ? Vekt::SMOVU_A
+                                                            : Vekt::SMOVU_N,
+                         N->getVTList(), Ops);
     return;
   }
   case ISD::SIGN_EXTEND_INREG: {
@@ -395,6 +688,25 @@ void VektDAGToDAGISel::Select(SDNode *N) {
     CurDAG->RemoveDeadNode(N);
     return;
   }
+  case VektISD::SELECT:
+    // A select of the compared values is their minimum or maximum.
+    if (SDValue MinMax =
+            VektSelectionPreprocessing::rewriteSelectAsMinMax(*CurDAG, N)) {
+      ReplaceUses(SDValue(N, 0), MinMax);
+      CurDAG->RemoveDeadNode(N);
+      SelectCode(MinMax.getNode());
+      return;
+    }
+    break;
+  case VektISD::RMPAB:
+  case VektISD::RMPAW:
+  case VektISD::RMPAL:
+    selectRepeatMultiplyAccumulate(*CurDAG, N);
+    return;
+  case ISD::ATOMIC_SWAP:
+    if (selectAtomicSwap(*CurDAG, N))
+      return;
+    break;
   case VektISD::TAILCALL:
     InternalLogicalError("Illegal opCode(TAILCALL)", SourcePath, __LINE__);
   default:

@@ -8,7 +8,9 @@
 #include "VektISelLowering.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "VektCallingConvInfo.h"
+#include "VektDoubleWordComparison.h"
 #include "VektLinkTimeConstant.h"
+#include "VektRegisterBasedRelativeAccessSelection.h"
 #include "VektMachineFunctionInfo.h"
 #include "VektSubtarget.h"
 #include "velmor/Quorvane/ImmediateRange.h"
@@ -23,6 +25,7 @@
 #include "llvm/IR/Function.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/Support/CommandLine.h"
+#include "llvm/Support/KnownBits.h"
 
 using namespace llvm;
 using namespace velmor;
@@ -74,12 +77,20 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
     setTruncStoreAction(MVT::f64, MVT::f32, Expand);
   }
 
+  // Stores may advance their address register by the stored size.
+  for (MVT VT : {MVT::i8, MVT::i16, MVT::i32, MVT::f32})
+    setIndexedStoreAction(ISD::POST_INC, VT, Legal);
+
   setOperationAction(ISD::GlobalAddress, MVT::i32, Custom);
   setOperationAction(ISD::RETURNADDR, MVT::i32, Custom);
   setOperationAction(ISD::ExternalSymbol, MVT::i32, Custom);
   for (unsigned Op : {ISD::INTRINSIC_VOID, ISD::INTRINSIC_W_CHAIN,
                       ISD::INTRINSIC_WO_CHAIN})
     setOperationAction(Op, MVT::Other, Custom);
+  // Intrinsics with a 64-bit argument or result are split into words.
+  for (unsigned Op : {ISD::INTRINSIC_VOID, ISD::INTRINSIC_W_CHAIN,
+                      ISD::INTRINSIC_WO_CHAIN})
+    setOperationAction(Op, MVT::i64, Custom);
   if (ST.noDivInstructions()) {
     setOperationAction(ISD::SDIV, MVT::i32, Expand);
     setOperationAction(ISD::UDIV, MVT::i32, Expand);
@@ -96,6 +107,9 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
     setOperationAction(Op, MVT::i32, Expand);
   setOperationAction(ISD::SMIN, MVT::i32, Legal);
   setOperationAction(ISD::SMAX, MVT::i32, Legal);
+  // Extended multiplies are EMUL and EMULU.
+  setOperationAction(ISD::SMUL_LOHI, MVT::i32, Legal);
+  setOperationAction(ISD::UMUL_LOHI, MVT::i32, Legal);
   setOperationAction(ISD::SIGN_EXTEND_INREG, MVT::i1, Expand);
   setOperationAction(ISD::OR, MVT::i32, Custom);
   setOperationAction(ISD::SELECT, MVT::i32, Custom);
@@ -110,6 +124,21 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
                         ISD::FABS, ISD::FSQRT})
       setOperationAction(Op, MVT::f32, Expand);
   }
+  if (ST.has64BitFPU()) {
+    setOperationAction(ISD::SELECT, MVT::f64, Custom);
+    setOperationAction(ISD::SETCC, MVT::f64, Custom);
+    setOperationAction(ISD::SELECT_CC, MVT::f64, Expand);
+    setOperationAction(ISD::BR_CC, MVT::f64, Expand);
+    for (unsigned Op : {ISD::FREM, ISD::FSIN, ISD::FCOS, ISD::FPOWI,
+                        ISD::FPOW, ISD::FCOPYSIGN, ISD::FMA})
+      setOperationAction(Op, MVT::f64, Expand);
+    if (ST.noDivInstructions())
+      setOperationAction(ISD::FDIV, MVT::f64, Expand);
+    // Bit casts between f64 and i64 move the two words.
+    setOperationAction(ISD::BITCAST, MVT::i64, Custom);
+  }
+  // 64-bit integers are compared as word pairs.
+  setOperationAction(ISD::SETCC, MVT::i64, Custom);
   setOperationAction(ISD::BRCOND, MVT::Other, Custom);
   if (ST.hasFPU())
     setOperationAction(ISD::UINT_TO_FP, MVT::i32, Custom);
@@ -135,6 +164,8 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
   MaxStoresPerMemcpyOptSize = velmor::MaxStoresPerMemcpy >= 0
                                   ? unsigned(velmor::MaxStoresPerMemcpy)
                                   : 3;
+  // Every memmove is the overlapping-safe block move.
+  MaxStoresPerMemmove = MaxStoresPerMemmoveOptSize = 0;
 }
 
 void VektTargetLowering::setQuorvaneLibcallName() {
@@ -297,6 +328,8 @@ SDValue VektTargetLowering::LowerOperation(SDValue Op,
     return LowerRETURNADDR(Op, DAG);
   case ISD::UINT_TO_FP:
     return LowerUINT_TO_FP(Op, DAG);
+  case ISD::BITCAST:
+    return LowerBIT_CONVERT(Op, DAG);
   case ISD::BR_JT:
     return LowerBR_JT(Op, DAG);
   case ISD::INTRINSIC_VOID:
@@ -314,6 +347,9 @@ SDValue VektTargetLowering::LowerOperation(SDValue Op,
 SDValue VektTargetLowering::LowerGlobalAddress(SDValue Op,
                                                SelectionDAG &DAG) const {
   auto *GA = cast<GlobalAddressSDNode>(Op);
+  // While a selector runs, its relative-access selection decides the form.
+  if (RelativeAccess)
+    return RelativeAccess->lowerGlobalAddress(DAG, *GA);
   SDLoc DL(Op);
   SDValue Target = DAG.getTargetGlobalAddress(GA->getGlobal(), DL, MVT::i32,
                                               GA->getOffset());
@@ -446,6 +482,19 @@ SDValue VektTargetLowering::LowerFormalArguments(
       break;
     }
     case VektCallingConvInfo::InRegisters: {
+      // A double (64-bit FPU) arrives as its low and its high word.
+      if (Parts.size() == 1 && Place.Registers.size() == 2 &&
+          Ins[Parts[0]].VT == MVT::f64) {
+        SDValue Words[2];
+        for (unsigned W = 0; W != 2; ++W) {
+          Register VReg = MRI.createVirtualRegister(&Vekt::GPRegsRegClass);
+          MRI.addLiveIn(Place.Registers[W], VReg);
+          Words[W] = DAG.getCopyFromReg(Chain, DL, VReg, MVT::i32);
+        }
+        InVals[Parts[0]] =
+            DAG.getNode(VektISD::DSET, DL, MVT::f64, Words[0], Words[1]);
+        break;
+      }
       if (Place.Registers.size() != Parts.size())
         VEKT_LOWERING_ERROR("引数レジスタの数がおかしい");
       for (unsigned P = 0; P != Parts.size(); ++P) {
@@ -490,8 +539,6 @@ SDValue VektTargetLowering::LowerCall(CallLoweringInfo &CLI,
   SelectionDAG &DAG = CLI.DAG;
   const SDLoc &DL = CLI.DL;
   const DataLayout &Layout = DAG.getDataLayout();
-  // Tail calls are not formed: the call keeps its frame and returns here.
-  CLI.IsTailCall = false;
 
   SmallVector<VektCallingConvInfo::ArgTypeInfo, 8> ArgInfos;
   for (const ArgListEntry &A : CLI.getArgs())
@@ -507,7 +554,11 @@ SDValue VektTargetLowering::LowerCall(CallLoweringInfo &CLI,
   Align StackAlign = Subtarget.getFrameLowering()->getStackAlign();
   unsigned AreaSize = alignTo(CCInfo.ArgAreaSize, StackAlign.value());
 
-  SDValue Chain = DAG.getCALLSEQ_START(CLI.Chain, AreaSize, 0, DL);
+  // A tail call jumps to the callee after the epilogue: no call frame.
+  CLI.IsTailCall = isEligibleForTailCall(CLI, AreaSize);
+  SDValue Chain = CLI.IsTailCall
+                      ? CLI.Chain
+                      : DAG.getCALLSEQ_START(CLI.Chain, AreaSize, 0, DL);
   SmallVector<SDValue, 8> MemOps;
   SmallVector<std::pair<unsigned, SDValue>, 5> RegCopies;
   SmallVector<ValueParts, 8> Groups =
@@ -556,6 +607,18 @@ SDValue VektTargetLowering::LowerCall(CallLoweringInfo &CLI,
       break;
     }
     case VektCallingConvInfo::InRegisters: {
+      // A double (64-bit FPU) is passed as its low and its high word.
+      if (Parts.size() == 1 && Place.Registers.size() == 2 &&
+          CLI.OutVals[Parts[0]].getValueType() == MVT::f64) {
+        SDValue Val = CLI.OutVals[Parts[0]];
+        RegCopies.emplace_back(
+            Place.Registers[0],
+            DAG.getNode(VektISD::DGETLO, DL, MVT::i32, Val));
+        RegCopies.emplace_back(
+            Place.Registers[1],
+            DAG.getNode(VektISD::DGETHI, DL, MVT::i32, Val));
+        break;
+      }
       if (Place.Registers.size() != Parts.size())
         VEKT_LOWERING_ERROR("引数レジスタの数がおかしい");
       for (unsigned P = 0; P != Parts.size(); ++P) {
@@ -601,6 +664,8 @@ SDValue VektTargetLowering::LowerCall(CallLoweringInfo &CLI,
     Ops.push_back(DAG.getRegister(RC.first, RC.second.getValueType()));
   if (Glue.getNode())
     Ops.push_back(Glue);
+  if (CLI.IsTailCall)
+    return LowerTailCallJump(Ops, DL, DAG);
   Chain = DAG.getNode(VektISD::CALL, DL, DAG.getVTList(MVT::Other, MVT::Glue),
                       Ops);
   Glue = Chain.getValue(1);
@@ -613,6 +678,19 @@ SDValue VektTargetLowering::LowerCall(CallLoweringInfo &CLI,
                                         Vekt::R4};
   if (CLI.Ins.size() > 4)
     VEKT_LOWERING_ERROR("Do not know how to return this many arguments!");
+  // A double (64-bit FPU) comes back as its low word in R1 and its high
+  // word in R2.
+  if (CLI.Ins.size() == 1 && CLI.Ins[0].VT == MVT::f64) {
+    SDValue Words[2];
+    for (unsigned W = 0; W != 2; ++W) {
+      Words[W] = DAG.getCopyFromReg(Chain, DL, ResultRegs[W], MVT::i32, Glue);
+      Chain = Words[W].getValue(1);
+      Glue = Words[W].getValue(2);
+    }
+    InVals.push_back(
+        DAG.getNode(VektISD::DSET, DL, MVT::f64, Words[0], Words[1]));
+    return Chain;
+  }
   SmallVector<unsigned, 4> Order;
   for (unsigned I = 0; I != CLI.Ins.size(); ++I)
     Order.push_back(I);
@@ -684,15 +762,21 @@ SDValue VektTargetLowering::LowerReturn(
     VEKT_LOWERING_ERROR("Do not know how to return this many arguments!");
   // Word k of the value goes to R(k+1): R1 always holds the low word of a
   // 64-bit result.
-  SmallVector<unsigned, 4> Order;
-  for (unsigned I = 0; I != Outs.size(); ++I)
-    Order.push_back(I);
-  if (DAG.getDataLayout().isBigEndian() && Outs.size() == 2)
-    std::swap(Order[0], Order[1]);
+  SmallVector<SDValue, 4> Words;
+  if (Outs.size() == 1 && OutVals[0].getValueType() == MVT::f64) {
+    // A double (64-bit FPU) goes back as its two words.
+    Words.push_back(DAG.getNode(VektISD::DGETLO, DL, MVT::i32, OutVals[0]));
+    Words.push_back(DAG.getNode(VektISD::DGETHI, DL, MVT::i32, OutVals[0]));
+  } else {
+    for (unsigned I = 0; I != Outs.size(); ++I)
+      Words.push_back(OutVals[I]);
+    if (DAG.getDataLayout().isBigEndian() && Outs.size() == 2)
+      std::swap(Words[0], Words[1]);
+  }
   SDValue Glue;
   SmallVector<SDValue, 5> Ops = {Chain};
-  for (unsigned K = Outs.size(); K-- != 0;) {
-    SDValue V = OutVals[Order[K]];
+  for (unsigned K = Words.size(); K-- != 0;) {
+    SDValue V = Words[K];
     if (V.getValueType() != MVT::i32 && V.getValueType() != MVT::f32)
       VEKT_LOWERING_ERROR("Unknown type to return!");
     Chain = DAG.getCopyToReg(Chain, DL, ResultRegs[K], V, Glue);
@@ -721,7 +805,7 @@ static bool isFloatingPointConstant(SDValue V) {
 // The Vekt condition of an integer comparison, and whether the operands are
 // swapped for a floating-point one.
 static velmor::Vekt::CondCode integerCondition(ISD::CondCode CC, SDValue R) {
-  if (isConstantNode(R) && cast<ConstantSDNode>(R)->isZero()) {
+  if (R.getNode() && isConstantNode(R) && cast<ConstantSDNode>(R)->isZero()) {
     if (CC == ISD::SETGE)
       return velmor::Vekt::COND_PZ;
     if (CC == ISD::SETLT)
@@ -841,6 +925,8 @@ static void optimizeSetCC(ISD::CondCode &CC, SDValue &R, SelectionDAG &DAG) {
 SDValue VektTargetLowering::LowerSETCC(SDValue Op, SelectionDAG &DAG) const {
   if (Op.getValueType() != MVT::i32)
     VEKT_LOWERING_ERROR("SETCC type must be int32_t");
+  if (Op.getOperand(0).getValueType() == MVT::f64)
+    return LowerSETCC64(Op, DAG);
   return LowerSETCC32(Op, DAG);
 }
 
@@ -853,11 +939,17 @@ SDValue VektTargetLowering::LowerSETCC32(SDValue Op, SelectionDAG &DAG) const {
     return DAG.getTargetConstant(K, DL, MVT::i32);
   };
   if (!IsFloat) {
-    optimizeSetCC(CC, R, DAG);
-    Vekt::CondCode K = integerCondition(CC, R);
+    // A 64-bit integer is a pair of words; the sign of a pair is no single
+    // condition, so zero takes no special form there.
+    bool IsPair = L.getValueType() == MVT::i64;
+    if (!IsPair)
+      optimizeSetCC(CC, R, DAG);
+    Vekt::CondCode K = integerCondition(CC, IsPair ? SDValue() : R);
     if (K == Vekt::COND_NONE)
       VEKT_LOWERING_ERROR("Illegal integer SETCC!");
-    SDValue F = DAG.getNode(VektISD::CMP, DL, MVT::i32, L, R);
+    SDValue F = IsPair
+                    ? VektDoubleWordComparison::getFlags(L, R, K, DL, DAG)
+                    : DAG.getNode(VektISD::CMP, DL, MVT::i32, L, R);
     return DAG.getNode(VektISD::SCCnd, DL, MVT::i32, CCConst(K), F);
   }
   bool Swap;
@@ -989,12 +1081,20 @@ static bool isShiftSCCnd(SDValue V, unsigned &Bit, SDValue &CC, SDValue &Flags,
   return true;
 }
 
-// v = x & M with M all ones but bit n: x.
-static SDValue bitClearedSource(SDValue V, unsigned Bit) {
+// v = x & M with M all ones but bit n: x. M may also clear bits that are
+// known to be zero in x, as in a byte loaded with zero extension.
+static SDValue bitClearedSource(SDValue V, unsigned Bit, SelectionDAG &DAG) {
   if (V.getOpcode() != ISD::AND)
     return SDValue();
   auto *M = dyn_cast<ConstantSDNode>(V.getOperand(1));
-  if (!M || M->getZExtValue() != (~(uint32_t(1) << Bit) & 0xFFFFFFFFu))
+  uint32_t Cleared = ~(uint32_t(1) << Bit);
+  if (!M || uint32_t(M->getZExtValue()) > Cleared ||
+      (M->getZExtValue() >> Bit & 1) != 0)
+    return SDValue();
+  uint32_t KnownZero = uint32_t(
+      DAG.computeKnownBits(V.getOperand(0)).Zero.getZExtValue());
+  if ((uint32_t(M->getZExtValue()) | KnownZero | (uint32_t(1) << Bit)) !=
+      0xFFFFFFFFu)
     return SDValue();
   return V.getOperand(0);
 }
@@ -1012,7 +1112,7 @@ SDValue VektTargetLowering::LowerOR(SDValue Op, SelectionDAG &DAG) const {
         continue;
       Shift = unsigned(N->getZExtValue());
     }
-    SDValue X = bitClearedSource(B, Shift);
+    SDValue X = bitClearedSource(B, Shift, DAG);
     unsigned Bit;
     SDValue CC, Flags;
     if (!X.getNode() || !isShiftSCCnd(A, Bit, CC, Flags, *this, DAG))
@@ -1026,6 +1126,37 @@ SDValue VektTargetLowering::LowerOR(SDValue Op, SelectionDAG &DAG) const {
   return SDValue();
 }
 
+bool VektTargetLowering::getPostIndexedAddressParts(SDNode *N, SDNode *Op,
+                                                    SDValue &Base,
+                                                    SDValue &Offset,
+                                                    ISD::MemIndexedMode &AM,
+                                                    SelectionDAG &DAG) const {
+  if (Op->getOpcode() != ISD::ADD)
+    return false;
+  auto *Mem = cast<MemSDNode>(N);
+  EVT MemVT = Mem->getMemoryVT();
+  uint64_t Size;
+  if (MemVT == MVT::i8)
+    Size = 1;
+  else if (MemVT == MVT::i16)
+    Size = 2;
+  else if (MemVT == MVT::i32 || MemVT == MVT::f32)
+    Size = 4;
+  else
+    VEKT_LOWERING_ERROR("Legalでないポストインデックス付きロード/ストアの要求は"
+                        "事前条件違反。");
+  auto *Increment = dyn_cast<ConstantSDNode>(Op->getOperand(1));
+  if (!Increment || Increment->getZExtValue() != Size)
+    return false;
+  SDValue Addr = isa<LoadSDNode>(N) ? N->getOperand(1) : N->getOperand(2);
+  if (Op->getOperand(0) != Addr)
+    return false;
+  Base = Op->getOperand(0);
+  Offset = Op->getOperand(1);
+  AM = ISD::POST_INC;
+  return true;
+}
+
 //===----------------------------------------------------------------------===//
 // Custom inserters.
 //===----------------------------------------------------------------------===//
@@ -1037,8 +1168,15 @@ VektTargetLowering::EmitInstrWithCustomInserter(MachineInstr &MI,
   case Vekt::SELECT_L_C_R_R_R:
   case Vekt::SELECT_D_C_R_R_R:
     return EmitSELECT(MI, BB);
+  case Vekt::CMPDW_I_R_R_R:
+  case Vekt::CMPDW_R_R_R_R:
+    return EmitCMPDW(MI, BB);
   case Vekt::CHG_PMUSR:
     return EmitCHG_PMUSR(MI, BB);
+  case Vekt::MVTAC_R_R:
+    return EmitMVTAC(MI, BB);
+  case Vekt::MVFAC_R_R:
+    return EmitMVFAC(MI, BB);
   case Vekt::UTOF:
     return EmitUTOF(MI, BB);
   case Vekt::FTOU:
@@ -1046,9 +1184,28 @@ VektTargetLowering::EmitInstrWithCustomInserter(MachineInstr &MI,
   case Vekt::ADJCALLSTACKDOWN_WITH_FLAGSDEF:
   case Vekt::ADJCALLSTACKUP_WITH_FLAGSDEF:
     return EmitADJCALLSTACK_WITH_FLAGSDEF(MI, BB);
+  case Vekt::MEMMOVE:
+    return EmitMEMMOVE(MI, BB);
+  case Vekt::STRNCMP:
+    return EmitSTRNCMP(MI, BB);
+  case Vekt::SMOVU_N:
+    return EmitSMOVU_N(MI, BB);
+  case Vekt::STRNCMP_A:
+    return EmitSTRNCMP_A(MI, BB);
+  case Vekt::TOP_SYMBOL_BASED_ABSOLUTE_ADDRESS:
+    return EmitTOP_SYMBOL_BASED_ABSOLUTE_ADDRESS(MI, BB);
   default:
     VEKT_LOWERING_ERROR("Unsupported Node");
   }
+}
+
+MachineBasicBlock *VektTargetLowering::EmitTOP_SYMBOL_BASED_ABSOLUTE_ADDRESS(
+    MachineInstr &MI, MachineBasicBlock *BB) const {
+  if (!RelativeAccess)
+    VEKT_LOWERING_ERROR("Failed to build address load inst.");
+  RelativeAccess->buildAddressLoadInst(MI, *BB);
+  MI.eraseFromParent();
+  return BB;
 }
 
 MachineBasicBlock *VektTargetLowering::EmitADJCALLSTACK_WITH_FLAGSDEF(

@@ -97,13 +97,24 @@ enum NodeType : unsigned {
 /// function marked returns_twice) needs its caller's frame to stay in place.
 bool isTailCallHazard(const llvm::Function &Callee);
 
+class VektRegisterBasedRelativeAccessSelection;
+
 class VektTargetLowering : public llvm::TargetLowering {
   const VektSubtarget &Subtarget;
+  /// The selector's relative-access selection while a selector runs.
+  const VektRegisterBasedRelativeAccessSelection *RelativeAccess = nullptr;
 
 public:
   VektTargetLowering(const llvm::TargetMachine &TM, const VektSubtarget &ST);
 
   const char *getTargetNodeName(unsigned Opcode) const override;
+
+  /// Global addresses are lowered, and TOP_SYMBOL_BASED_ABSOLUTE_ADDRESS
+  /// expanded, by \p S; null between selectors.
+  void setRelativeAccessSelection(
+      const VektRegisterBasedRelativeAccessSelection *S) {
+    RelativeAccess = S;
+  }
 
   llvm::EVT getSetCCResultType(const llvm::DataLayout &DL,
                                llvm::LLVMContext &Context,
@@ -116,20 +127,30 @@ public:
                              llvm::Type *Ty, unsigned AddrSpace,
                              llvm::Instruction *I = nullptr) const override;
   bool isZExtFree(llvm::SDValue Val, llvm::EVT VT2) const override;
-  /// Single-precision constants are 32-bit immediates.
+  /// Single-precision constants are 32-bit immediates; double-precision
+  /// ones (64-bit FPU) are loaded word by word.
   bool isFPImmLegal(const llvm::APFloat &Imm, llvm::EVT VT,
                     bool ForCodeSize) const override {
-    return VT == llvm::MVT::f32;
+    return VT == llvm::MVT::f32 || VT == llvm::MVT::f64;
   }
   bool allowsMisalignedMemoryAccesses(
       llvm::EVT VT, unsigned AddrSpace, llvm::Align Alignment,
       llvm::MachineMemOperand::Flags Flags,
       bool *Fast) const override;
 
+  /// A store \p N whose address is advanced by \p Op, an addition of the
+  /// stored size, afterwards: the post-increment form.
+  bool getPostIndexedAddressParts(llvm::SDNode *N, llvm::SDNode *Op,
+                                  llvm::SDValue &Base, llvm::SDValue &Offset,
+                                  llvm::ISD::MemIndexedMode &AM,
+                                  llvm::SelectionDAG &DAG) const override;
   llvm::SDValue PerformDAGCombine(llvm::SDNode *N,
                                   DAGCombinerInfo &DCI) const override;
   llvm::SDValue LowerOperation(llvm::SDValue Op,
                                llvm::SelectionDAG &DAG) const override;
+  void ReplaceNodeResults(llvm::SDNode *N,
+                          llvm::SmallVectorImpl<llvm::SDValue> &Results,
+                          llvm::SelectionDAG &DAG) const override;
 
   llvm::SDValue
   LowerFormalArguments(llvm::SDValue Chain, llvm::CallingConv::ID CallConv,
@@ -155,6 +176,22 @@ public:
   llvm::MachineBasicBlock *
   EmitInstrWithCustomInserter(llvm::MachineInstr &MI,
                               llvm::MachineBasicBlock *BB) const override;
+
+  /// Option -vekt-avoid-cross-boundary-prefetch: the string functions use
+  /// forms that keep the string instructions' prefetch inside the strings.
+  static bool avoidsCrossBoundaryPrefetch();
+
+  /// Whether the call of \p CLI, whose outgoing argument area has
+  /// \p AreaSize bytes, may leave the caller through a jump to the callee
+  /// (-tailcallopt, a call in tail position, no stack arguments, a known
+  /// callee and a caller whose frame nothing needs after the call).
+  bool isEligibleForTailCall(const CallLoweringInfo &CLI,
+                             unsigned AreaSize) const;
+  /// The jump of a tail call: \p Ops are the call's chain, callee, argument
+  /// registers and glue. The branch form follows the -branch width.
+  llvm::SDValue LowerTailCallJump(llvm::ArrayRef<llvm::SDValue> Ops,
+                                  const llvm::SDLoc &DL,
+                                  llvm::SelectionDAG &DAG) const;
 
   /// The address of the outgoing argument slot \p Offset bytes above the
   /// stack pointer.
@@ -198,6 +235,13 @@ private:
                                     llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerSETCC(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerSETCC32(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerSETCC64(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerBIT_CONVERT(llvm::SDValue Op,
+                                 llvm::SelectionDAG &DAG) const;
+  /// The words of a double whose words are known: those of a double built
+  /// from two words, or of a constant.
+  llvm::SDValue combineDoubleWord(llvm::SDNode *N,
+                                  llvm::SelectionDAG &DAG) const;
   llvm::SDValue combineSoftFloatSETCC(llvm::SDNode *N,
                                      llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerUINT_TO_FP(llvm::SDValue Op,
@@ -223,11 +267,44 @@ private:
   /// start at operand \p ArgBase.
   llvm::SDValue lowerMinMax(llvm::SDValue Op, llvm::SelectionDAG &DAG,
                             unsigned ArgBase) const;
+  /// The intrinsics with a 64-bit result (the extended multiplies, the
+  /// accumulator read, RMPA) yield their two words from 32-bit nodes; for
+  /// any other intrinsic \p Results stays empty.
+  void ReplaceIntrinsicResults(llvm::SDNode *N,
+                               llvm::SmallVectorImpl<llvm::SDValue> &Results,
+                               llvm::SelectionDAG &DAG) const;
+  /// The exchange of the words at the two addresses of llvm.vekt.xchg.
+  llvm::SDValue lowerExchange(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
+  /// The accumulator write of llvm.vekt.set_acc with its 64-bit value split
+  /// into the low and the high word.
+  llvm::SDValue lowerSetAccumulator(llvm::SDValue Op,
+                                    llvm::SelectionDAG &DAG) const;
+  /// The 32 x 32 to 64-bit multiply of llvm.vekt.emul or llvm.vekt.emulu
+  /// whose arguments start at operand \p ArgBase, through R4 and R5; the
+  /// low and the high word go to \p Results, then the chain if \p N has
+  /// one.
+  void lowerExtendedMultiply(llvm::SDNode *N, unsigned ArgBase,
+                             llvm::SmallVectorImpl<llvm::SDValue> &Results,
+                             llvm::SelectionDAG &DAG) const;
+  /// The RMPA node \p Opc of llvm.vekt.rmpab, rmpaw or rmpal with its
+  /// registers set up; results the low and the high word of the sum, then
+  /// the chain.
+  llvm::SDValue LowerIntrinsicRMPAX(llvm::SDValue Op, llvm::SelectionDAG &DAG,
+                                    unsigned Opc) const;
 
+  llvm::MachineBasicBlock *
+  EmitTOP_SYMBOL_BASED_ABSOLUTE_ADDRESS(llvm::MachineInstr &MI,
+                                        llvm::MachineBasicBlock *BB) const;
   llvm::MachineBasicBlock *EmitSELECT(llvm::MachineInstr &MI,
                                       llvm::MachineBasicBlock *BB) const;
+  llvm::MachineBasicBlock *EmitCMPDW(llvm::MachineInstr &MI,
+                                     llvm::MachineBasicBlock *BB) const;
   llvm::MachineBasicBlock *EmitCHG_PMUSR(llvm::MachineInstr &MI,
                                          llvm::MachineBasicBlock *BB) const;
+  llvm::MachineBasicBlock *EmitMVTAC(llvm::MachineInstr &MI,
+                                     llvm::MachineBasicBlock *BB) const;
+  llvm::MachineBasicBlock *EmitMVFAC(llvm::MachineInstr &MI,
+                                     llvm::MachineBasicBlock *BB) const;
   llvm::MachineBasicBlock *EmitUTOF(llvm::MachineInstr &MI,
                                     llvm::MachineBasicBlock *BB) const;
   llvm::MachineBasicBlock *EmitFTOU(llvm::MachineInstr &MI,
@@ -235,6 +312,47 @@ private:
   llvm::MachineBasicBlock *
   EmitADJCALLSTACK_WITH_FLAGSDEF(llvm::MachineInstr &MI,
                                  llvm::MachineBasicBlock *BB) const;
+
+  // String functions (VektISelLoweringString.cpp). The search nodes yield
+  // the address one past the byte found, the remaining count and the flags.
+  llvm::SDValue getSearchUntilByte(llvm::SDValue Op, llvm::SDValue Byte,
+                                   llvm::SDValue Count, llvm::SDValue Flags,
+                                   llvm::SelectionDAG &DAG) const;
+  llvm::SDValue getSearchUntilZero(llvm::SDValue Op,
+                                   llvm::SelectionDAG &DAG) const;
+  llvm::SDValue getVektSearchUntilZero(llvm::SDValue Op,
+                                       llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerIntrinsicSTRLEN(llvm::SDValue Op,
+                                     llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerIntrinsicVektSTRLEN(llvm::SDValue Op,
+                                         llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerIntrinsicVektMEMCHR(llvm::SDValue Op,
+                                         llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerIntrinsicVektSTRCAT(llvm::SDValue Op,
+                                         llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerIntrinsicSTRNCAT(llvm::SDValue Op,
+                                      llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerIntrinsicMEMCHR(llvm::SDValue Op,
+                                     llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerIntrinsicSTRCAT(llvm::SDValue Op,
+                                     llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerIntrinsicSTRNCPY(llvm::SDValue Op,
+                                      llvm::SelectionDAG &DAG) const;
+  /// Clears the zero-count flag of STRNCMP_A, SMOVU_A or SMOVU_N when the
+  /// count has a bit known to be one: the expansion skips its zero test.
+  llvm::SDValue combineZeroCountFlag(llvm::SDNode *N,
+                                     llvm::SelectionDAG &DAG) const;
+  /// strcmp (\p Count all ones) and strncmp.
+  llvm::SDValue LowerIntrinsicSTRXCMP(llvm::SDValue Op, llvm::SDValue Count,
+                                      llvm::SelectionDAG &DAG) const;
+  llvm::MachineBasicBlock *EmitMEMMOVE(llvm::MachineInstr &MI,
+                                       llvm::MachineBasicBlock *BB) const;
+  llvm::MachineBasicBlock *EmitSTRNCMP(llvm::MachineInstr &MI,
+                                       llvm::MachineBasicBlock *BB) const;
+  llvm::MachineBasicBlock *EmitSMOVU_N(llvm::MachineInstr &MI,
+                                       llvm::MachineBasicBlock *BB) const;
+  llvm::MachineBasicBlock *EmitSTRNCMP_A(llvm::MachineInstr &MI,
+                                         llvm::MachineBasicBlock *BB) const;
 };
 
 } // namespace velmor

@@ -35,6 +35,13 @@ SDValue VektTargetLowering::PerformDAGCombine(SDNode *N,
                                               DAGCombinerInfo &DCI) const {
   if (N->getOpcode() == ISD::SETCC)
     return combineSoftFloatSETCC(N, DCI.DAG);
+  if (N->getOpcode() == VektISD::DGETLO || N->getOpcode() == VektISD::DGETHI)
+    return combineDoubleWord(N, DCI.DAG);
+  if (N->getOpcode() == VektISD::STRNCMP_A ||
+      N->getOpcode() == VektISD::SMOVU_A || N->getOpcode() == VektISD::SMOVU_N)
+    return combineZeroCountFlag(N, DCI.DAG);
+  if (N->getOpcode() == VektISD::DGETLO || N->getOpcode() == VektISD::DGETHI)
+    return combineDoubleWord(N, DCI.DAG);
   return SDValue();
 }
 

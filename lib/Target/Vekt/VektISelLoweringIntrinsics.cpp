@@ -3,9 +3,11 @@
 // Lowering of the Vekt intrinsics that are more than one instruction or
 // that map onto generic operations: the interrupt priority level, read and
 // written through the processor status word where the MVTIPL instruction
-// cannot be used, and the signed minimum and maximum; and the expansion of
-// the change to user mode. Every other intrinsic node is left to the
-// instruction selector.
+// cannot be used, the signed minimum and maximum, the exchange of two memory
+// words, the extended multiplies and RMPA with their fixed registers, and
+// the 64-bit accumulator split into words; and the expansions of the change
+// to user mode and of the accumulator moves. Every other intrinsic node is
+// left to the instruction selector.
 //
 //===----------------------------------------------------------------------===//
 
@@ -17,6 +19,7 @@
 
 #include "llvm/CodeGen/MachineFunction.h"
 #include "llvm/CodeGen/MachineInstrBuilder.h"
+#include "llvm/CodeGen/MachineMemOperand.h"
 #include "llvm/CodeGen/MachineRegisterInfo.h"
 #include "llvm/CodeGen/SelectionDAG.h"
 #include "llvm/CodeGen/TargetInstrInfo.h"
@@ -44,6 +47,15 @@ static SDValue intrinsicID(SelectionDAG &DAG, const SDLoc &DL,
                                MVT::i32);
 }
 
+/// \p Op unchanged, or no node when it still has a 64-bit operand that no
+/// lowering here splits: the type legaliser then reports it.
+static SDValue unchangedUnlessWide(SDValue Op) {
+  for (const SDValue &Operand : Op->op_values())
+    if (Operand.getValueType() == MVT::i64)
+      return SDValue();
+  return Op;
+}
+
 SDValue VektTargetLowering::LowerINTRINSIC_VOID(SDValue Op,
                                                 SelectionDAG &DAG) const {
   switch (catalogueID(Op, 1)) {
@@ -57,8 +69,19 @@ SDValue VektTargetLowering::LowerINTRINSIC_VOID(SDValue Op,
   }
   case velmor::Intrinsic::vekt_set_ipl:
     return LowerSetInterruptionPriorityLevel(Op, DAG);
+  case velmor::Intrinsic::strcat:
+    return avoidsCrossBoundaryPrefetch() ? LowerIntrinsicVektSTRCAT(Op, DAG)
+                                         : LowerIntrinsicSTRCAT(Op, DAG);
+  case velmor::Intrinsic::strncat_i32:
+    return LowerIntrinsicSTRNCAT(Op, DAG);
+  case velmor::Intrinsic::strncpy_i32:
+    return LowerIntrinsicSTRNCPY(Op, DAG);
+  case velmor::Intrinsic::vekt_xchg:
+    return lowerExchange(Op, DAG);
+  case velmor::Intrinsic::vekt_set_acc:
+    return lowerSetAccumulator(Op, DAG);
   default:
-    return Op;
+    return unchangedUnlessWide(Op);
   }
 }
 
@@ -69,6 +92,19 @@ SDValue VektTargetLowering::LowerINTRINSIC_W_CHAIN(SDValue Op,
   switch (catalogueID(Op, 1)) {
   case velmor::Intrinsic::vekt_get_ipl:
     return LowerGetInterruptPriorityLevel(Op, DAG);
+  case velmor::Intrinsic::strlen:
+    return avoidsCrossBoundaryPrefetch() ? LowerIntrinsicVektSTRLEN(Op, DAG)
+                                         : LowerIntrinsicSTRLEN(Op, DAG);
+  case velmor::Intrinsic::vekt_strlen:
+    return LowerIntrinsicVektSTRLEN(Op, DAG);
+  case velmor::Intrinsic::memchr_i32:
+    return avoidsCrossBoundaryPrefetch() ? LowerIntrinsicVektMEMCHR(Op, DAG)
+                                         : LowerIntrinsicMEMCHR(Op, DAG);
+  case velmor::Intrinsic::strcmp:
+    return LowerIntrinsicSTRXCMP(
+        Op, DAG.getConstant(0xFFFFFFFF, SDLoc(Op), MVT::i32), DAG);
+  case velmor::Intrinsic::strncmp_i32:
+    return LowerIntrinsicSTRXCMP(Op, Op.getOperand(4), DAG);
   case velmor::Intrinsic::vekt_max:
   case velmor::Intrinsic::vekt_min: {
     // Declared without being free of side effects: the chain passes through.
@@ -76,7 +112,7 @@ SDValue VektTargetLowering::LowerINTRINSIC_W_CHAIN(SDValue Op,
     return DAG.getMergeValues({MinMax, Op.getOperand(0)}, SDLoc(Op));
   }
   default:
-    return Op;
+    return unchangedUnlessWide(Op);
   }
 }
 
@@ -89,8 +125,148 @@ SDValue VektTargetLowering::LowerINTRINSIC_WO_CHAIN(SDValue Op,
   case velmor::Intrinsic::vekt_min:
     return lowerMinMax(Op, DAG, 1);
   default:
-    return Op;
+    return unchangedUnlessWide(Op);
   }
+}
+
+void VektTargetLowering::ReplaceIntrinsicResults(
+    SDNode *N, SmallVectorImpl<SDValue> &Results, SelectionDAG &DAG) const {
+  bool HasChain = N->getOpcode() == ISD::INTRINSIC_W_CHAIN;
+  if (!HasChain && N->getOpcode() != ISD::INTRINSIC_WO_CHAIN)
+    return;
+  SDValue Op(N, 0);
+  SDLoc DL(N);
+  switch (catalogueID(Op, HasChain)) {
+  case velmor::Intrinsic::vekt_emul:
+  case velmor::Intrinsic::vekt_emulu:
+    lowerExtendedMultiply(N, HasChain ? 2 : 1, Results, DAG);
+    return;
+  case velmor::Intrinsic::vekt_get_acc: {
+    if (!HasChain)
+      return;
+    SDValue Words = DAG.getNode(ISD::INTRINSIC_W_CHAIN, DL,
+                                DAG.getVTList(MVT::i32, MVT::i32, MVT::Other),
+                                N->getOperand(0), N->getOperand(1));
+    Results.push_back(
+        DAG.getNode(ISD::BUILD_PAIR, DL, MVT::i64, Words, Words.getValue(1)));
+    Results.push_back(Words.getValue(2));
+    return;
+  }
+  case velmor::Intrinsic::vekt_rmpab:
+  case velmor::Intrinsic::vekt_rmpaw:
+  case velmor::Intrinsic::vekt_rmpal: {
+    if (!HasChain)
+      return;
+    velmor::Intrinsic::ID ID = catalogueID(Op, 1);
+    unsigned Opc = ID == velmor::Intrinsic::vekt_rmpab   ? VektISD::RMPAB
+                   : ID == velmor::Intrinsic::vekt_rmpaw ? VektISD::RMPAW
+                                                         : VektISD::RMPAL;
+    SDValue Sum = LowerIntrinsicRMPAX(Op, DAG, Opc);
+    Results.push_back(
+        DAG.getNode(ISD::BUILD_PAIR, DL, MVT::i64, Sum, Sum.getValue(1)));
+    Results.push_back(Sum.getValue(2));
+    return;
+  }
+  default:
+    return;
+  }
+}
+
+// EMUL and EMULU multiply R4 by their operand into R5:R4. A constant factor
+// becomes the instruction's immediate.
+void VektTargetLowering::lowerExtendedMultiply(
+    SDNode *N, unsigned ArgBase, SmallVectorImpl<SDValue> &Results,
+    SelectionDAG &DAG) const {
+  if (N->getNumOperands() != ArgBase + 2)
+    VELMOR_INTERNAL_ERROR("Illegal num operands");
+  SDLoc DL(N);
+  bool HasChain = ArgBase == 2;
+  SDValue Chain = HasChain ? N->getOperand(0) : DAG.getEntryNode();
+  SDValue A = N->getOperand(ArgBase), B = N->getOperand(ArgBase + 1);
+  if (isa<ConstantSDNode>(A))
+    std::swap(A, B);
+  unsigned Opc =
+      catalogueID(SDValue(N, 0), ArgBase - 1) == velmor::Intrinsic::vekt_emul
+          ? VektISD::EMUL
+          : VektISD::EMULU;
+  SDValue InR4 = DAG.getCopyToReg(Chain, DL, Vekt::R4, A, SDValue());
+  SDValue Mul = DAG.getNode(Opc, DL, DAG.getVTList(MVT::Other, MVT::Glue), InR4,
+                            B, InR4.getValue(1));
+  SDValue Hi = DAG.getCopyFromReg(Mul, DL, Vekt::R5, MVT::i32, Mul.getValue(1));
+  SDValue Lo = DAG.getCopyFromReg(Hi.getValue(1), DL, Vekt::R4, MVT::i32,
+                                  Hi.getValue(2));
+  Results.push_back(DAG.getNode(ISD::BUILD_PAIR, DL, MVT::i64, Lo, Hi));
+  if (HasChain)
+    Results.push_back(Lo.getValue(1));
+}
+
+// RMPA adds the products of the elements of the arrays at R1 and R2, R3 of
+// them, to the 96-bit sum in R6:R5:R4; the 64-bit initial value is
+// sign-extended into R6.
+SDValue VektTargetLowering::LowerIntrinsicRMPAX(SDValue Op, SelectionDAG &DAG,
+                                                unsigned Opc) const {
+  if (Op.getNumOperands() != 6)
+    VELMOR_INTERNAL_ERROR("Illegal num operands");
+  SDLoc DL(Op);
+  SDValue Init = Op.getOperand(2);
+  SDValue Lo = DAG.getNode(ISD::EXTRACT_ELEMENT, DL, MVT::i32, Init,
+                           DAG.getIntPtrConstant(0, DL));
+  SDValue Hi = DAG.getNode(ISD::EXTRACT_ELEMENT, DL, MVT::i32, Init,
+                           DAG.getIntPtrConstant(1, DL));
+  EVT ShiftTy = getShiftAmountTy(MVT::i32, DAG.getDataLayout());
+  SDValue Top =
+      DAG.getNode(ISD::SRA, DL, MVT::i32, Hi, DAG.getConstant(31, DL, ShiftTy));
+  const std::pair<unsigned, SDValue> Setup[] = {{Vekt::R1, Op.getOperand(4)},
+                                                {Vekt::R2, Op.getOperand(5)},
+                                                {Vekt::R3, Op.getOperand(3)},
+                                                {Vekt::R4, Lo},
+                                                {Vekt::R5, Hi},
+                                                {Vekt::R6, Top}};
+  SDValue Chain = Op.getOperand(0), Glue;
+  for (const auto &RegValue : Setup) {
+    Chain = DAG.getCopyToReg(Chain, DL, RegValue.first, RegValue.second, Glue);
+    Glue = Chain.getValue(1);
+  }
+  return DAG.getNode(Opc, DL, DAG.getVTList(MVT::i32, MVT::i32, MVT::Other),
+                     Chain, Glue);
+}
+
+// The first word is read, swapped atomically with the second, and the old
+// second word is stored in place of the first.
+SDValue VektTargetLowering::lowerExchange(SDValue Op, SelectionDAG &DAG) const {
+  if (Op.getNumOperands() != 4)
+    VELMOR_INTERNAL_ERROR("Illegal num operands");
+  SDLoc DL(Op);
+  SDValue A = Op.getOperand(2), B = Op.getOperand(3);
+  SDValue First =
+      DAG.getLoad(MVT::i32, DL, Op.getOperand(0), A, MachinePointerInfo());
+  MachineFunction &MF = DAG.getMachineFunction();
+  MachineMemOperand *MMO = MF.getMachineMemOperand(
+      MachinePointerInfo(),
+      MachineMemOperand::MOLoad | MachineMemOperand::MOStore, 4, Align(4),
+      AAMDNodes(), nullptr, SyncScope::System,
+      AtomicOrdering::SequentiallyConsistent);
+  SDValue Second = DAG.getAtomic(ISD::ATOMIC_SWAP, DL, MVT::i32,
+                                 First.getValue(1), B, First, MMO);
+  return DAG.getStore(Second.getValue(1), DL, Second, A, MachinePointerInfo());
+}
+
+// The selector takes the accumulator write with the value as two words.
+SDValue VektTargetLowering::lowerSetAccumulator(SDValue Op,
+                                                SelectionDAG &DAG) const {
+  // Already split.
+  if (Op.getNumOperands() == 4)
+    return Op;
+  if (Op.getNumOperands() != 3)
+    VELMOR_INTERNAL_ERROR("Illegal num operands");
+  SDValue Value = Op.getOperand(2);
+  SDLoc DL(Op);
+  SDValue Lo = DAG.getNode(ISD::EXTRACT_ELEMENT, DL, MVT::i32, Value,
+                           DAG.getIntPtrConstant(0, DL));
+  SDValue Hi = DAG.getNode(ISD::EXTRACT_ELEMENT, DL, MVT::i32, Value,
+                           DAG.getIntPtrConstant(1, DL));
+  return DAG.getNode(ISD::INTRINSIC_VOID, DL, MVT::Other, Op.getOperand(0),
+                     Op.getOperand(1), Lo, Hi);
 }
 
 SDValue VektTargetLowering::lowerMinMax(SDValue Op, SelectionDAG &DAG,
@@ -192,8 +368,42 @@ VektTargetLowering::EmitCHG_PMUSR(MachineInstr &MI,
       .addImm(0x100000)
       .addReg(PSW);
   BuildMI(Switch, DL, TII.get(Vekt::PUSH_L_R)).addReg(User);
-  BuildMI(Switch, DL, TII.get(Vekt::POPC_PSW_with_PM_and_BRA_Lbl)).addMBB(Cont);
+  Register Scratch = MRI.createVirtualRegister(&Vekt::GPRegsRegClass);
+  BuildMI(Switch, DL, TII.get(Vekt::POPC_PSW_with_PM_and_BRA_Lbl), Scratch)
+      .addMBB(Cont);
 
   MI.eraseFromParent();
   return Cont;
+}
+
+// The accumulator is written as its low word, then its high word.
+MachineBasicBlock *VektTargetLowering::EmitMVTAC(MachineInstr &MI,
+                                                 MachineBasicBlock *BB) const {
+  const TargetInstrInfo &TII = *Subtarget.getInstrInfo();
+  const DebugLoc &DL = MI.getDebugLoc();
+  BuildMI(*BB, MI, DL, TII.get(TargetOpcode::IMPLICIT_DEF), Vekt::A0);
+  BuildMI(*BB, MI, DL, TII.get(Vekt::MVTACLO_R))
+      .addReg(MI.getOperand(0).getReg());
+  BuildMI(*BB, MI, DL, TII.get(Vekt::MVTACHI_R))
+      .addReg(MI.getOperand(1).getReg());
+  MI.eraseFromParent();
+  return BB;
+}
+
+// The accumulator is read as its bits 63 to 32 and 47 to 16: the low word
+// holds bits 31 to 16 in its upper half and zeros below.
+MachineBasicBlock *VektTargetLowering::EmitMVFAC(MachineInstr &MI,
+                                                 MachineBasicBlock *BB) const {
+  const TargetInstrInfo &TII = *Subtarget.getInstrInfo();
+  MachineRegisterInfo &MRI = BB->getParent()->getRegInfo();
+  const DebugLoc &DL = MI.getDebugLoc();
+  Register Middle = MRI.createVirtualRegister(&Vekt::GPRegsRegClass);
+  BuildMI(*BB, MI, DL, TII.get(TargetOpcode::IMPLICIT_DEF), Vekt::A0);
+  BuildMI(*BB, MI, DL, TII.get(Vekt::MVFACMI_R), Middle);
+  BuildMI(*BB, MI, DL, TII.get(Vekt::SHLL_I5_R), MI.getOperand(0).getReg())
+      .addImm(16)
+      .addReg(Middle);
+  BuildMI(*BB, MI, DL, TII.get(Vekt::MVFACHI_R), MI.getOperand(1).getReg());
+  MI.eraseFromParent();
+  return BB;
 }

@@ -43,6 +43,9 @@ class VektImm<ValueType vt> : Operand<vt>;
 def u3imm  : VektImm<i32>;
 def u4imm  : VektImm<i32>;
 def u5imm  : VektImm<i32>;
+def s5imm  : VektImm<i32>;
+// The element width and group size set by a VSETVL.
+def vtypeimm : VektImm<i32>;
 def u8imm  : VektImm<i32>;
 def s8imm  : VektImm<i32>;
 def s16imm : VektImm<i32>;
@@ -51,6 +54,8 @@ def imm32  : VektImm<i32>;
 def imm8   : VektImm<i32>;
 def imm16  : VektImm<i32>;
 def imm64  : VektImm<i64>;
+// A double constant, kept as a floating-point operand.
+def fpimm64 : VektImm<f64>;
 
 def disp5  : VektImm<i32>;
 def disp8  : VektImm<i32>;

@@ -358,6 +358,14 @@ void VektInstrInfo::copyPhysReg(MachineBasicBlock &MBB,
     Opcode = velmor::Vekt::MOV_L_R_R;
   else if (velmor::Vekt::DPRegsRegClass.contains(DestReg, SrcReg))
     Opcode = velmor::Vekt::DMOV_D_R_R;
+  else if (velmor::Vekt::VPRegsRegClass.contains(DestReg, SrcReg))
+    Opcode = velmor::Vekt::VMOVR_Rs_Rs;
+  else if (velmor::Vekt::VPRegPairsRegClass.contains(DestReg, SrcReg))
+    Opcode = velmor::Vekt::VMOVR_Rp_Rp;
+  else if (velmor::Vekt::VPRegQuadsRegClass.contains(DestReg, SrcReg))
+    Opcode = velmor::Vekt::VMOVR_Rq_Rq;
+  else if (velmor::Vekt::VPRegOctadsRegClass.contains(DestReg, SrcReg))
+    Opcode = velmor::Vekt::VMOVR_Ro_Ro;
   else
     VELMOR_INTERNAL_ERROR("Can't copy this register");
   BuildMI(MBB, I, DL, get(Opcode), DestReg)
@@ -377,6 +385,24 @@ static bool getSpillOpcodes(const TargetRegisterClass *RC, unsigned &Store,
     Load = velmor::Vekt::DMOV_D_Mdf_R;
     return true;
   }
+  // Vector registers and groups are spilled whole, a longword at a time.
+  static const struct {
+    unsigned ClassID, Store, Load;
+  } VectorSpills[] = {
+      {velmor::Vekt::VPRegsRegClassID, velmor::Vekt::VMOVR_L_Rs_Mdf,
+       velmor::Vekt::VMOVR_L_Mdf_Rs},
+      {velmor::Vekt::VPRegPairsRegClassID, velmor::Vekt::VMOVR_L_Rp_Mdf,
+       velmor::Vekt::VMOVR_L_Mdf_Rp},
+      {velmor::Vekt::VPRegQuadsRegClassID, velmor::Vekt::VMOVR_L_Rq_Mdf,
+       velmor::Vekt::VMOVR_L_Mdf_Rq},
+      {velmor::Vekt::VPRegOctadsRegClassID, velmor::Vekt::VMOVR_L_Ro_Mdf,
+       velmor::Vekt::VMOVR_L_Mdf_Ro}};
+  for (const auto &S : VectorSpills)
+    if (RC->getID() == S.ClassID) {
+      Store = S.Store;
+      Load = S.Load;
+      return true;
+    }
   return false;
 }
 
@@ -430,6 +456,10 @@ unsigned VektInstrInfo::isLoadFromStackSlot(const MachineInstr &MI,
   switch (MI.getOpcode()) {
   case velmor::Vekt::MOV_L_Mdf_R:
   case velmor::Vekt::DMOV_D_Mdf_R:
+  case velmor::Vekt::VMOVR_L_Mdf_Rs:
+  case velmor::Vekt::VMOVR_L_Mdf_Rp:
+  case velmor::Vekt::VMOVR_L_Mdf_Rq:
+  case velmor::Vekt::VMOVR_L_Mdf_Ro:
     if (MI.getOperand(2).isFI() && MI.getOperand(1).isImm() &&
         MI.getOperand(1).getImm() == 0) {
       FrameIndex = MI.getOperand(2).getIndex();
@@ -447,6 +477,10 @@ unsigned VektInstrInfo::isStoreToStackSlot(const MachineInstr &MI,
   switch (MI.getOpcode()) {
   case velmor::Vekt::MOV_L_R_Mdf:
   case velmor::Vekt::DMOV_D_R_Mdf:
+  case velmor::Vekt::VMOVR_L_Rs_Mdf:
+  case velmor::Vekt::VMOVR_L_Rp_Mdf:
+  case velmor::Vekt::VMOVR_L_Rq_Mdf:
+  case velmor::Vekt::VMOVR_L_Ro_Mdf:
     if (MI.getOperand(2).isFI() && MI.getOperand(1).isImm() &&
         MI.getOperand(1).getImm() == 0) {
       FrameIndex = MI.getOperand(2).getIndex();
@@ -971,6 +1005,56 @@ void VektInstrInfo::separateFcmpAndMoveFromFpuStatusWord(
   BuildMI(MBB, MI, DL, get(velmor::Vekt::MVFDR))
       ->addRegisterKilled(velmor::Vekt::DCMR, &RI, /*AddIfNotFound=*/true);
   MI.eraseFromParent();
+}
+
+// Post-allocation expansion of the double-precision pseudos.
+bool VektInstrInfo::expandPostRAPseudo(MachineInstr &MI) const {
+  MachineBasicBlock &MBB = *MI.getParent();
+  const DebugLoc &DL = MI.getDebugLoc();
+  switch (MI.getOpcode()) {
+  case velmor::Vekt::DCMPUN_R_R_and_MVFDR:
+  case velmor::Vekt::DCMPEQ_R_R_and_MVFDR:
+  case velmor::Vekt::DCMPLT_R_R_and_MVFDR:
+  case velmor::Vekt::DCMPLE_R_R_and_MVFDR:
+    separateFcmpAndMoveFromFpuStatusWord(MI);
+    return true;
+  case velmor::Vekt::DMOV_D_I64_R: {
+    // A zero low word comes with the high word; otherwise the high word
+    // starts the register and the low word completes it.
+    Register Dst = MI.getOperand(0).getReg();
+    APInt Bits = MI.getOperand(1).getFPImm()->getValueAPF().bitcastToAPInt();
+    if (Bits.getBitWidth() != 64)
+      VELMOR_INTERNAL_ERROR("Not supposed.");
+    uint64_t V = Bits.getZExtValue();
+    int64_t Hi = int64_t(V >> 32), Lo = int64_t(V & 0xFFFFFFFFu);
+    if (Lo == 0) {
+      BuildMI(MBB, MI, DL, get(velmor::Vekt::DMOV_D_I32_RH), Dst).addImm(Hi);
+    } else {
+      BuildMI(MBB, MI, DL, get(velmor::Vekt::DMOV_L_I32_RH), Dst)
+          .addImm(Hi)
+          .addReg(Dst, RegState::Undef);
+      BuildMI(MBB, MI, DL, get(velmor::Vekt::DMOV_L_I32_RL), Dst)
+          .addImm(Lo)
+          .addReg(Dst, RegState::Kill);
+    }
+    MI.eraseFromParent();
+    return true;
+  }
+  case velmor::Vekt::DMOV_D_R_R_R: {
+    Register Dst = MI.getOperand(0).getReg();
+    const MachineOperand &Lo = MI.getOperand(1), &Hi = MI.getOperand(2);
+    BuildMI(MBB, MI, DL, get(velmor::Vekt::DMOV_L_R_RL), Dst)
+        .addReg(Lo.getReg(), getKillRegState(Lo.isKill()))
+        .addReg(Dst, RegState::Undef);
+    BuildMI(MBB, MI, DL, get(velmor::Vekt::DMOV_L_R_RH), Dst)
+        .addReg(Hi.getReg(), getKillRegState(Hi.isKill()))
+        .addReg(Dst, RegState::Kill);
+    MI.eraseFromParent();
+    return true;
+  }
+  default:
+    return false;
+  }
 }
 
 // The three-address form of a two-address instruction.

@@ -121,6 +121,10 @@ public:
   unsigned isStoreToStackSlot(const llvm::MachineInstr &MI,
                               int &FrameIndex) const override;
   unsigned getInstSizeInBytes(const llvm::MachineInstr &MI) const override;
+  /// Splits the double-precision pseudos once registers are assigned: a
+  /// double constant into its word loads, a double from two words into the
+  /// two word moves, a combined compare into the compare and MVFDR.
+  bool expandPostRAPseudo(llvm::MachineInstr &MI) const override;
 
   /// Builds Dst = Base + Imm before \p I with the shortest add (a move when
   /// Imm is 0, nothing when also Dst is Base); FLAGS is marked dead when

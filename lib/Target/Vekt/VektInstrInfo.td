@@ -482,12 +482,13 @@ let Uses = [R0], Defs = [R0] in {
     let Defs = [R0, FLAGS], WritesProcessorState = 1 in
     def POPC_PSW : VektInst<(outs), (ins), 2>;
     // Returns from a handler by popping PC and PSW, or restores PSW and
-    // branches.
+    // branches; the branch form is expanded late through a scratch register
+    // that carries the target's address.
     let Defs = [R0, FLAGS], isBranch = 1, isIndirectBranch = 1,
         isTerminator = 1, isBarrier = 1 in {
       def POPC_PC_and_PSW_with_PM : VektInst<(outs), (ins), 4>;
-      def POPC_PSW_with_PM_and_BRA_Lbl : VektInst<(outs), (ins brtarget:$dst),
-                                                  0>;
+      def POPC_PSW_with_PM_and_BRA_Lbl : VektInst<(outs GPRegs:$rt),
+                                                  (ins brtarget:$dst), 0>;
     }
   }
 }
@@ -517,13 +518,20 @@ let hasSideEffects = 1, WritesProcessorState = 1 in {
 }
 
 let hasSideEffects = 1 in {
-  foreach C = !listconcat(ControlRegs, ["PC", "PicPC"]) in
+  foreach C = !listconcat(ControlRegs, ["PC"]) in
     def MVFC_#C#_R : VektInst<(outs GPRegs:$rd), (ins), 3>;
+  // Reads PC at the instruction label numbered by its operand, the base of
+  // PC-relative address arithmetic.
+  def MVFC_PicPC_R : VektInst<(outs GPRegs:$rd), (ins imm32:$lbl), 3>;
   foreach C = ["DECNT", "DEPC", "DPSW"] in
     def MVFDC_#C#_R : VektInst<(outs GPRegs:$rd), (ins), 4>;
   foreach C = ["DECNT", "DPSW"] in
     def MVTDC_R_#C : VektInst<(outs), (ins GPRegs:$rs), 4>;
+  // The vector length is set within the bounds of the vector type; setting
+  // the type sets the length again.
+  let Uses = [VTYPE] in
   def MVTVC_R_VL : VektInst<(outs VCRRegs:$vd), (ins GPRegs:$rs), 4>;
+  let Uses = [VL], Defs = [VL] in
   def MVTVC_R_VTYPE : VektInst<(outs VCRRegs:$vd), (ins GPRegs:$rs), 4>;
   def MVFVC_R_R : VektInst<(outs GPRegs:$rd), (ins VCRRegs:$vs), 4>;
   let Defs = [FLAGS] in
@@ -580,10 +588,12 @@ foreach Op = ["MACL", "MACW1", "MACW2"] in
   def Op#_R_R_R_R_R_R_R_R
       : VektInst<(outs GPRegs:$d0, GPRegs:$d1, GPRegs:$d2, GPRegs:$d3,
                        GPRegs:$d4),
-                 (ins GPRegs:$s0, GPRegs:$s1, GPRegs:$s2, GPRegs:$s3), 0>;
-let usesCustomInserter = 1 in {
-def MVFAC_R_R : VektPseudo<(outs GPRegs:$rd), (ins ACCXRegs:$acc)>;
-def MVTAC_R_R : VektPseudo<(outs ACCXRegs:$acc), (ins GPRegs:$rs)>;
+                 (ins GPRegs:$s0, GPRegs:$s1, GPRegs:$s2, imm32:$parity), 0>;
+// The whole accumulator to and from a low and a high word; expanded after
+// selection into the accumulator moves.
+let usesCustomInserter = 1, hasSideEffects = 1 in {
+def MVFAC_R_R : VektPseudo<(outs GPRegs:$lo, GPRegs:$hi), (ins)>;
+def MVTAC_R_R : VektPseudo<(outs), (ins GPRegs:$lo, GPRegs:$hi)>;
 }
 
 //===----------------------------------------------------------------------===//
@@ -596,21 +606,31 @@ let Defs = [FLAGS] in {
                              4>;
   foreach Op = ["DABS", "DNEG", "DSQRT"] in
     def Op#_R_R : VektInst<(outs DPRegs:$dd), (ins DPRegs:$ds), 4>;
+  // A compare leaves its result in DCMR; MVFDR moves it into the flags. The
+  // combined forms are split into the two after allocation.
   foreach C = ["EQ", "LE", "LT", "UN"] in {
+    let Defs = [DCMR] in
     def DCMP#C#_R_R : VektInst<(outs), (ins DPRegs:$ds, DPRegs:$ds2), 4>;
+    let Defs = [FLAGS, DCMR], isPseudo = 1 in
     def DCMP#C#_R_R_and_MVFDR : VektInst<(outs), (ins DPRegs:$ds, DPRegs:$ds2),
-                                         7>;
+                                         0>;
   }
+  let Uses = [DCMR] in
   def MVFDR : VektInst<(outs), (ins), 3>;
+  // The integer and single-precision results of the conversions stay in the
+  // low word of a double register.
   def DTOF_R_R : VektInst<(outs DPRegs:$dd), (ins DPRegs:$ds), 4>;
   def DTOI_R_R : VektInst<(outs DPRegs:$dd), (ins DPRegs:$ds), 4>;
   def DTOU_R_R : VektInst<(outs DPRegs:$dd), (ins DPRegs:$ds), 4>;
-  def FTOD_R_R : VektInst<(outs DPRegs:$dd), (ins DPRegs:$ds), 4>;
-  def ITOD_R_R : VektInst<(outs DPRegs:$dd), (ins DPRegs:$ds), 4>;
-  def UTOD_R_R : VektInst<(outs DPRegs:$dd), (ins DPRegs:$ds), 4>;
 }
+// Conversions into double precision read a general register.
+def FTOD_R_R : VektInst<(outs DPRegs:$dd), (ins GPRegs:$rs), 4>;
+def ITOD_R_R : VektInst<(outs DPRegs:$dd), (ins GPRegs:$rs), 4>;
+def UTOD_R_R : VektInst<(outs DPRegs:$dd), (ins GPRegs:$rs), 4>;
 
 def DMOV_D_R_R : VektInst<(outs DPRegs:$dd), (ins DPRegs:$ds), 4>;
+// A double from two words, split into the two word moves after allocation.
+let isPseudo = 1 in
 def DMOV_D_R_R_R : VektInst<(outs DPRegs:$dd), (ins GPRegs:$rl, GPRegs:$rh), 0>;
 def DMOV_D_R_RH : VektInst<(outs DPRegs:$dd), (ins GPRegs:$rs), 4>;
 def DMOV_L_R_RH : VektInst<(outs DPRegs:$dd), (ins GPRegs:$rs, DPRegs:$dd_in),
@@ -623,8 +643,9 @@ def DMOV_L_R_RL : VektInst<(outs DPRegs:$dd), (ins GPRegs:$rs, DPRegs:$dd_in),
 }
 def DMOV_L_RH_R : VektInst<(outs GPRegs:$rd), (ins DPRegs:$ds), 4>;
 def DMOV_L_RL_R : VektInst<(outs GPRegs:$rd), (ins DPRegs:$ds), 4>;
-let isReMaterializable = 1 in
-def DMOV_D_I64_R : VektInst<(outs DPRegs:$dd), (ins imm64:$imm), 0>;
+// A double constant, split into the word loads after allocation.
+let isReMaterializable = 1, isPseudo = 1 in
+def DMOV_D_I64_R : VektInst<(outs DPRegs:$dd), (ins fpimm64:$imm), 0>;
 def DMOV_D_I32_RH : VektInst<(outs DPRegs:$dd), (ins imm32:$imm), 8>;
 def DMOV_L_I32_RH : VektInst<(outs DPRegs:$dd), (ins imm32:$imm, DPRegs:$dd_in),
                              8> {
@@ -666,11 +687,16 @@ let mayLoad = 1, mayStore = 1, hasSideEffects = 1 in {
     def SMOVF : VektInst<(outs), (ins), 2>;
     def SMOVB : VektInst<(outs), (ins), 2>;
     def SMOVU : VektInst<(outs), (ins), 2>;
-    def SMOVU_0 : VektInst<(outs), (ins), 0>;
-    def SMOVU_A : VektInst<(outs), (ins), 0>;
-    let usesCustomInserter = 1 in
-    def SMOVU_N : VektInst<(outs), (ins), 0>;
   }
+  // Copies that keep the string move's prefetch inside the source: the
+  // operand k is 1 when the count may be 0, a is 1 for the avoiding copy.
+  let Uses = [R1, R2], Defs = [R1, R2, R3, R15, FLAGS] in
+  def SMOVU_0 : VektInst<(outs), (ins), 0>;
+  let Uses = [R1, R2, R3], Defs = [R3, R1, R2, R14, R15, FLAGS] in
+  def SMOVU_A : VektInst<(outs), (ins imm32:$k), 0>;
+  let Uses = [R1, R2, R3], Defs = [R1, R2, R3, R5, FLAGS],
+      usesCustomInserter = 1 in
+  def SMOVU_N : VektInst<(outs), (ins imm32:$k, imm32:$a), 0>;
   let Uses = [R1, R2, R3], Defs = [R1, R3] in
   foreach Sz = ["B", "W", "L"] in
     def SSTR_#Sz : VektInst<(outs), (ins), 2>;
@@ -679,22 +705,29 @@ let mayLoad = 1, mayStore = 1, hasSideEffects = 1 in {
       def SUNTIL_#Sz : VektInst<(outs), (ins), 2>;
       def SWHILE_#Sz : VektInst<(outs), (ins), 2>;
     }
-    // A fixed expansion.
-    def SUNTIL_A : VektInst<(outs), (ins), 13>;
   }
+  // A fixed expansion: the search for the byte in R2 from R1 on, unbounded.
+  let Uses = [R1, R2], Defs = [R1, R3, FLAGS] in
+  def SUNTIL_A : VektInst<(outs), (ins), 13>;
   let Uses = [R1, R2, R3], Defs = [R1, R2, R3, FLAGS] in
   def SCMPU : VektInst<(outs), (ins), 2>;
   let Uses = [R1, R2, R3, R4, R5, R6, FLAGS],
       Defs = [R1, R2, R3, R4, R5, R6, FLAGS, A0] in
   foreach Sz = ["B", "W", "L"] in
     def RMPA_#Sz : VektInst<(outs), (ins), 2>;
-  let usesCustomInserter = 1, Uses = [R1, R2, R3],
-      Defs = [R1, R2, R3, FLAGS] in {
-    def STRNCMP : VektPseudo<(outs), (ins)>;
-    def STRNCMP_A : VektPseudo<(outs), (ins)>;
-    def MEMMOVE : VektPseudo<(outs), (ins)>;
+  let usesCustomInserter = 1, Defs = [R1, R2, R3, FLAGS] in {
+    let Uses = [R1, R2, R3, FLAGS] in
+    def STRNCMP : VektPseudo<(outs GPRegs:$rd), (ins)>;
+    def STRNCMP_A : VektPseudo<(outs GPRegs:$rd),
+                               (ins GPRegs:$s1, GPRegs:$s2, GPRegs:$n,
+                                    imm32:$zero)>;
+    // The flags of a compare of destination and source choose the
+    // direction.
+    let Uses = [FLAGS] in
+    def MEMMOVE : VektPseudo<(outs), (ins GPRegs:$dst, GPRegs:$src,
+                                          GPRegs:$size)>;
   }
-  let Uses = [R1, R2, R3], Defs = [R1, R3, FLAGS] in
+  let Uses = [R1, R2, R3], Defs = [R1, R3, R15, FLAGS] in
   def MEMCHR : VektPseudo<(outs), (ins)>;
 }
 
@@ -709,9 +742,16 @@ def SWMOV_JT_R_R_R : VektInst<(outs GPRegs:$rd),
 let usesCustomInserter = 1, Defs = [FLAGS] in {
 def CMPDW_R_R_R_R : VektPseudo<(outs), (ins GPRegs:$al, GPRegs:$ah,
                                            GPRegs:$bl, GPRegs:$bh)>;
-def CMPDW_I_R_R_R : VektPseudo<(outs), (ins imm64:$imm, GPRegs:$bl,
+def CMPDW_I_R_R_R : VektPseudo<(outs), (ins imm32:$imm, GPRegs:$bl,
                                            GPRegs:$bh, GPRegs:$dummy)>;
 }
-let usesCustomInserter = 1 in
+// The add it becomes sets the flags.
+let usesCustomInserter = 1, Defs = [FLAGS] in
 def TOP_SYMBOL_BASED_ABSOLUTE_ADDRESS : VektPseudo<(outs GPRegs:$rd),
                                                    (ins imm64:$addr)>;
+
+//===----------------------------------------------------------------------===//
+// The vector unit, generated from its naming rule.
+//===----------------------------------------------------------------------===//
+
+include "VektVectorInstrInfo.td"

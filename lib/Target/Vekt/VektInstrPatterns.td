@@ -43,6 +43,12 @@ def VektCall : SDNode<"velmor::VektISD::CALL", SDT_VektCall,
                        SDNPVariadic]>;
 def VektRetFlag : SDNode<"velmor::VektISD::RET_FLAG", SDTNone,
                          [SDNPHasChain, SDNPOptInGlue, SDNPVariadic]>;
+def VektTCReturn : SDNode<"velmor::VektISD::TC_RETURN", SDT_VektCall,
+                          [SDNPHasChain, SDNPOptInGlue, SDNPVariadic]>;
+def VektTCReturnW : SDNode<"velmor::VektISD::TC_RETURN_W", SDT_VektCall,
+                           [SDNPHasChain, SDNPOptInGlue, SDNPVariadic]>;
+def VektTCReturnL : SDNode<"velmor::VektISD::TC_RETURN_L", SDT_VektCall,
+                           [SDNPHasChain, SDNPOptInGlue, SDNPVariadic]>;
 def vekt_callseq_start : SDNode<"ISD::CALLSEQ_START", SDT_VektCallSeqStart,
                                 [SDNPHasChain, SDNPOutGlue]>;
 def vekt_callseq_end : SDNode<"ISD::CALLSEQ_END", SDT_VektCallSeqEnd,
@@ -191,44 +197,6 @@ def : Pat<(and GPRegs:$a, 65535), (MOVU_W_R_R GPRegs:$a)>;
 }
 
 //===----------------------------------------------------------------------===//
-// Loads and stores: register indirect and 16-bit displacement. Accesses of
-// frame objects are selected by hand.
-//===----------------------------------------------------------------------===//
-
-multiclass LoadPats<PatFrag ld, string op, ImmLeaf disp> {
-  def : Pat<(i32 (ld GPRegs:$a)), (!cast<Instruction>(op # "_Mr_R") GPRegs:$a)>;
-  let AddedComplexity = 1 in
-  def : Pat<(i32 (ld (add GPRegs:$a, disp:$d))),
-            (!cast<Instruction>(op # "_Md16r_R") imm:$d, GPRegs:$a)>;
-}
-
-multiclass StorePats<PatFrag st, string op, ImmLeaf disp> {
-  def : Pat<(st (i32 GPRegs:$v), GPRegs:$a),
-            (!cast<Instruction>(op # "_R_Mr") GPRegs:$v, GPRegs:$a)>;
-  let AddedComplexity = 1 in
-  def : Pat<(st (i32 GPRegs:$v), (add GPRegs:$a, disp:$d)),
-            (!cast<Instruction>(op # "_R_Md16r") GPRegs:$v, imm:$d,
-                                                 GPRegs:$a)>;
-}
-
-defm : LoadPats<load, "MOV_L", disp16l>;
-defm : LoadPats<sextloadi8, "MOV_B", disp16b>;
-defm : LoadPats<sextloadi16, "MOV_W", disp16w>;
-defm : LoadPats<zextloadi8, "MOVU_B", disp16b>;
-defm : LoadPats<zextloadi16, "MOVU_W", disp16w>;
-defm : LoadPats<extloadi8, "MOVU_B", disp16b>;
-defm : LoadPats<extloadi16, "MOVU_W", disp16w>;
-
-defm : StorePats<store, "MOV_L", disp16l>;
-defm : StorePats<truncstorei8, "MOV_B", disp16b>;
-defm : StorePats<truncstorei16, "MOV_W", disp16w>;
-
-// f32 values live in the general registers and move like words.
-def : Pat<(f32 (load GPRegs:$a)), (MOV_L_Mr_R GPRegs:$a)>;
-def : Pat<(store (f32 GPRegs:$v), GPRegs:$a),
-          (MOV_L_R_Mr GPRegs:$v, GPRegs:$a)>;
-
-//===----------------------------------------------------------------------===//
 // Compares, conditional sets, selects and branches.
 //===----------------------------------------------------------------------===//
 
@@ -291,6 +259,48 @@ def : Pat<(vekt_callseq_end timm:$a, timm:$b),
 def : Pat<(VektRetFlag), (RTS)>;
 
 //===----------------------------------------------------------------------===//
+// Block moves and string compares with their operands in registers.
+//===----------------------------------------------------------------------===//
+
+def VektMemmove : SDNode<"velmor::VektISD::MEMMOVE",
+                         SDTypeProfile<0, 4, [SDTCisVT<0, i32>,
+                                              SDTCisVT<1, i32>,
+                                              SDTCisVT<2, i32>,
+                                              SDTCisVT<3, i32>]>,
+                         [SDNPHasChain, SDNPMayLoad, SDNPMayStore,
+                          SDNPSideEffect]>;
+def : Pat<(VektMemmove GPRegs:$d, GPRegs:$s, GPRegs:$n, FLAGS),
+          (MEMMOVE GPRegs:$d, GPRegs:$s, GPRegs:$n)>;
+
+def VektStrncmpA : SDNode<"velmor::VektISD::STRNCMP_A",
+                          SDTypeProfile<1, 4, [SDTCisVT<0, i32>,
+                                               SDTCisVT<1, i32>,
+                                               SDTCisVT<2, i32>,
+                                               SDTCisVT<3, i32>,
+                                               SDTCisVT<4, i32>]>,
+                          [SDNPHasChain, SDNPMayLoad, SDNPMayStore,
+                           SDNPSideEffect]>;
+def : Pat<(VektStrncmpA GPRegs:$a, GPRegs:$b, GPRegs:$n, timm:$z),
+          (STRNCMP_A GPRegs:$a, GPRegs:$b, GPRegs:$n, timm:$z)>;
+
+// The value when the equal condition does not hold, else the other value.
+def VektStnz : SDNode<"velmor::VektISD::STNZ",
+                      SDTypeProfile<1, 3, [SDTCisVT<0, i32>, SDTCisVT<1, i32>,
+                                           SDTCisVT<2, i32>,
+                                           SDTCisVT<3, i32>]>>;
+def : Pat<(VektStnz simm8:$c, GPRegs:$a, FLAGS),
+          (STNZ_S8_R imm:$c, GPRegs:$a)>;
+
+// Tail calls: a branch to the callee after the epilogue.
+def : Pat<(VektTCReturn tglobaladdr:$dst), (TAILBRA_Lbl tglobaladdr:$dst)>;
+def : Pat<(VektTCReturn texternalsym:$dst), (TAILBRA_Lbl texternalsym:$dst)>;
+def : Pat<(VektTCReturnW tglobaladdr:$dst), (TAILBRA_W_Lbl tglobaladdr:$dst)>;
+def : Pat<(VektTCReturnW texternalsym:$dst),
+          (TAILBRA_W_Lbl texternalsym:$dst)>;
+// Jumps without a distance limit go through R5, loaded before emission.
+def : Pat<(VektTCReturnL tglobaladdr:$dst), (TAILJMP_Lbl tglobaladdr:$dst)>;
+
+//===----------------------------------------------------------------------===//
 // Single precision in the general registers.
 //===----------------------------------------------------------------------===//
 
@@ -325,28 +335,95 @@ let Predicates = [IsFirstISA] in {
 }
 
 //===----------------------------------------------------------------------===//
-// Two-operand arithmetic with a longword memory source. A load is folded only
-// at an address that neither a frame object nor an indexed form takes.
+// Nodes of the selection preprocessing: bit tests and tests, extended
+// multiplies through R4:R5, 16-bit multiply-accumulate in A0 and bit-field
+// moves.
 //===----------------------------------------------------------------------===//
 
-def load_foldable : PatFrag<(ops node:$ptr), (load node:$ptr), [{
-  SDNode *Addr = cast<LoadSDNode>(N)->getBasePtr().getNode();
-  return !isFrameObjectAddress(SDValue(Addr, 0)) &&
-         Predicate_notADDRrs2r(Addr);
-}]>;
+// BTST bit, value and TST a, b yield a flags value like a comparison.
+def SDT_VektBitTest : SDTypeProfile<1, 2, [SDTCisVT<0, i32>, SDTCisVT<1, i32>,
+                                           SDTCisVT<2, i32>]>;
+def VektBTST : SDNode<"velmor::VektISD::BTST", SDT_VektBitTest>;
+def VektTST : SDNode<"velmor::VektISD::TST", SDT_VektBitTest>;
 
-multiclass MemSourcePats<SDNode node, string op> {
-  def : Pat<(node GPRegs:$a, (i32 (load_foldable GPRegs:$p))),
-            (!cast<Instruction>(op # "_MrL_R") GPRegs:$p, GPRegs:$a)>;
-  let AddedComplexity = 1 in
-  def : Pat<(node GPRegs:$a, (i32 (load_foldable (add GPRegs:$p,
-                                                       disp16l:$d)))),
-            (!cast<Instruction>(op # "_Md16rL_R") imm:$d, GPRegs:$p,
-                                                  GPRegs:$a)>;
+def : Pat<(VektBTST (i32 imm:$n), GPRegs:$a), (BTST_I5_R imm:$n, GPRegs:$a)>;
+def : Pat<(VektBTST GPRegs:$n, GPRegs:$a), (BTST_R_R GPRegs:$n, GPRegs:$a)>;
+def : Pat<(VektTST GPRegs:$a, GPRegs:$b), (TST_R_R GPRegs:$b, GPRegs:$a)>;
+foreach F = [PatS8, PatS16, PatS24, PatI32] in
+  let AddedComplexity = F.Complexity in
+  def : Pat<(VektTST GPRegs:$a, F.Leaf:$i),
+            (!cast<Instruction>("TST_" # F.Tok # "_R") imm:$i, GPRegs:$a)>;
+
+// EMUL and EMULU multiply R4, put there by the glued copy, by their operand;
+// the product is read from R5:R4 by glued copies.
+def SDT_VektEmul : SDTypeProfile<0, 1, [SDTCisVT<0, i32>]>;
+def VektEMUL : SDNode<"velmor::VektISD::EMUL", SDT_VektEmul,
+                      [SDNPHasChain, SDNPInGlue, SDNPOutGlue]>;
+def VektEMULU : SDNode<"velmor::VektISD::EMULU", SDT_VektEmul,
+                       [SDNPHasChain, SDNPInGlue, SDNPOutGlue]>;
+
+multiclass EmulPats<SDNode node, string op> {
+  foreach F = [PatS8, PatS16, PatS24, PatI32] in
+    let AddedComplexity = F.Complexity in
+    def : Pat<(node F.Leaf:$c),
+              (!cast<Instruction>(op # "_" # F.Tok # "_R") imm:$c, (i32 R4))>;
+  def : Pat<(node GPRegs:$b), (!cast<Instruction>(op # "_R_R") GPRegs:$b, (i32 R4))>;
 }
+defm : EmulPats<VektEMUL, "EMUL">;
+defm : EmulPats<VektEMULU, "EMULU">;
 
-defm : MemSourcePats<add, "ADD">;
-defm : MemSourcePats<sub, "SUB">;
-defm : MemSourcePats<and, "AND">;
-defm : MemSourcePats<or, "OR">;
-defm : MemSourcePats<xor, "XOR">;
+// Products of signed 16-bit halves into the accumulator A0, accumulated,
+// and the middle 32 bits of the accumulator read back.
+def SDT_VektMulLo : SDTypeProfile<1, 2, [SDTCisVT<0, i32>, SDTCisVT<1, i32>,
+                                         SDTCisVT<2, i32>]>;
+def SDT_VektMacLo : SDTypeProfile<1, 3, [SDTCisVT<0, i32>, SDTCisVT<1, i32>,
+                                         SDTCisVT<2, i32>, SDTCisVT<3, i32>]>;
+def SDT_VektMvfacmi : SDTypeProfile<1, 1, [SDTCisVT<0, i32>,
+                                           SDTCisVT<1, i32>]>;
+def VektMULLO : SDNode<"velmor::VektISD::MULLO", SDT_VektMulLo>;
+def VektMACLO : SDNode<"velmor::VektISD::MACLO", SDT_VektMacLo>;
+def VektMVFACMI : SDNode<"velmor::VektISD::MVFACMI", SDT_VektMvfacmi>;
+
+def vekt_hi16 : PatFrag<(ops node:$a), (sra node:$a, (i32 16))>;
+
+let AddedComplexity = 2 in
+def : Pat<(VektMULLO (vekt_hi16 GPRegs:$a), (vekt_hi16 GPRegs:$b)),
+          (MULHI_R_R GPRegs:$a, GPRegs:$b)>;
+let AddedComplexity = 1, Predicates = [IsLaterISA] in {
+def : Pat<(VektMULLO GPRegs:$a, (vekt_hi16 GPRegs:$b)),
+          (MULLH_R_R GPRegs:$a, GPRegs:$b)>;
+def : Pat<(VektMULLO (vekt_hi16 GPRegs:$a), GPRegs:$b),
+          (MULLH_R_R GPRegs:$b, GPRegs:$a)>;
+}
+def : Pat<(VektMULLO GPRegs:$a, GPRegs:$b), (MULLO_R_R GPRegs:$a, GPRegs:$b)>;
+
+let AddedComplexity = 2 in
+def : Pat<(VektMACLO (vekt_hi16 GPRegs:$a), (vekt_hi16 GPRegs:$b), A0),
+          (MACHI_R_R GPRegs:$a, GPRegs:$b)>;
+let AddedComplexity = 1, Predicates = [IsLaterISA] in {
+def : Pat<(VektMACLO GPRegs:$a, (vekt_hi16 GPRegs:$b), A0),
+          (MACLH_R_R GPRegs:$a, GPRegs:$b)>;
+def : Pat<(VektMACLO (vekt_hi16 GPRegs:$a), GPRegs:$b, A0),
+          (MACLH_R_R GPRegs:$b, GPRegs:$a)>;
+}
+def : Pat<(VektMACLO GPRegs:$a, GPRegs:$b, A0),
+          (MACLO_R_R GPRegs:$a, GPRegs:$b)>;
+def : Pat<(VektMVFACMI A0), (MVFACMI_R)>;
+
+// Bit-field moves: source position, destination position, width, source
+// and, for BFMOV, the destination whose other bits stay.
+def SDT_VektBFMOV : SDTypeProfile<1, 5, [SDTCisVT<0, i32>, SDTCisVT<1, i32>,
+                                         SDTCisVT<2, i32>, SDTCisVT<3, i32>,
+                                         SDTCisVT<4, i32>, SDTCisVT<5, i32>]>;
+def SDT_VektBFMOVZ : SDTypeProfile<1, 4, [SDTCisVT<0, i32>, SDTCisVT<1, i32>,
+                                          SDTCisVT<2, i32>, SDTCisVT<3, i32>,
+                                          SDTCisVT<4, i32>]>;
+def VektBFMOV : SDNode<"velmor::VektISD::BFMOV", SDT_VektBFMOV>;
+def VektBFMOVZ : SDNode<"velmor::VektISD::BFMOVZ", SDT_VektBFMOVZ>;
+
+def : Pat<(VektBFMOV uimm5:$s, uimm5:$d, uimm5:$w, GPRegs:$src, GPRegs:$dst),
+          (BFMOV_I_I_I_R_R imm:$s, imm:$d, imm:$w, GPRegs:$src, GPRegs:$dst)>;
+def : Pat<(VektBFMOVZ uimm5:$s, uimm5:$d, uimm5:$w, GPRegs:$src),
+          (BFMOVZ_I_I_I_R_R imm:$s, imm:$d, imm:$w, GPRegs:$src)>;
+
+include "VektInstrPatternsDouble.td"

@@ -1,14 +1,18 @@
 //===- VektIntrinsicSelection.cpp - Selection of the Vekt intrinsics ------===//
 //
 // Selects the calls of the Vekt scalar intrinsics: the processor-control
-// intrinsics without result, the control-register reads and the chainless
-// scalar operations. Each intrinsic maps to one Vekt instruction; only the
-// rotates choose between an immediate and a register form.
+// intrinsics without result, the bit operations on a byte in memory, the
+// accumulator moves, the control-register reads and the chainless scalar
+// operations; and the fixed-register nodes that the lowering makes of the
+// extended multiplies, RMPA and the exchange. Each maps to one Vekt
+// instruction; the rotates, the bit operations and the extended multiplies
+// choose between immediate, register and address forms.
 //
 //===----------------------------------------------------------------------===//
 
 #include "VektIntrinsicSelection.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
+#include "VektISelLowering.h"
 #include "velmor/IR/Intrinsics.h"
 
 #include "llvm/ADT/StringSwitch.h"
@@ -30,6 +34,59 @@ static std::string catalogueName(uint64_t DAGID) {
   return Intrinsic::getName(Intrinsic::ID(ID));
 }
 
+/// The displacement of 8 (or 16) unsigned bits and the base register of
+/// the byte address \p Addr when it is a register plus a constant.
+static bool selectRegisterRelative(SelectionDAG &DAG, SDValue Addr,
+                                   unsigned Bits, SDValue &Disp,
+                                   SDValue &Base) {
+  if (Addr.getOpcode() != ISD::ADD)
+    return false;
+  auto *C = dyn_cast<ConstantSDNode>(Addr.getOperand(1));
+  if (!C)
+    return false;
+  uint32_t Offset = uint32_t(C->getZExtValue());
+  if (!isUIntN(Bits, Offset))
+    return false;
+  Disp = DAG.getTargetConstant(Offset, SDLoc(Addr), MVT::i32);
+  Base = Addr.getOperand(0);
+  return true;
+}
+
+/// The forms of one bit operation on a byte in memory.
+struct BitOperationForms {
+  unsigned ImmMd8r, ImmMd16r, RegMd8r, RegMd16r, ImmMr, RegMr;
+};
+
+/// Set, clear or invert the bit (operand 3) of the byte at operand 2. A
+/// constant bit number of 0 to 7 is an immediate; any other is a register.
+static SDNode *selectBitOperation(SelectionDAG &DAG, SDNode *N,
+                                  const BitOperationForms &Forms) {
+  if (N->getNumOperands() != 4)
+    return nullptr;
+  SDLoc DL(N);
+  SDValue Chain = N->getOperand(0);
+  SDValue Addr = N->getOperand(2), Bit = N->getOperand(3);
+  if (Addr.getValueType() != MVT::i32)
+    return nullptr;
+  // A target constant is never an immediate bit number.
+  SDValue Imm;
+  if (Bit.getOpcode() == ISD::Constant) {
+    uint64_t Number = cast<ConstantSDNode>(Bit)->getZExtValue();
+    if (Number <= 7)
+      Imm = DAG.getTargetConstant(Number, DL, MVT::i32);
+  }
+  SDValue BitOp = Imm ? Imm : Bit;
+  SDValue Disp, Base;
+  if (selectRegisterRelative(DAG, Addr, 8, Disp, Base))
+    return DAG.getMachineNode(Imm ? Forms.ImmMd8r : Forms.RegMd8r, DL,
+                              MVT::Other, {BitOp, Disp, Base, Chain});
+  if (selectRegisterRelative(DAG, Addr, 16, Disp, Base))
+    return DAG.getMachineNode(Imm ? Forms.ImmMd16r : Forms.RegMd16r, DL,
+                              MVT::Other, {BitOp, Disp, Base, Chain});
+  return DAG.getMachineNode(Imm ? Forms.ImmMr : Forms.RegMr, DL, MVT::Other,
+                            {BitOp, Addr, Chain});
+}
+
 static SDNode *selectVoid(SelectionDAG &DAG, SDNode *N, StringRef Name) {
   SDLoc DL(N);
   SDValue Chain = N->getOperand(0);
@@ -44,8 +101,41 @@ static SDNode *selectVoid(SelectionDAG &DAG, SDNode *N, StringRef Name) {
   if (Opc)
     return DAG.getMachineNode(Opc, DL, MVT::Other, Chain);
 
+  static const BitOperationForms Set = {
+      Vekt::BSET_I3_Md8rB, Vekt::BSET_I3_Md16rB, Vekt::BSET_R_Md8rB,
+      Vekt::BSET_R_Md16rB, Vekt::BSET_I3_MrB,    Vekt::BSET_R_MrB};
+  static const BitOperationForms Clear = {
+      Vekt::BCLR_I3_Md8rB, Vekt::BCLR_I3_Md16rB, Vekt::BCLR_R_Md8rB,
+      Vekt::BCLR_R_Md16rB, Vekt::BCLR_I3_MrB,    Vekt::BCLR_R_MrB};
+  static const BitOperationForms Invert = {
+      Vekt::BNOT_I3_Md8rB, Vekt::BNOT_I3_Md16rB, Vekt::BNOT_R_Md8rB,
+      Vekt::BNOT_R_Md16rB, Vekt::BNOT_I3_MrB,    Vekt::BNOT_R_MrB};
+  if (Name == "llvm.vekt.bset")
+    return selectBitOperation(DAG, N, Set);
+  if (Name == "llvm.vekt.bclr")
+    return selectBitOperation(DAG, N, Clear);
+  if (Name == "llvm.vekt.bnot")
+    return selectBitOperation(DAG, N, Invert);
+
+  // The whole accumulator from its low and high word.
+  if (Name == "llvm.vekt.set_acc")
+    return N->getNumOperands() == 4
+               ? DAG.getMachineNode(Vekt::MVTAC_R_R, DL, MVT::Other,
+                                    {N->getOperand(2), N->getOperand(3), Chain})
+               : nullptr;
+
   if (N->getNumOperands() != 3)
     return nullptr;
+
+  // A no-operation that carries the label named by a global.
+  if (Name == "llvm.vekt.nop_with_label") {
+    SDValue Label = N->getOperand(2);
+    if (Label.getOpcode() != VektISD::WRAPPER ||
+        Label.getOperand(0).getOpcode() != ISD::TargetGlobalAddress)
+      return nullptr;
+    return DAG.getMachineNode(Vekt::NOP_Lbl, DL, MVT::Other,
+                              Label.getOperand(0), Chain);
+  }
   SDValue Arg = N->getOperand(2);
 
   // Immediate forms: the argument must be a constant in range (the lowering
@@ -83,6 +173,12 @@ static SDNode *selectVoid(SelectionDAG &DAG, SDNode *N, StringRef Name) {
 
 /// The reads of control registers.
 static SDNode *selectRead(SelectionDAG &DAG, SDNode *N, StringRef Name) {
+  // The accumulator as its low and high word.
+  if (Name == "llvm.vekt.get_acc")
+    return N->getNumValues() == 3
+               ? DAG.getMachineNode(Vekt::MVFAC_R_R, SDLoc(N), MVT::i32,
+                                    MVT::i32, MVT::Other, N->getOperand(0))
+               : nullptr;
   unsigned Opc = StringSwitch<unsigned>(Name)
                      .Case("llvm.vekt.get_bpc", Vekt::MVFC_BPC_R)
                      .Case("llvm.vekt.get_bpsw", Vekt::MVFC_BPSW_R)
@@ -164,6 +260,35 @@ bool selectVektIntrinsic(SelectionDAG &DAG, SDNode *N) {
   DAG.ReplaceAllUsesOfValueWith(SDValue(N, 0), SDValue(MN, 0));
   if (HasChain)
     DAG.ReplaceAllUsesOfValueWith(SDValue(N, 1), N->getOperand(0));
+  DAG.RemoveDeadNode(N);
+  return true;
+}
+
+void selectRepeatMultiplyAccumulate(SelectionDAG &DAG, SDNode *N) {
+  unsigned Opc = N->getOpcode() == VektISD::RMPAB   ? Vekt::RMPA_B
+                 : N->getOpcode() == VektISD::RMPAW ? Vekt::RMPA_W
+                                                    : Vekt::RMPA_L;
+  // The values of the node are the instruction's implicit definitions in
+  // their order R1, R2, R3, R4, R5; the sum's words are R4 and R5.
+  SDVTList VTs = DAG.getVTList(
+      {MVT::i32, MVT::i32, MVT::i32, MVT::i32, MVT::i32, MVT::Other});
+  MachineSDNode *MN = DAG.getMachineNode(Opc, SDLoc(N), VTs,
+                                         {N->getOperand(0), N->getOperand(1)});
+  SDValue From[] = {SDValue(N, 0), SDValue(N, 1), SDValue(N, 2)};
+  SDValue To[] = {SDValue(MN, 3), SDValue(MN, 4), SDValue(MN, 5)};
+  DAG.ReplaceAllUsesOfValuesWith(From, To, 3);
+  DAG.RemoveDeadNode(N);
+}
+
+bool selectAtomicSwap(SelectionDAG &DAG, SDNode *N) {
+  auto *Swap = cast<AtomicSDNode>(N);
+  if (Swap->getMemoryVT() != MVT::i32)
+    return false;
+  MachineSDNode *MN = DAG.getMachineNode(
+      Vekt::XCHG_MrL_R, SDLoc(N), MVT::i32, MVT::Other,
+      {Swap->getBasePtr(), Swap->getVal(), Swap->getChain()});
+  DAG.setNodeMemRefs(MN, {Swap->getMemOperand()});
+  DAG.ReplaceAllUsesWith(N, MN);
   DAG.RemoveDeadNode(N);
   return true;
 }

@@ -16,6 +16,14 @@ namespace velmor {
 /// not selected here.
 bool selectVektIntrinsic(llvm::SelectionDAG &DAG, llvm::SDNode *N);
 
+/// Selects the RMPA node \p N (VektISD::RMPAB, RMPAW or RMPAL) whose
+/// registers are already set up; its two words are read from R4 and R5.
+void selectRepeatMultiplyAccumulate(llvm::SelectionDAG &DAG, llvm::SDNode *N);
+
+/// Selects the atomic exchange \p N (ISD::ATOMIC_SWAP of a word) as an
+/// exchange of a register with the word at a register address.
+bool selectAtomicSwap(llvm::SelectionDAG &DAG, llvm::SDNode *N);
+
 } // namespace velmor
 
 #endif // VELMOR_TARGET_VEKT_VEKTINTRINSICSELECTION_H

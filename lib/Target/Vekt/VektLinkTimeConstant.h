@@ -43,6 +43,10 @@ public:
   explicit VektLinkTimeConstant(uint64_t Packed);
 
   uint64_t pack() const;
+
+  BaseKind getBase() const { return Base; }
+  bool isLabel() const { return IsLabel; }
+  unsigned getGlobalValueID() const { return GlobalValueID; }
   /// Whether an immediate of this 64-bit value packs more than a number.
   static bool isEncoded(uint64_t Imm) {
     return Imm > 0xFFFFFFFFULL && Imm < 0xFFFFFFFF00000000ULL;

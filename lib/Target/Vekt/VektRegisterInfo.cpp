@@ -428,6 +428,111 @@ VektRegisterInfo::getSavedRegRanges(const MachineFunction &MF,
   return Ranges;
 }
 
+//===----------------------------------------------------------------------===//
+// Vector register saves.
+//===----------------------------------------------------------------------===//
+
+SmallVector<unsigned, 8>
+VektRegisterInfo::getSavedVPRegRanges(const MachineFunction &MF) const {
+  uint32_t Saved = 0;
+  for (const CalleeSavedInfo &I : MF.getFrameInfo().getCalleeSavedInfo())
+    if (velmor::Vekt::VPRegsRegClass.contains(I.getReg()))
+      Saved |= uint32_t(1) << reg2Suffix(I.getReg());
+  // The group classes by members per group, largest first; the groups of a
+  // class are in suffix order.
+  static const struct {
+    unsigned Members;
+    const TargetRegisterClass *RC;
+  } Groups[] = {{8, &velmor::Vekt::VPRegOctadsRegClass},
+                {4, &velmor::Vekt::VPRegQuadsRegClass},
+                {2, &velmor::Vekt::VPRegPairsRegClass},
+                {1, &velmor::Vekt::VPRegsRegClass}};
+  SmallVector<unsigned, 8> Ranges;
+  for (unsigned N = 0; N < 32;) {
+    if (!(Saved >> N & 1)) {
+      ++N;
+      continue;
+    }
+    for (const auto &G : Groups) {
+      uint32_t Mask = uint32_t((uint64_t(1) << G.Members) - 1) << N;
+      if (N % G.Members || (Saved & Mask) != Mask)
+        continue;
+      Ranges.push_back(G.RC->getRegister(N / G.Members));
+      N += G.Members;
+      break;
+    }
+  }
+  return Ranges;
+}
+
+unsigned VektRegisterInfo::getVMOVROpcode(unsigned Size, bool Store) {
+  switch (Size) {
+  case 16:
+    return Store ? velmor::Vekt::VMOVR_L_Rs_Mr : velmor::Vekt::VMOVR_L_Mr_Rs;
+  case 32:
+    return Store ? velmor::Vekt::VMOVR_L_Rp_Mr : velmor::Vekt::VMOVR_L_Mr_Rp;
+  case 64:
+    return Store ? velmor::Vekt::VMOVR_L_Rq_Mr : velmor::Vekt::VMOVR_L_Mr_Rq;
+  case 128:
+    return Store ? velmor::Vekt::VMOVR_L_Ro_Mr : velmor::Vekt::VMOVR_L_Mr_Ro;
+  default:
+    VELMOR_INTERNAL_ERROR("Unsupported VMOVR instruction.");
+  }
+}
+
+/// Adds to \p MIB a reference with \p Flags to the callee-saved slot of
+/// each register of the vector group \p Group of \p Size bytes.
+static void addVPSlotRefs(const MachineInstrBuilder &MIB, unsigned Group,
+                          unsigned Size, MachineMemOperand::Flags Flags) {
+  MachineFunction &MF = *MIB->getMF();
+  const MachineFrameInfo &MFI = MF.getFrameInfo();
+  const std::vector<CalleeSavedInfo> &CSI = MFI.getCalleeSavedInfo();
+  unsigned First = VektRegisterInfo::reg2Suffix(Group);
+  for (unsigned N = First, E = First + Size / 16; N != E; ++N) {
+    unsigned Reg = VektRegisterInfo::suffix2VPReg(N);
+    auto It = llvm::find_if(
+        CSI, [&](const CalleeSavedInfo &I) { return I.getReg() == Reg; });
+    if (It == CSI.end())
+      VELMOR_INTERNAL_ERROR("regはCSI中に存在するものに限る");
+    int FI = It->getFrameIdx();
+    MIB.addMemOperand(MF.getMachineMemOperand(
+        MachinePointerInfo::getFixedStack(MF, FI), Flags, 16,
+        MFI.getObjectAlign(FI)));
+  }
+}
+
+void VektRegisterInfo::emitSpillVPRegs(MachineBasicBlock &MBB,
+                                       MachineBasicBlock::iterator I) const {
+  const VektInstrInfo &TII = *Subtarget.getInstrInfo();
+  for (unsigned Group : getSavedVPRegRanges(*MBB.getParent())) {
+    unsigned Size = getSpillSize(*getMinimalPhysRegClass(Group));
+    TII.buildAddImmRegInstr(MBB, I, DebugLoc(), -int64_t(Size),
+                            velmor::Vekt::R0, velmor::Vekt::R0,
+                            /*IsDead=*/false);
+    MachineInstrBuilder Store =
+        BuildMI(MBB, I, DebugLoc(), TII.get(getVMOVROpcode(Size, true)))
+            .addReg(Group, RegState::Kill)
+            .addReg(velmor::Vekt::R0);
+    addVPSlotRefs(Store, Group, Size, MachineMemOperand::MOStore);
+  }
+}
+
+void VektRegisterInfo::emitRestoreVPRegs(MachineBasicBlock &MBB,
+                                         MachineBasicBlock::iterator I) const {
+  const VektInstrInfo &TII = *Subtarget.getInstrInfo();
+  DebugLoc DL = I != MBB.end() ? I->getDebugLoc() : DebugLoc();
+  SmallVector<unsigned, 8> Groups = getSavedVPRegRanges(*MBB.getParent());
+  for (unsigned Group : llvm::reverse(Groups)) {
+    unsigned Size = getSpillSize(*getMinimalPhysRegClass(Group));
+    MachineInstrBuilder Load =
+        BuildMI(MBB, I, DL, TII.get(getVMOVROpcode(Size, false)), Group)
+            .addReg(velmor::Vekt::R0);
+    addVPSlotRefs(Load, Group, Size, MachineMemOperand::MOLoad);
+    TII.buildAddImmRegInstr(MBB, I, DL, Size, velmor::Vekt::R0,
+                            velmor::Vekt::R0, /*IsDead=*/false);
+  }
+}
+
 void VektRegisterInfo::getRegRangeList(SmallVectorImpl<unsigned> &List,
                                        unsigned First, unsigned Last) {
   unsigned F = reg2Suffix(First), L = reg2Suffix(Last);
@@ -555,6 +660,13 @@ void VektRegisterInfo::eliminateFrameIndex(MachineBasicBlock::iterator II,
     MI.eraseFromParent();
     return;
   }
+
+  // Between the call-frame setup and the call the stack pointer has moved
+  // down by SPAdj bytes; objects addressed from it are that much further.
+  if (SPAdj && FrameReg == velmor::Vekt::R0)
+    for (unsigned I = 1, E = MI.getNumOperands(); I < E; ++I)
+      if (MI.getOperand(I).isFI() && MI.getOperand(I - 1).isImm())
+        MI.getOperand(I - 1).setImm(MI.getOperand(I - 1).getImm() + SPAdj);
 
   if (MI.getOpcode() == velmor::Vekt::LEA_I_F_R) {
     MachineOperand &Dst = MI.getOperand(0);

@@ -94,6 +94,22 @@ public:
   void allocateTemporaryRegistersForFrameIndexElimination(
       llvm::MachineFunction &MF, llvm::BitVector &SavedRegs) const;
 
+  /// The vector registers and aligned vector register groups (pairs, quads,
+  /// octads) that save MF's saved vector registers, ascending; each group is
+  /// the largest complete aligned group at its first register.
+  llvm::SmallVector<unsigned, 8>
+  getSavedVPRegRanges(const llvm::MachineFunction &MF) const;
+  /// Saves the groups of getSavedVPRegRanges before \p I, each below the
+  /// stack pointer it lowers by the group's size.
+  void emitSpillVPRegs(llvm::MachineBasicBlock &MBB,
+                       llvm::MachineBasicBlock::iterator I) const;
+  /// Restores the groups before \p I, the last group first.
+  void emitRestoreVPRegs(llvm::MachineBasicBlock &MBB,
+                         llvm::MachineBasicBlock::iterator I) const;
+  /// The whole-register store (\p Store) or load of \p Size bytes of
+  /// vector registers through a general register.
+  static unsigned getVMOVROpcode(unsigned Size, bool Store);
+
   /// The ranges of consecutive saved registers of class \p RC (GPRegs or
   /// DPRegs), ascending.
   static RegRangeList getSavedRegRanges(const llvm::MachineFunction &MF,

@@ -49,6 +49,14 @@ SDValue VektSelectionDAGInfo::EmitTargetCodeForMemset(
   return DAG.getNode(VektISD::SSTR_B, DL, MVT::Other, Chain, Glue);
 }
 
+SDValue VektSelectionDAGInfo::EmitTargetCodeForMemmove(
+    SelectionDAG &DAG, const SDLoc &DL, SDValue Chain, SDValue Dst, SDValue Src,
+    SDValue Size, Align, bool, MachinePointerInfo, MachinePointerInfo) const {
+  SDValue Flags = DAG.getNode(VektISD::CMP, DL, MVT::i32, Dst, Src);
+  return DAG.getNode(VektISD::MEMMOVE, DL, MVT::Other, Chain, Dst, Src, Size,
+                     Flags);
+}
+
 /// The string that \p Src addresses up to its terminating zero, when \p Src
 /// is a global of the literal section holding a constant string; otherwise
 /// false.
@@ -90,10 +98,17 @@ std::pair<SDValue, SDValue> VektSelectionDAGInfo::EmitTargetCodeForStrcpy(
     SelectionDAG &DAG, const SDLoc &DL, SDValue Chain, SDValue Dst, SDValue Src,
     MachinePointerInfo DstPtrInfo, MachinePointerInfo SrcPtrInfo,
     bool IsStpcpy) const {
-  std::string Str;
-  if (IsStpcpy || !getLiteralString(Src, Str))
+  if (IsStpcpy)
     return {SDValue(), SDValue()};
-  uint64_t Count = Str.size() + 1;
+  std::string Str;
+  uint64_t Count = 0xFFFFFFFF;
+  if (getLiteralString(Src, Str)) {
+    Count = Str.size() + 1;
+  } else if (VektTargetLowering::avoidsCrossBoundaryPrefetch()) {
+    SDValue Glue;
+    Chain = copyToStringRegisters(DAG, DL, Chain, Dst, Src, SDValue(), Glue);
+    return {Dst, DAG.getNode(VektISD::SMOVU_0, DL, MVT::Other, Chain, Glue)};
+  }
   if (Count == 1 || Count == 2 || Count == 4) {
     MVT VT = Count == 1 ? MVT::i8 : Count == 2 ? MVT::i16 : MVT::i32;
     SDValue Load = DAG.getLoad(VT, DL, Chain, Src, SrcPtrInfo, Align(1));

@@ -32,10 +32,20 @@ public:
                           llvm::Align Alignment, bool IsVolatile,
                           llvm::MachinePointerInfo DstPtrInfo) const override;
 
+  /// A move that is safe for overlapping areas: R1-R3 are loaded, and the
+  /// direction chosen, by the MEMMOVE pseudo's expansion.
+  llvm::SDValue EmitTargetCodeForMemmove(
+      llvm::SelectionDAG &DAG, const llvm::SDLoc &DL, llvm::SDValue Chain,
+      llvm::SDValue Dst, llvm::SDValue Src, llvm::SDValue Size,
+      llvm::Align Alignment, bool IsVolatile,
+      llvm::MachinePointerInfo DstPtrInfo,
+      llvm::MachinePointerInfo SrcPtrInfo) const override;
+
   /// strcpy from a string of the literal section: a 1, 2 or 4 byte string
   /// (terminator included) is one load and one store, any other length a
-  /// string move bounded by that length. Other sources are left to the
-  /// library.
+  /// string move bounded by that length. Any other source is a string move
+  /// to the terminator: the form that avoids the prefetch across a boundary
+  /// by default, else bounded only by the address space.
   std::pair<llvm::SDValue, llvm::SDValue> EmitTargetCodeForStrcpy(
       llvm::SelectionDAG &DAG, const llvm::SDLoc &DL, llvm::SDValue Chain,
       llvm::SDValue Dst, llvm::SDValue Src, llvm::MachinePointerInfo DstPtrInfo,

@@ -8,6 +8,7 @@
 #include "VektTargetMachine.h"
 #include "VektAsmPrinter.h"
 #include "VektISelDAGToDAG.h"
+#include "VektInstructionSelection.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "TargetInfo/VektTargetInfo.h"
 #include "VektSwitchExpansion.h"
@@ -55,6 +56,11 @@ bool VektTargetMachine::addAssemblyEmitter(PassManagerBase &PM, bool Fast,
                                            raw_pwrite_stream &Out) {
   PM.add(createVektCodePrinterPass(Out, *this));
   return false;
+}
+
+bool VektTargetMachine::addPreEmitPass(PassManagerBase &PM, bool Fast) {
+  PM.add(createVektInstructionSelectionPass());
+  return true;
 }
 
 static VelmorTargetMachine *createVektTargetMachine(const Target &T,

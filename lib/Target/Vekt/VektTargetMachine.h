@@ -20,6 +20,7 @@ public:
                     llvm::StringRef CPU, llvm::StringRef FS);
 
   const VektSubtarget *getSubtargetImpl() const { return &Subtarget; }
+  VektTargetLowering &getVektTargetLowering() { return TLInfo; }
   const llvm::TargetSubtargetInfo *
   getSubtargetImpl(const llvm::Function &) const override {
     return &Subtarget;
@@ -39,6 +40,8 @@ public:
                                 bool Fast) override;
   bool addAssemblyEmitter(llvm::legacy::PassManagerBase &PM, bool Fast,
                           llvm::raw_pwrite_stream &Out) override;
+  /// Expands the pseudo-instructions that stand for instruction sequences.
+  bool addPreEmitPass(llvm::legacy::PassManagerBase &PM, bool Fast) override;
 };
 
 } // namespace velmor

@@ -152,7 +152,11 @@ define i32 @minmax(i32 %a, i32 %b, i32 %c) {
 ; CHECK-NEXT: BNE [[DONE:LBB[0-9_]+]]
 ; CHECK:      OR #00100000H, [[P]]
 ; CHECK-NEXT: PUSH.L [[P]]
-; CHECK-NEXT: POPC PSW, {{.*}}[[DONE]]
+; CHECK-NEXT: [[HERE:L[0-9_]+]]:
+; CHECK-NEXT: MVFC PC, [[T:R[0-9]+]]
+; CHECK-NEXT: ADD #[[DONE]]-[[HERE]], [[T]]
+; CHECK-NEXT: PUSH.L [[T]]
+; CHECK-NEXT: RTE
 ; CHECK-NEXT: [[DONE]]:
 ; CHECK-NEXT: NOP
 define void @user() {

@@ -54,8 +54,7 @@ define i32 @high_result() {
 ; CHECK:      MOV.L [[BUF:R[0-9]+]], R15
 ; CHECK-NEXT: BSR _mk
 ; CHECK-LABEL: _made:
-; CHECK:      MOV.L #00000007H, [[V:R[0-9]+]]
-; CHECK-NEXT: MOV.L [[V]], [R15]
+; CHECK:      MOV.L #00000007H, [R15]
 declare void @mk(%struct.S* sret(%struct.S))
 define i32 @make() {
   %s = alloca %struct.S
@@ -83,12 +82,11 @@ define void @by_value(%struct.S* %p) {
   ret void
 }
 
-; On the equal side of a compare with a constant the value is the constant.
+; On the equal side of a compare with a constant the value is the constant;
+; the other constant is stored on not equal.
 ; CHECK-LABEL: _select_constant:
 ; CHECK:      CMP #05H, R1
-; CHECK-NEXT: BNE [[NE:LBB[0-9_]+]]
-; CHECK:      [[NE]]:
-; CHECK-NEXT: MOV.L #00000007H, R1
+; CHECK-NEXT: STNZ #07H, R1
 define i32 @select_constant(i32 %x) {
   %c = icmp eq i32 %x, 5
   %r = select i1 %c, i32 5, i32 7
@@ -116,10 +114,8 @@ define void @variadic(i32 %n, ...) {
 }
 
 ; CHECK-LABEL: _call_variadic:
-; CHECK-DAG:  MOV.L #00000002H, [[T:R[0-9]+]]
-; CHECK-DAG:  MOV.L [[T]], 08H[R0]
-; CHECK-DAG:  MOV.L #00000001H, [[U:R[0-9]+]]
-; CHECK-DAG:  MOV.L [[U]], 04H[R0]
+; CHECK-DAG:  MOV.L #00000002H, 08H[R0]
+; CHECK-DAG:  MOV.L #00000001H, 04H[R0]
 ; CHECK-DAG:  MOV.L R1, [R0]
 ; CHECK:      BSR _printf
 declare i32 @printf(i8*, ...)

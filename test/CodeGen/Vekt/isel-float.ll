@@ -59,8 +59,8 @@ define i32 @unordered_le(float %a, float %b) {
 ; Not equal and ordered: 0 when equal, else whether ordered.
 ; CHECK-LABEL: _ordered_ne:
 ; CHECK:      FCMP R2, R1
-; CHECK:      SCNO.L
-; CHECK:      BEQ
+; CHECK:      SCNO.L [[R:R[0-9]+]]
+; CHECK-NEXT: STZ #00H, [[R]]
 define i32 @ordered_ne(float %a, float %b) {
   %c = fcmp one float %a, %b
   %r = zext i1 %c to i32

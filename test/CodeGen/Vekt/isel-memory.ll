@@ -51,11 +51,11 @@ define void @narrow_stores(i32 %v) {
   ret void
 }
 
-; A field at a displacement that the 16-bit field holds in units of the
-; access; one that it does not hold is added first.
+; A field at a displacement that the 8-bit field holds in units of the
+; access; one that no displacement field holds is added first.
 %S = type { i32, i32, [140000 x i8], i16 }
 ; CHECK-LABEL: function near_field:
-; CHECK:      MOV_L_Md16r_R 4, %{{[0-9]+}}
+; CHECK:      MOV_L_Md8r_R 4, %{{[0-9]+}}
 ; CHECK-LABEL: function far_field:
 ; CHECK:      [[A:%[0-9]+]]:gpregs = ADD_S24_R 140008
 ; CHECK-NEXT: MOVU_W_Mr_R killed [[A]]
@@ -91,9 +91,15 @@ define i32 @elements(i32* %p, i8* %q, i32 %i) {
   ret i32 %r
 }
 
-; A longword operand in memory is folded into the arithmetic.
+; A longword operand in memory is folded into the arithmetic only when
+; optimising for size.
 ; CHECK-LABEL: function folded:
-; CHECK:      ADD_Md16rL_R 131072, %{{[0-9]+}}:gpregs, %{{[0-9]+}}:gpregs(tied-def 0)
+; CHECK:      [[V:%[0-9]+]]:gpregs = MOV_L_Md16r_R 131072, %{{[0-9]+}}:gpregs
+; CHECK-NEXT: ADD_R_R killed [[V]]:gpregs
+; RUN: kgenvekt -march=vekt -filetype=dynlib -print-after=finalize-isel \
+; RUN:   -optimize-size -o %t.s %t.bc 2>&1 | FileCheck --check-prefix=SIZE %s
+; SIZE-LABEL: function folded:
+; SIZE:       ADD_Md16rL_R 131072, %{{[0-9]+}}:gpregs, %{{[0-9]+}}:gpregs(tied-def 0)
 define i32 @folded(i32 %a, i32* %p) {
   %e = getelementptr i32, i32* %p, i32 32768
   %v = load i32, i32* %e

@@ -21,12 +21,9 @@ define i32 @add(i32 %a, i32 %b) {
 ; CHECK-DAG:  MOV.L #00000010H, R2
 ; CHECK-DAG:  MOV.L #0FFFFFFFFH, R3
 ; CHECK-DAG:  MOV.L #000000C8H, R4
-; CHECK-DAG:  MOV.L #0FFFFFF7FH, [[R5:R[0-9]+]]
-; CHECK-DAG:  MOV.L [[R5]], [R0]
-; CHECK-DAG:  MOV.L #00011170H, [[R6:R[0-9]+]]
-; CHECK-DAG:  MOV.L [[R6]], 04H[R0]
-; CHECK-DAG:  MOV.L #12345678H, [[R7:R[0-9]+]]
-; CHECK-DAG:  MOV.L [[R7]], 08H[R0]
+; CHECK-DAG:  MOV.L #0FFFFFF7FH, [R0]
+; CHECK-DAG:  MOV.L #00011170H, 04H[R0]
+; CHECK-DAG:  MOV.L #12345678H, 08H[R0]
 ; CHECK:      BSR _seven
 declare void @seven(i32, i32, i32, i32, i32, i32, i32)
 define void @constants() {
@@ -88,8 +85,7 @@ define i32 @local(i32 %v) {
 ; The 64-bit argument takes R2 (low word) and R3 (high word); the fourth
 ; argument no longer fits and goes to the stack.
 ; CHECK-LABEL: _caller:
-; CHECK-DAG:  MOV.L #00000004H, [[S:R[0-9]+]]
-; CHECK-DAG:  MOV.L [[S]], [R0]
+; CHECK-DAG:  MOV.L #00000004H, [R0]
 ; CHECK-DAG:  MOV.L #00000007H, R2
 ; CHECK-DAG:  MOV.L #00000000H, R3
 ; CHECK-DAG:  MOV.L #00000003H, R4
@@ -133,10 +129,9 @@ f:
   ret i32 2
 }
 
-; A branch on a boolean value tests it against zero.
+; A branch on a boolean value tests its low bit.
 ; CHECK-LABEL: _branch_on_value:
-; CHECK:      AND #01H, R1
-; CHECK-NEXT: CMP #00H, R1
+; CHECK:      BTST #00H, R1
 ; CHECK-NEXT: BEQ
 define i32 @branch_on_value(i32 %x) {
 entry:

@@ -34,6 +34,7 @@
 ; PLAIN-NOT:   Post RA top-down list latency scheduler
 ; GATES-NEXT:  Post RA top-down list latency scheduler
 ; ORDER-NEXT:  Analyze Machine Code For Garbage Collection
+; ORDER-NEXT:  Vekt MachineInstruction Selection
 ; ORDER-NEXT:  Vekt Assembly Printer
 ; ORDER-NEXT:  Free MachineFunction
 

@@ -2,7 +2,7 @@
 ; Block moves and fills use the string instructions on R1 (destination),
 ; R2 (source or byte) and R3 (count) instead of library calls; strcpy from a
 ; string of the literal section is one load and store or a bounded string
-; move.
+; move, from any other string a string move to the terminator.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck %s
 
@@ -66,8 +66,8 @@ define void @fill(i8* %p, i8 zeroext %v) {
 ; CHECK-NEXT: MOV.B [[V]], [R1]
 ; CHECK-NEXT: RTS
 ; CHECK-LABEL: _str_one:
-; CHECK:      MOVU.W
-; CHECK-NEXT: MOV.W {{R[0-9]+}}, [R1]
+; CHECK:      MOV.W [{{R[0-9]+}}], [[H:R[0-9]+]]
+; CHECK-NEXT: MOV.W [[H]], [R1]
 ; CHECK-LABEL: _str_three:
 ; CHECK:      MOV.L [{{R[0-9]+}}], [[W:R[0-9]+]]
 ; CHECK-NEXT: MOV.L [[W]], [R1]
@@ -116,13 +116,18 @@ define void @str_inside(i8* %p) {
 }
 
 ; Strings outside the literal section, without a terminator inside their
-; object, and unknown strings go to the library.
+; object, and unknown strings are copied to their terminator: single bytes
+; up to the source's alignment, then a string move.
 ; CHECK-LABEL: _str_not_literal:
-; CHECK:      BSR _strcpy
+; CHECK:      NEG R2, R3
+; CHECK:      SMOVU
 ; CHECK-LABEL: _str_open:
-; CHECK:      BSR _strcpy
+; CHECK:      NEG R2, R3
+; CHECK:      SMOVU
 ; CHECK-LABEL: _str_unknown:
-; CHECK:      BSR _strcpy
+; CHECK:      NEG R2, R3
+; CHECK:      SMOVU
+; CHECK-NOT:  BSR _strcpy
 define void @str_not_literal(i8* %p) {
   %r = call i8* @strcpy(i8* %p, i8* getelementptr ([4 x i8], [4 x i8]* @notlit, i32 0, i32 0))
   ret void

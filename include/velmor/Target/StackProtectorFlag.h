@@ -1,0 +1,47 @@
+//===- StackProtectorFlag.h - Protecting a frame by pragma ------*- C++ -*-===//
+//
+// A function whose "stack_protector" directive applies gets a guard word in
+// its frame: the prologue stores the directive's guard value there and every
+// epilogue checks it before returning. LLVM 14's frame information has no
+// flag of its own for this; a frame is protected exactly when it records a
+// stack-protector object, which frame layout then places directly below the
+// callee-saved slots, ahead of every other local object.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef VELMOR_TARGET_STACKPROTECTORFLAG_H
+#define VELMOR_TARGET_STACKPROTECTORFLAG_H
+
+#include "llvm/Support/Alignment.h"
+
+#include <cstdint>
+
+namespace llvm {
+class Function;
+class MachineFrameInfo;
+class MachineFunction;
+} // namespace llvm
+
+namespace velmor {
+
+/// Whether \p F's "stack_protector" directive protects it: always without
+/// the directive's size-limited flag; with it, only when an alloca of F's
+/// entry block allocates a type of more than 8 bytes (its store size rounded
+/// up to its ABI alignment; the element count does not count).
+bool isProtectedByStackProtectorDirective(const llvm::Function &F);
+
+/// Sets the stack-protector flag of \p MF's frame from the function's
+/// directive: a protected function gets a guard object of \p GuardSize
+/// bytes and \p GuardAlign alignment, recorded as the frame's
+/// stack-protector object. Returns whether the function is protected. The
+/// flag is set once per function; a frame that already has a
+/// stack-protector object is an internal error.
+bool setHasStackProtector(llvm::MachineFunction &MF, uint64_t GuardSize,
+                          llvm::Align GuardAlign);
+
+/// Whether \p MFI belongs to a protected function.
+bool hasStackProtector(const llvm::MachineFrameInfo &MFI);
+
+} // namespace velmor
+
+#endif // VELMOR_TARGET_STACKPROTECTORFLAG_H

@@ -1,0 +1,56 @@
+//===- StackProtectorFlag.cpp - Protecting a frame by pragma --------------===//
+
+#include "velmor/Target/StackProtectorFlag.h"
+#include "velmor/IR/PragmaDirectiveBase.h"
+#include "velmor/IR/StackProtectorDirective.h"
+#include "velmor/Support/ErrorHandling.h"
+
+#include "llvm/CodeGen/MachineFrameInfo.h"
+#include "llvm/CodeGen/MachineFunction.h"
+#include "llvm/IR/DataLayout.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/Instructions.h"
+#include "llvm/IR/Module.h"
+
+using namespace llvm;
+
+bool velmor::isProtectedByStackProtectorDirective(const Function &F) {
+  GlobalVariable *Info = nullptr;
+  if (!PragmaDirectiveBase().hasStackProtectorDirective(F, Info))
+    return false;
+  if (!Info)
+    VELMOR_INTERNAL_ERROR("Not supposed.");
+  if (!StackProtectorDirective(*Info).hasLargeLocalFlag())
+    return true;
+  if (F.empty())
+    return false;
+  const DataLayout &DL = F.getParent()->getDataLayout();
+  for (const Instruction &I : F.getEntryBlock()) {
+    const auto *AI = dyn_cast<AllocaInst>(&I);
+    if (!AI)
+      continue;
+    Type *Ty = AI->getAllocatedType();
+    if (!Ty->isSized())
+      continue;
+    uint64_t Size = alignTo(DL.getTypeStoreSize(Ty), DL.getABITypeAlign(Ty));
+    if (Size > 8)
+      return true;
+  }
+  return false;
+}
+
+bool velmor::setHasStackProtector(MachineFunction &MF, uint64_t GuardSize,
+                                  Align GuardAlign) {
+  MachineFrameInfo &MFI = MF.getFrameInfo();
+  if (MFI.hasStackProtectorIndex())
+    VELMOR_INTERNAL_ERROR("HasStackProtector already set");
+  if (!isProtectedByStackProtectorDirective(MF.getFunction()))
+    return false;
+  MFI.setStackProtectorIndex(MFI.CreateStackObject(GuardSize, GuardAlign,
+                                                   /*isSpillSlot=*/false));
+  return true;
+}
+
+bool velmor::hasStackProtector(const MachineFrameInfo &MFI) {
+  return MFI.hasStackProtectorIndex();
+}

@@ -1,0 +1,32 @@
+//===- VektInstructionSelection.h - Late pseudo expansion -------*- C++ -*-===//
+//
+// The first pass before emission: after allocation and frame layout it
+// replaces the Vekt pseudo-instructions that stand for instruction
+// sequences by those sequences, visiting every instruction of the function
+// in layout order, including those that an expansion inserts behind itself.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef VELMOR_TARGET_VEKT_VEKTINSTRUCTIONSELECTION_H
+#define VELMOR_TARGET_VEKT_VEKTINSTRUCTIONSELECTION_H
+
+#include "llvm/CodeGen/MachineFunctionPass.h"
+
+namespace velmor {
+
+class VektInstructionSelection : public llvm::MachineFunctionPass {
+public:
+  static char ID;
+  VektInstructionSelection();
+
+  llvm::StringRef getPassName() const override {
+    return "Vekt MachineInstruction Selection";
+  }
+  bool runOnMachineFunction(llvm::MachineFunction &MF) override;
+};
+
+llvm::FunctionPass *createVektInstructionSelectionPass();
+
+} // namespace velmor
+
+#endif // VELMOR_TARGET_VEKT_VEKTINSTRUCTIONSELECTION_H
