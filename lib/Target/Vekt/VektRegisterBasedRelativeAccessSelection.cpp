@@ -355,8 +355,8 @@ SDValue VektRegisterBasedRelativeAccessSelection::lowerGlobalAddress(
   return Builder->lowerGlobalAddress(DAG, GA);
 }
 
-bool VektRegisterBasedRelativeAccessSelection::selectMd8rOperand(
-    SelectionDAG &DAG, SDValue Addr, unsigned Scale, SDValue &Disp,
+bool VektRegisterBasedRelativeAccessSelection::selectDisplacementOperand(
+    SelectionDAG &DAG, SDValue Addr, unsigned Scale, bool Wide, SDValue &Disp,
     SDValue &Base) const {
   SDValue BasePart;
   uint32_t Offset;
@@ -364,21 +364,23 @@ bool VektRegisterBasedRelativeAccessSelection::selectMd8rOperand(
     return false;
   const VektRegisterBasedRelativeAccessBuilderFactory *F =
       getBuilderFactory(BasePart);
-  return F &&
-         F->getMd8rBuilder()->select(DAG, BasePart, Offset, Scale, Disp, Base);
+  if (!F)
+    return false;
+  const VektRegisterBasedRelativeAccessBuilder *B =
+      Wide ? F->getMd16rBuilder() : F->getMd8rBuilder();
+  return B->select(DAG, BasePart, Offset, Scale, Disp, Base);
+}
+
+bool VektRegisterBasedRelativeAccessSelection::selectMd8rOperand(
+    SelectionDAG &DAG, SDValue Addr, unsigned Scale, SDValue &Disp,
+    SDValue &Base) const {
+  return selectDisplacementOperand(DAG, Addr, Scale, false, Disp, Base);
 }
 
 bool VektRegisterBasedRelativeAccessSelection::selectMd16rOperand(
     SelectionDAG &DAG, SDValue Addr, unsigned Scale, SDValue &Disp,
     SDValue &Base) const {
-  SDValue BasePart;
-  uint32_t Offset;
-  if (!getBaseAndOffset(Addr, BasePart, Offset))
-    return false;
-  const VektRegisterBasedRelativeAccessBuilderFactory *F =
-      getBuilderFactory(BasePart);
-  return F &&
-         F->getMd16rBuilder()->select(DAG, BasePart, Offset, Scale, Disp, Base);
+  return selectDisplacementOperand(DAG, Addr, Scale, true, Disp, Base);
 }
 
 void VektRegisterBasedRelativeAccessSelection::buildAddressLoadInst(

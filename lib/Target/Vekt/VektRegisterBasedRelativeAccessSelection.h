@@ -341,6 +341,10 @@ public:
   getBuilderFactory(llvm::SDValue Base) const;
   const VektRegisterBasedRelativeAccessBuilderFactory *
   getBuilderFactory(const VektLinkTimeConstant &K) const;
+  bool selectDisplacementOperand(llvm::SelectionDAG &DAG, llvm::SDValue Addr,
+                                 unsigned Scale, bool Wide,
+                                 llvm::SDValue &Disp,
+                                 llvm::SDValue &Base) const;
   /// Splits \p Addr into a base part and a constant offset; false for an
   /// addition whose second operand is not a constant.
   static bool getBaseAndOffset(llvm::SDValue Addr, llvm::SDValue &Base,
