@@ -28,7 +28,6 @@ static Pass *makeDeadStoreElimination() {
   return createDeadStoreEliminationPass();
 }
 static Pass *makeEarlyCSE() { return createEarlyCSEPass(); }
-static Pass *makeGlobalDCE() { return createGlobalDCEPass(); }
 static Pass *makeIPSCCP() { return createIPSCCPPass(); }
 static Pass *makeJumpThreading() { return createJumpThreadingPass(); }
 static Pass *makeLCSSA() { return createLCSSAPass(); }
@@ -66,8 +65,6 @@ static RegisterVelmorPass DeadArgElim("deadargelim",
 static RegisterVelmorPass DSE("dse", "Dead Store Elimination",
                               makeDeadStoreElimination);
 static RegisterVelmorPass EarlyCSE("early-cse", "Early CSE", makeEarlyCSE);
-static RegisterVelmorPass GlobalDCE("globaldce", "Dead Global Elimination",
-                                    makeGlobalDCE);
 static RegisterVelmorPass
     IPSCCP("ipsccp", "Interprocedural Sparse Conditional Constant Propagation",
            makeIPSCCP);

@@ -189,6 +189,18 @@ void ModuleExtension::updateReferenceWatch() {
       watchReferencesOf(GV->getInitializer());
 }
 
+void ModuleExtension::collectReferencedSymbols(
+    SmallVectorImpl<GlobalValue *> &Symbols) const {
+  SmallPtrSet<const Value *, 32> Seen;
+  SmallVector<GlobalValue *, 32> Referenced;
+  for (GlobalVariable *GV : PragmaGlobals)
+    if (GV->hasInitializer())
+      collectGlobalValues(GV->getInitializer(), Seen, Referenced);
+  for (GlobalValue *V : Referenced)
+    if (V->getParent() == &M)
+      Symbols.push_back(V);
+}
+
 void ModuleExtension::watchReferencesOf(Constant *C) {
   SmallPtrSet<const Value *, 32> Seen;
   SmallVector<GlobalValue *, 32> Referenced;

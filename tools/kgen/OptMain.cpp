@@ -14,6 +14,7 @@
 #include "PassRegistration.h"
 
 #include "velmor/Bitcode/ReaderWriter.h"
+#include "velmor/IR/PragmaRootedPass.h"
 #include "velmor/PassTable/PassTableParser.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
@@ -259,7 +260,7 @@ static void addStandardCompilePasses(legacy::PassManagerBase &PM) {
   if (DisableOptimizations)
     return;
   addPass(PM, llvm::createPromoteMemoryToRegisterPass());
-  addPass(PM, llvm::createGlobalDCEPass());
+  addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass()));
   addPass(PM, llvm::createIPSCCPPass()); // IPConstantPropagation
   addPass(PM, llvm::createDeadArgEliminationPass());
   addPass(PM, llvm::createPruneEHPass());

@@ -34,6 +34,7 @@
 
 #include "velmor/Analysis/DbgInfoPrinter.h"
 #include "velmor/IR/PragmaInfoPasses.h"
+#include "velmor/IR/PragmaRootedPass.h"
 #include "velmor/Support/VelmorOptions.h"
 #include "velmor/Transforms/Utils/BitcodeHistoryDump.h"
 #include "velmor/Transforms/Utils/DbgRegTracePasses.h"
@@ -185,7 +186,7 @@ void PassRegistrationForBasicOptimizations::registerPasses(
   if (EnableDebugInfo)
     addPass(PM, createInitDbgRegTracePass());             // 1
   addPass(PM, promotion(llvm::createPromoteMemoryToRegisterPass())); // 3
-  addPass(PM, llvm::createGlobalDCEPass());               // 5
+  addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass())); // 5
   if (OptimizeItemLoopUnrolling) {                        // 16
     addPass(PM, llvm::createLoopSimplifyPass());
     addPass(PM, llvm::createLCSSAPass());
@@ -260,7 +261,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
     addPass(PM, createInitDbgRegTracePass());             // 1
   addPass(PM, llvm::createTypeBasedAAWrapperPass());      // 2
   addPass(PM, promotion(llvm::createPromoteMemoryToRegisterPass())); // 7
-  addPass(PM, llvm::createGlobalDCEPass());               // 9
+  addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass())); // 9
   if (InterproceduralOptimization) {                      // 10
     addPass(PM, llvm::createIPSCCPPass());
     addPass(PM, llvm::createDeadArgEliminationPass());

@@ -23,6 +23,7 @@
 #ifndef VELMOR_IR_MODULEEXTENSION_H
 #define VELMOR_IR_MODULEEXTENSION_H
 
+#include "llvm/ADT/SmallVector.h"
 #include "llvm/ADT/StringRef.h"
 #include <map>
 #include <memory>
@@ -31,6 +32,7 @@
 
 namespace llvm {
 class Constant;
+class GlobalValue;
 class GlobalVariable;
 class Module;
 class Value;
@@ -96,6 +98,12 @@ public:
   /// Starts watching the module symbols that the initialisers of the list
   /// refer to. Called after the initialisers changed.
   void updateReferenceWatch();
+
+  /// Appends to \p Symbols, each once and in list order, the functions,
+  /// aliases and global variables of the module that the initialisers of
+  /// the list refer to. Globals of the list itself are not module symbols.
+  void collectReferencedSymbols(
+      llvm::SmallVectorImpl<llvm::GlobalValue *> &Symbols) const;
   /// @}
 
   /// \name Dependent libraries, in the order they were added.

@@ -8,6 +8,8 @@
 #include "velmor/IR/StructAlignment.h"
 #include "velmor/Support/ErrorHandling.h"
 
+#include "llvm/ADT/SetVector.h"
+#include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/Instructions.h"
@@ -257,9 +259,59 @@ DialectAttributeList encodeAttributeList(const AttributeList &AL) {
   return DialectAttributeList(Slots.begin(), Slots.end());
 }
 
+/// Adds the identified structure types that the pragma-global list uses to
+/// \p Structs: the types of the globals and of everything their initialisers
+/// contain. LLVM's type search walks the module's own lists only, and the
+/// pragma globals stand outside them; without this walk a type that only
+/// carriers use, such as a carrier entry type, would lose its name.
+static void collectPragmaGlobalStructTypes(const Module &M,
+                                           SetVector<StructType *> &Structs) {
+  SmallPtrSet<const Type *, 32> SeenTypes;
+  SmallPtrSet<const Value *, 32> SeenValues;
+  SmallVector<const Type *, 32> TypeWork;
+  SmallVector<const Value *, 32> ValueWork;
+  for (const GlobalVariable *GV : getPragmaGlobalList(M)) {
+    ValueWork.push_back(GV);
+    if (GV->hasInitializer())
+      ValueWork.push_back(GV->getInitializer());
+  }
+  while (!ValueWork.empty()) {
+    const Value *V = ValueWork.pop_back_val();
+    if (!SeenValues.insert(V).second)
+      continue;
+    TypeWork.push_back(V->getType());
+    if (const auto *GEP = dyn_cast<GEPOperator>(V))
+      TypeWork.push_back(GEP->getSourceElementType());
+    // Referenced globals contribute their type; their initialisers belong
+    // to the module or to the pragma-global list and are walked there.
+    const auto *U = dyn_cast<User>(V);
+    if (!U || isa<GlobalValue>(U))
+      continue;
+    for (const Use &Op : U->operands())
+      ValueWork.push_back(Op.get());
+  }
+  while (!TypeWork.empty()) {
+    const Type *T = TypeWork.pop_back_val();
+    if (!SeenTypes.insert(T).second)
+      continue;
+    if (const auto *ST = dyn_cast<StructType>(T))
+      if (!ST->isLiteral())
+        Structs.insert(const_cast<StructType *>(ST));
+    if (T->isPointerTy()) {
+      TypeWork.push_back(getPointeeType(T));
+      continue;
+    }
+    TypeWork.append(T->subtype_begin(), T->subtype_end());
+  }
+}
+
 std::vector<StructType *> getNamedTypes(const Module &M) {
-  std::vector<StructType *> Named;
+  SetVector<StructType *> Structs;
   for (StructType *ST : M.getIdentifiedStructTypes())
+    Structs.insert(ST);
+  collectPragmaGlobalStructTypes(M, Structs);
+  std::vector<StructType *> Named;
+  for (StructType *ST : Structs)
     if (ST->hasName() && !getAlignedStructInfo(ST))
       Named.push_back(ST);
   std::sort(Named.begin(), Named.end(), [](StructType *A, StructType *B) {

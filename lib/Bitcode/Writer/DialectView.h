@@ -98,7 +98,8 @@ using DialectAttributeList = std::vector<std::pair<unsigned, uint32_t>>;
 DialectAttributeList encodeAttributeList(const llvm::AttributeList &AL);
 
 /// The named structure types of \p M in ascending byte order of their names
-/// (the module's type symbol table); side-table structures have no dialect
+/// (the module's type symbol table): those the module's own lists use and
+/// those its pragma-global list uses; side-table structures have no dialect
 /// name.
 std::vector<llvm::StructType *> getNamedTypes(const llvm::Module &M);
 

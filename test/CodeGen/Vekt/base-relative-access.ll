@@ -25,6 +25,13 @@ target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f3
 @h = global [4 x i16] zeroinitializer, section "D,L,D,4", align 2
 @noalign = global i32 0, section "B,L,B,4"
 
+; @port is placed at 1010H by an address pragma.
+%velmor.pragma.variable.type = type { i32, i8*, i8*, i8* }
+@port = global i32 0, section "B,L,$ADDR_B_1010,1", align 4
+@.pname.0 = internal constant [7 x i8] c"address", section "velmor.pragma"
+@port.addr = internal constant { i32 } { i32 4112 }, section "velmor.pragma"
+@velmor.pragma.variable.0 = internal global %velmor.pragma.variable.type { i32 0, i8* getelementptr ([7 x i8], [7 x i8]* @.pname.0, i32 0, i32 0), i8* bitcast (i32* @port to i8*), i8* bitcast ({ i32 }* @port.addr to i8*) }, section "velmor.pragma"
+
 ; ABS-LABEL: _load_d:
 ; ABS:         MOV.L #_d, R1
 ; ABS-NEXT:    MOV.L [R1], R1
@@ -134,6 +141,29 @@ define i32 @load_below() {
   %v = load i32, i32* inttoptr (i32 4088 to i32*)
   ret i32 %v
 }
+
+; A variable with an address pragma is its constant address, never relative
+; to the RAM base register, and relative to the base address register like
+; any constant address.
+; ABS-LABEL: _load_port:
+; ABS:         MOV.L #00001010H, R1
+; ABS-NEXT:    MOV.L [R1], R1
+; RAM-LABEL: _load_port:
+; RAM:         MOV.L #00001010H, R1
+; RAM-NEXT:    MOV.L [R1], R1
+; IMM-LABEL: _load_port:
+; IMM-NEXT:    .STACK
+; IMM-NEXT:    MOV.L 10H[R10], R1
+; IMM-NEXT:    RTS
+define i32 @load_port() {
+  %v = load i32, i32* @port
+  ret i32 %v
+}
+
+; ABS:         .SECTION $ADDR_B_1010,DATA
+; ABS-EMPTY:
+; ABS-NEXT:    .ORG 1010H
+; ABS-NEXT:    _port:
 
 ; The top symbols of the areas in use are declared.
 ; ABS-NOT:      __RAM_TOP

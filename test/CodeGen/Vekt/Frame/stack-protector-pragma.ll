@@ -1,8 +1,9 @@
 ; A "stack_protector" directive in the module protects its function through
 ; the whole code generator: the guard value is pushed below the saved
 ; registers and checked before the return, and a mismatch branches to the
-; directive's failure routine. The size-limited form leaves a function
-; without a local of more than 8 bytes alone.
+; directive's failure routine, which only the directive names. The
+; size-limited form leaves a function without a local of more than 8 bytes
+; alone.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck %s
 
@@ -17,15 +18,6 @@ target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f3
 
 declare void @fail()
 declare void @use(i8*)
-
-; The failure routine is also called directly.
-define void @abort() {
-  call void @fail()
-  ret void
-}
-
-; Names the carrier type in the bitcode.
-declare void @carrier(%velmor.pragma.function.type*)
 
 ; CHECK-LABEL: _f:
 ; CHECK:       MOV.L #0DEADBEEFH, [[S:R14]]
