@@ -85,5 +85,6 @@ void velmor::recomputeLiveIns(ArrayRef<MachineBasicBlock *> Blocks) {
       MBB->clearLiveIns();
       LivePhysRegs LiveRegs;
       computeAndAddLiveIns(LiveRegs, *MBB);
+      MBB->sortUniqueLiveIns();
     }
 }

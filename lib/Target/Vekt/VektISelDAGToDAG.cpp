@@ -19,6 +19,7 @@
 #include "VektSubtarget.h"
 #include "VektTargetMachine.h"
 #include "velmor/Bitcode/DialectMap.h"
+#include "velmor/CodeGen/SelectionDAG/SelectionDAGPreprocessing.h"
 #include "velmor/Quorvane/ImmediateRange.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
@@ -110,12 +111,22 @@ public:
   }
   template <unsigned Shift> bool SelectMd8rAddress(SDValue N, SDValue &Addr) {
     Addr = N;
-    return isDisplacementAddress(N, 8, Shift);
+    SDValue Disp, Base;
+    return selectDisplacementAddress(N, 8, Shift, Disp, Base);
   }
   template <unsigned Shift> bool SelectMd16rAddress(SDValue N,
                                                     SDValue &Addr) {
     Addr = N;
-    return isDisplacementAddress(N, 16, Shift);
+    SDValue Disp, Base;
+    return selectDisplacementAddress(N, 16, Shift, Disp, Base);
+  }
+  /// The displacement (\p Part 0) or the base (1) of the Md8r or Md16r
+  /// address \p N of accesses of 2^\p Shift bytes.
+  SDValue getDisplacementAddressPart(SDValue N, unsigned Bits, unsigned Shift,
+                                     unsigned Part) {
+    SDValue Disp, Base;
+    selectDisplacementAddress(N, Bits, Shift, Disp, Base);
+    return Part ? Base : Disp;
   }
   template <unsigned Shift> bool SelectIndexedAddress(SDValue N,
                                                       SDValue &Addr) {
@@ -138,6 +149,9 @@ public:
   /// constant; for the unsigned byte forms under size optimisation also a
   /// constant from 128 to 255, and for xor, minimum and maximum from 0 to 15.
   bool SelectNonConstant(SDValue N, SDValue &Value);
+  /// Any value but the constant 0: the operand beside a load folded into a
+  /// subtraction through a register, where a subtraction from 0 negates.
+  bool SelectNonZero(SDValue N, SDValue &Value);
   bool SelectUimm8OrNonConstant(SDValue N, SDValue &Value);
   bool SelectUimm4OrUimm8OrNonConstant(SDValue N, SDValue &Value);
   /// A bit number whose bits above the lowest three are known to be zero;
@@ -168,6 +182,14 @@ private:
   /// Whether \p N is a register plus a constant that is a multiple of
   /// 2^\p Shift whose quotient fits \p Bits unsigned bits.
   static bool isDisplacementAddress(SDValue N, unsigned Bits, unsigned Shift);
+  /// The base register plus \p Bits-bit displacement form of address \p N
+  /// of accesses of 2^\p Shift bytes, relative to a base register that
+  /// holds an area's top or the base address where one serves, else a
+  /// register plus a constant; \p Disp and \p Base receive the operands.
+  /// The 8-bit form refuses an address that only the 16-bit relative form
+  /// serves, so that the address is not first computed into a register.
+  bool selectDisplacementAddress(SDValue N, unsigned Bits, unsigned Shift,
+                                 SDValue &Disp, SDValue &Base);
   bool selectMemoryAccess(SDNode *N);
   /// The base-register-relative form of the access whose frame-object form
   /// is \p FrameObjectOpc at address \p Addr of 2^\p Shift bytes, or 0.
@@ -232,6 +254,8 @@ bool VektDAGToDAGISel::doFinalization(Module &M) {
 void VektDAGToDAGISel::PreprocessISelDAG() {
   Current = this;
   install_fatal_error_handler(reportCannotSelect);
+  PreprocessForBitOperationSelection(*CurDAG);
+  PreprocessForZeroExtension(*CurDAG);
   if (Subtarget->getISAVersion() > 2)
     VektBitFieldMoveSelection::runOnDAG(*CurDAG);
   VektSelectionPreprocessing(*CurDAG, *Subtarget).run();
@@ -332,8 +356,37 @@ bool VektDAGToDAGISel::isDisplacementAddress(SDValue N, unsigned Bits,
                          int32_t(Shift));
 }
 
+bool VektDAGToDAGISel::selectDisplacementAddress(SDValue N, unsigned Bits,
+                                                 unsigned Shift, SDValue &Disp,
+                                                 SDValue &Base) {
+  if (Bits == 8) {
+    if (RelativeAccess.selectMd8rOperand(*CurDAG, N, Shift, Disp, Base))
+      return true;
+    SDValue WideDisp, WideBase;
+    if (RelativeAccess.selectMd16rOperand(*CurDAG, N, Shift, WideDisp,
+                                          WideBase))
+      return false;
+  } else if (RelativeAccess.selectMd16rOperand(*CurDAG, N, Shift, Disp,
+                                               Base)) {
+    return true;
+  }
+  if (!isDisplacementAddress(N, Bits, Shift))
+    return false;
+  Disp = CurDAG->getTargetConstant(N.getConstantOperandVal(1), SDLoc(N),
+                                   MVT::i32);
+  Base = N.getOperand(0);
+  return true;
+}
+
 bool VektDAGToDAGISel::SelectNonConstant(SDValue N, SDValue &Value) {
   if (isa<ConstantSDNode>(N))
+    return false;
+  Value = N;
+  return true;
+}
+
+bool VektDAGToDAGISel::SelectNonZero(SDValue N, SDValue &Value) {
+  if (isNullConstant(N))
     return false;
   Value = N;
   return true;

@@ -13,6 +13,7 @@
 #include "VektRegisterBasedRelativeAccessSelection.h"
 #include "VektMachineFunctionInfo.h"
 #include "VektSubtarget.h"
+#include "velmor/CodeGen/SelectionDAG/DAGCombinerChanges.h"
 #include "velmor/Quorvane/ImmediateRange.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
@@ -145,6 +146,8 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
   // Floating-point values without a register class are compared by runtime
   // routines; the combine chooses conditions that have a routine.
   setTargetDAGCombine(ISD::SETCC);
+  // A conditional branch on a constant is resolved before legalisation.
+  setTargetDAGCombine(ISD::BRCOND);
   // The switch expansion decides per switch whether it becomes one table
   // (isSuitableForJumpTable answers for the switches it marked).
   setOperationAction(ISD::BR_JT, MVT::Other, Custom);
@@ -291,6 +294,10 @@ bool VektTargetLowering::isZExtFree(SDValue Val, EVT VT2) const {
     return false;
   EVT MemVT = cast<LoadSDNode>(Val)->getMemoryVT();
   return MemVT == MVT::i8 || MemVT == MVT::i16;
+}
+
+bool VektTargetLowering::isIntDivCheap(EVT VT, AttributeList Attr) const {
+  return !isDivByConstExpansionEnabled();
 }
 
 bool VektTargetLowering::allowsMisalignedMemoryAccesses(

@@ -146,8 +146,17 @@ public:
                                   llvm::SelectionDAG &DAG) const override;
   llvm::SDValue PerformDAGCombine(llvm::SDNode *N,
                                   DAGCombinerInfo &DCI) const override;
+  /// Division by a constant stays a division unless its expansion into
+  /// longer code is enabled.
+  bool isIntDivCheap(llvm::EVT VT, llvm::AttributeList Attr) const override;
   llvm::SDValue LowerOperation(llvm::SDValue Op,
                                llvm::SelectionDAG &DAG) const override;
+  /// The halfword results of the array multiply-accumulates are sign
+  /// extended to the word.
+  unsigned ComputeNumSignBitsForTargetNode(llvm::SDValue Op,
+                                           const llvm::APInt &DemandedElts,
+                                           const llvm::SelectionDAG &DAG,
+                                           unsigned Depth) const override;
   void ReplaceNodeResults(llvm::SDNode *N,
                           llvm::SmallVectorImpl<llvm::SDValue> &Results,
                           llvm::SelectionDAG &DAG) const override;

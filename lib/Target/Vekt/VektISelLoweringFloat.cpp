@@ -10,6 +10,7 @@
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "VektISelLowering.h"
 #include "VektSubtarget.h"
+#include "velmor/CodeGen/SelectionDAG/DAGCombinerChanges.h"
 
 #include "llvm/CodeGen/MachineFunction.h"
 #include "llvm/CodeGen/MachineInstrBuilder.h"
@@ -33,6 +34,8 @@ SDValue VektTargetLowering::LowerUINT_TO_FP(SDValue Op,
 
 SDValue VektTargetLowering::PerformDAGCombine(SDNode *N,
                                               DAGCombinerInfo &DCI) const {
+  if (N->getOpcode() == ISD::BRCOND)
+    return combineConstantBranch(N, DCI);
   if (N->getOpcode() == ISD::SETCC)
     return combineSoftFloatSETCC(N, DCI.DAG);
   if (N->getOpcode() == VektISD::DGETLO || N->getOpcode() == VektISD::DGETHI)

@@ -56,6 +56,18 @@ static SDValue unchangedUnlessWide(SDValue Op) {
   return Op;
 }
 
+unsigned VektTargetLowering::ComputeNumSignBitsForTargetNode(
+    SDValue Op, const APInt &DemandedElts, const SelectionDAG &DAG,
+    unsigned Depth) const {
+  if (Op.getOpcode() == ISD::INTRINSIC_W_CHAIN && Op.getResNo() == 0) {
+    velmor::Intrinsic::ID ID = catalogueID(Op, 1);
+    if (ID == velmor::Intrinsic::vekt_macw1 ||
+        ID == velmor::Intrinsic::vekt_macw2)
+      return 17;
+  }
+  return 1;
+}
+
 SDValue VektTargetLowering::LowerINTRINSIC_VOID(SDValue Op,
                                                 SelectionDAG &DAG) const {
   switch (catalogueID(Op, 1)) {

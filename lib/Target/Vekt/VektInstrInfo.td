@@ -582,8 +582,10 @@ let Uses = [A0] in {
     def Op#_I_R_R : VektInst<(outs GPRegs:$rd), (ins imm32:$n, ACCXRegs:$acc),
                              3>;
 }
-// Multiply-accumulate of a word pair sequence into two accumulators.
-let Uses = [A0, A1], Defs = [A0, A1, FLAGS] in
+// Multiply-accumulate of two arrays of halfwords; the four scratch
+// definitions are the registers of the loop that replaces it before
+// emission, which clears A0 first.
+let Defs = [A0, FLAGS], mayLoad = 1 in
 foreach Op = ["MACL", "MACW1", "MACW2"] in
   def Op#_R_R_R_R_R_R_R_R
       : VektInst<(outs GPRegs:$d0, GPRegs:$d1, GPRegs:$d2, GPRegs:$d3,

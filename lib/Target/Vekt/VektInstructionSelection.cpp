@@ -3,6 +3,7 @@
 #include "VektInstructionSelection.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "VektPopcPswWithPmAndBraLblSelector.h"
+#include "VektIntrinsicMacxSelector.h"
 #include "VektIntrinsicMemchrSelector.h"
 #include "VektSmovu0Selector.h"
 #include "VektSmovuASelector.h"
@@ -26,6 +27,7 @@ bool VektInstructionSelection::runOnMachineFunction(MachineFunction &MF) {
   const TargetInstrInfo &TII = *MF.getSubtarget().getInstrInfo();
   VektPopcPswWithPmAndBraLblSelector PopcPsw(TII);
   VektTailCallSelector TailJump(TII, Vekt::TAILJMP_R, Vekt::MOV_L_I32_R);
+  VektIntrinsicMacxSelector Macx(TII);
   VektIntrinsicMemchrSelector Memchr(TII);
   VektSuntilASelector SuntilA(TII);
   VektSmovu0Selector Smovu0(TII);
@@ -44,6 +46,11 @@ bool VektInstructionSelection::runOnMachineFunction(MachineFunction &MF) {
         break;
       case Vekt::TAILJMP_Lbl:
         Changed |= TailJump.rewrite(MI);
+        break;
+      case Vekt::MACL_R_R_R_R_R_R_R_R:
+      case Vekt::MACW1_R_R_R_R_R_R_R_R:
+      case Vekt::MACW2_R_R_R_R_R_R_R_R:
+        Changed |= Macx.rewrite(MI);
         break;
       case Vekt::MEMCHR:
         Changed |= Memchr.rewrite(MI);

@@ -18,6 +18,7 @@
 #include "llvm/ADT/StringSwitch.h"
 #include "llvm/CodeGen/SelectionDAG.h"
 #include "llvm/IR/Intrinsics.h"
+#include "llvm/Support/KnownBits.h"
 
 using namespace llvm;
 
@@ -241,6 +242,18 @@ bool selectVektIntrinsic(SelectionDAG &DAG, SDNode *N) {
   if (Name.empty())
     return false;
 
+  if (HasChain && N->getOpcode() == ISD::INTRINSIC_W_CHAIN) {
+    unsigned MacOpc = StringSwitch<unsigned>(Name)
+                          .Case("llvm.vekt.macl", Vekt::MACL_R_R_R_R_R_R_R_R)
+                          .Case("llvm.vekt.macw1", Vekt::MACW1_R_R_R_R_R_R_R_R)
+                          .Case("llvm.vekt.macw2", Vekt::MACW2_R_R_R_R_R_R_R_R)
+                          .Default(0);
+    if (MacOpc) {
+      selectArrayMultiplyAccumulate(DAG, N, MacOpc);
+      return true;
+    }
+  }
+
   SDNode *MN = nullptr;
   if (N->getOpcode() == ISD::INTRINSIC_VOID)
     MN = selectVoid(DAG, N, Name);
@@ -277,6 +290,26 @@ void selectRepeatMultiplyAccumulate(SelectionDAG &DAG, SDNode *N) {
   SDValue From[] = {SDValue(N, 0), SDValue(N, 1), SDValue(N, 2)};
   SDValue To[] = {SDValue(MN, 3), SDValue(MN, 4), SDValue(MN, 5)};
   DAG.ReplaceAllUsesOfValuesWith(From, To, 3);
+  DAG.RemoveDeadNode(N);
+}
+
+void selectArrayMultiplyAccumulate(SelectionDAG &DAG, SDNode *N,
+                                   unsigned Opcode) {
+  SDLoc DL(N);
+  // Operands: chain, identifier, first address, second address, count.
+  SDValue Count = N->getOperand(4);
+  KnownBits Known = DAG.computeKnownBits(Count);
+  int64_t Parity = Known.Zero[0] ? 0 : Known.One[0] ? 1 : -1;
+  // The result and the four scratch registers that the expansion uses.
+  SDVTList VTs = DAG.getVTList(
+      {MVT::i32, MVT::i32, MVT::i32, MVT::i32, MVT::i32, MVT::Other});
+  MachineSDNode *MN = DAG.getMachineNode(
+      Opcode, DL, VTs,
+      {N->getOperand(2), N->getOperand(3), Count,
+       DAG.getTargetConstant(Parity, DL, MVT::i32), N->getOperand(0)});
+  SDValue From[] = {SDValue(N, 0), SDValue(N, 1)};
+  SDValue To[] = {SDValue(MN, 0), SDValue(MN, 5)};
+  DAG.ReplaceAllUsesOfValuesWith(From, To, 2);
   DAG.RemoveDeadNode(N);
 }
 

@@ -35,11 +35,6 @@ def stack_frame : SDNodeXForm<add, [{
   SelectStackObjectOperand(SDValue(N, 0), Disp, Frame);
   return Frame;
 }]>;
-def disp_value : SDNodeXForm<add, [{
-  return CurDAG->getTargetConstant(N->getConstantOperandVal(1), SDLoc(N),
-                                   MVT::i32);
-}]>;
-def disp_base : SDNodeXForm<add, [{ return N->getOperand(0); }]>;
 
 // Any address used as a register: the destination of a move or the byte of a
 // bit operation.
@@ -47,11 +42,21 @@ def AnyValue : ComplexPattern<i32, 1, "SelectAnyValue", [], [], 0>;
 
 foreach S = [0, 1, 2] in {
   // A base register plus an unsigned 8-bit or 16-bit displacement counted in
-  // units of 2^S bytes.
+  // units of 2^S bytes: a register plus a constant, or a global or constant
+  // address relative to the register that holds its area's top or the base
+  // address. The transforms make the displacement and the base.
   def Md8rAddr#S : ComplexPattern<i32, 1, "SelectMd8rAddress<" # S # ">", [],
                                   [], 40>;
   def Md16rAddr#S : ComplexPattern<i32, 1, "SelectMd16rAddress<" # S # ">",
                                    [], [], 20>;
+  foreach B = [8, 16] in {
+    def md#B#r_disp#S : SDNodeXForm<add, "return getDisplacementAddressPart("
+                                         "SDValue(N, 0), " # B # ", " # S #
+                                         ", 0);">;
+    def md#B#r_base#S : SDNodeXForm<add, "return getDisplacementAddressPart("
+                                         "SDValue(N, 0), " # B # ", " # S #
+                                         ", 1);">;
+  }
   // A base plus an index scaled by 2^S.
   def MrrAddr#S : ComplexPattern<i32, 1, "SelectIndexedAddress<" # S # ">",
                                  [], [], 30>;
@@ -89,11 +94,13 @@ class OnePartForm<string tok, ComplexPattern addr, string n>
 class MdfForm<string n>
     : TwoPartForm<"Mdf", StackObjectAddr, stack_disp, stack_frame, n>;
 class Md8rForm<int s, string n>
-    : TwoPartForm<"Md8r", !cast<ComplexPattern>("Md8rAddr" # s), disp_value,
-                  disp_base, n>;
+    : TwoPartForm<"Md8r", !cast<ComplexPattern>("Md8rAddr" # s),
+                  !cast<SDNodeXForm>("md8r_disp" # s),
+                  !cast<SDNodeXForm>("md8r_base" # s), n>;
 class Md16rForm<int s, string n>
     : TwoPartForm<"Md16r", !cast<ComplexPattern>("Md16rAddr" # s),
-                  disp_value, disp_base, n>;
+                  !cast<SDNodeXForm>("md16r_disp" # s),
+                  !cast<SDNodeXForm>("md16r_base" # s), n>;
 class MrrForm<int s, string n>
     : TwoPartForm<"Mrr", !cast<ComplexPattern>("MrrAddr" # s),
                   !cast<SDNodeXForm>("index_part" # s),
@@ -121,6 +128,8 @@ class WithAddr<string inst, dag pre, AddrForm f, dag post> {
 // immediate form instead; for the unsigned byte forms a constant from 128 to
 // 255 (and for xor, min and max also 0 to 15) under size optimisation.
 def NonConstant : ComplexPattern<i32, 1, "SelectNonConstant", [], [], 1>;
+// Any value but the constant 0.
+def NonZero : ComplexPattern<i32, 1, "SelectNonZero", [], [], 1>;
 def Uimm8OrNonConstant : ComplexPattern<i32, 1, "SelectUimm8OrNonConstant",
                                         [], [], 1>;
 def Uimm4OrUimm8OrNonConstant
@@ -206,23 +215,26 @@ defm : VektLoadPats<f32, LdL>;
 //===----------------------------------------------------------------------===//
 
 multiclass MemSourceForms<SDNode node, string op, VektLoadKind K,
-                          ComplexPattern other> {
+                          ComplexPattern other, ComplexPattern mrOther> {
   defvar Mr = !cast<ComplexPattern>("MrFold" # K.Shift);
-  foreach F = FoldForms<K.Shift, "m", Mr>.Forms in
-    def : Pat<(node other:$a, (i32 (K.Frag F.Addr:$m))),
+  foreach F = FoldForms<K.Shift, "m", Mr>.Forms in {
+    defvar A = !if(!eq(F.Tok, "Mr"), mrOther, other);
+    def : Pat<(node A:$a, (i32 (K.Frag F.Addr:$m))),
               WithAddr<op # "_" # F.Tok # K.Tok # "_R", (ops), F,
-                       (ops other:$a)>.Out>;
+                       (ops A:$a)>.Out>;
+  }
 }
 
 // All five kinds: for a commutative node the unsigned byte takes the filter
 // \p ub for the other operand and the rest any non-constant; a node that
-// does not commute folds its second operand only, beside any value \p ub.
+// does not commute folds its second operand only, beside any value \p ub,
+// and in the register-indirect form beside \p mr.
 multiclass MemSourcePats<SDNode node, string op, ComplexPattern ub,
-                         bit commutes = 1> {
-  foreach K = LoadKinds in
-    defm : MemSourceForms<node, op, K,
-                          !if(!and(commutes, !ne(K.Tok, "UB")), NonConstant,
-                              ub)>;
+                         bit commutes = 1, ComplexPattern mr = ub> {
+  foreach K = LoadKinds in {
+    defvar Other = !if(!and(commutes, !ne(K.Tok, "UB")), NonConstant, ub);
+    defm : MemSourceForms<node, op, K, Other, !if(commutes, Other, mr)>;
+  }
 }
 
 let Predicates = [OptForSize], AddedComplexity = 20 in {
@@ -233,7 +245,9 @@ let Predicates = [OptForSize], AddedComplexity = 20 in {
   defm : MemSourcePats<xor, "XOR", Uimm4OrUimm8OrNonConstant>;
   defm : MemSourcePats<smin, "MIN", Uimm4OrUimm8OrNonConstant>;
   defm : MemSourcePats<smax, "MAX", Uimm4OrUimm8OrNonConstant>;
-  defm : MemSourcePats<sub, "SUB", AnyValue, 0>;
+  // A subtraction from 0 is a negation, unless the load has a displacement
+  // form.
+  defm : MemSourcePats<sub, "SUB", AnyValue, 0, NonZero>;
   defm : MemSourcePats<sdiv, "DIV", AnyValue, 0>;
   defm : MemSourcePats<udiv, "DIVU", AnyValue, 0>;
 }
@@ -401,13 +415,20 @@ foreach F = FoldForms<0, "a", AnyValue>.Forms in {
 // Post-increment stores: MOV.<size> Rs, [Rd+], the increment being the size.
 //===----------------------------------------------------------------------===//
 
-def : Pat<(post_truncsti8 (i32 GPRegs:$v), GPRegs:$p, (i32 1)),
+// The generic post-indexed fragments also take a post-decrement, which the
+// instruction does not do: only a post-increment is accepted.
+class PostIncrement<PatFrag st> : PatFrag<(ops node:$v, node:$p, node:$o),
+                                          (st node:$v, node:$p, node:$o), [{
+  return cast<StoreSDNode>(N)->getAddressingMode() == ISD::POST_INC;
+}]>;
+
+def : Pat<(PostIncrement<post_truncsti8> (i32 GPRegs:$v), GPRegs:$p, (i32 1)),
           (MOV_B_R_Mrp GPRegs:$v, GPRegs:$p)>;
-def : Pat<(post_truncsti16 (i32 GPRegs:$v), GPRegs:$p, (i32 2)),
+def : Pat<(PostIncrement<post_truncsti16> (i32 GPRegs:$v), GPRegs:$p, (i32 2)),
           (MOV_W_R_Mrp GPRegs:$v, GPRegs:$p)>;
-def : Pat<(post_store (i32 GPRegs:$v), GPRegs:$p, (i32 4)),
+def : Pat<(PostIncrement<post_store> (i32 GPRegs:$v), GPRegs:$p, (i32 4)),
           (MOV_L_R_Mrp GPRegs:$v, GPRegs:$p)>;
-def : Pat<(post_store (f32 GPRegs:$v), GPRegs:$p, (i32 4)),
+def : Pat<(PostIncrement<post_store> (f32 GPRegs:$v), GPRegs:$p, (i32 4)),
           (MOV_L_R_Mrp GPRegs:$v, GPRegs:$p)>;
 
 //===----------------------------------------------------------------------===//
@@ -425,5 +446,30 @@ foreach C = [VektCond<"STZ", 1>, VektCond<"STNZ", 8>] in {
                                                                GPRegs:$f)>;
   let AddedComplexity = 1, Predicates = [IsLaterISA] in
   def : Pat<(i32 (VektSelect GPRegs:$t, GPRegs:$f, (i32 C.Value), FLAGS)),
+            (!cast<Instruction>(C.Name # "_R_R") GPRegs:$t, GPRegs:$f)>;
+}
+
+// Single precision likewise: a constant true value is stored as its bit
+// pattern, in the shortest immediate form that holds the pattern read as a
+// signed integer.
+class FPBitsLeaf<int n> : PatLeaf<(fpimm), "return isInt<" # n #
+    ">(N->getValueAPF().bitcastToAPInt().getSExtValue());">;
+class FPImmPat<PatLeaf leaf, string tok, int cx> {
+  PatLeaf Leaf = leaf;
+  string Tok = tok;
+  int Complexity = cx;
+}
+defvar FPImmForms = [FPImmPat<FPBitsLeaf<8>, "S8", 8>,
+                     FPImmPat<FPBitsLeaf<16>, "S16", 7>,
+                     FPImmPat<FPBitsLeaf<24>, "S24", 6>,
+                     FPImmPat<FPBitsLeaf<32>, "I32", 5>];
+foreach C = [VektCond<"STZ", 1>, VektCond<"STNZ", 8>] in {
+  foreach F = FPImmForms in
+    let AddedComplexity = F.Complexity in
+    def : Pat<(f32 (VektSelect F.Leaf:$t, GPRegs:$f, (i32 C.Value), FLAGS)),
+              (!cast<Instruction>(C.Name # "_" # F.Tok # "_R")
+                   (fpimm_bits fpimm:$t), GPRegs:$f)>;
+  let AddedComplexity = 1, Predicates = [IsLaterISA] in
+  def : Pat<(f32 (VektSelect GPRegs:$t, GPRegs:$f, (i32 C.Value), FLAGS)),
             (!cast<Instruction>(C.Name # "_R_R") GPRegs:$t, GPRegs:$f)>;
 }

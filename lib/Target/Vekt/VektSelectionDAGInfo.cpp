@@ -4,6 +4,7 @@
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "VektISelLowering.h"
 #include "VektSectionInfo.h"
+#include "velmor/CodeGen/SelectionDAG/MemoryIntrinsicLength.h"
 
 #include "llvm/CodeGen/SelectionDAG.h"
 #include "llvm/IR/Constants.h"
@@ -35,6 +36,7 @@ SDValue VektSelectionDAGInfo::EmitTargetCodeForMemcpy(
     SelectionDAG &DAG, const SDLoc &DL, SDValue Chain, SDValue Dst, SDValue Src,
     SDValue Size, Align, bool, bool, MachinePointerInfo,
     MachinePointerInfo) const {
+  Size = legalizeToPointerAccessibleLength(DAG, Size);
   SDValue Glue;
   Chain = copyToStringRegisters(DAG, DL, Chain, Dst, Src, Size, Glue);
   return DAG.getNode(VektISD::SMOVF, DL, MVT::Other, Chain, Glue);
@@ -44,6 +46,7 @@ SDValue VektSelectionDAGInfo::EmitTargetCodeForMemset(
     SelectionDAG &DAG, const SDLoc &DL, SDValue Chain, SDValue Dst,
     SDValue Value, SDValue Size, Align, bool, MachinePointerInfo) const {
   SDValue Byte = DAG.getAnyExtOrTrunc(Value, SDLoc(Value), MVT::i32);
+  Size = legalizeToPointerAccessibleLength(DAG, Size);
   SDValue Glue;
   Chain = copyToStringRegisters(DAG, DL, Chain, Dst, Byte, Size, Glue);
   return DAG.getNode(VektISD::SSTR_B, DL, MVT::Other, Chain, Glue);
@@ -52,6 +55,7 @@ SDValue VektSelectionDAGInfo::EmitTargetCodeForMemset(
 SDValue VektSelectionDAGInfo::EmitTargetCodeForMemmove(
     SelectionDAG &DAG, const SDLoc &DL, SDValue Chain, SDValue Dst, SDValue Src,
     SDValue Size, Align, bool, MachinePointerInfo, MachinePointerInfo) const {
+  Size = legalizeToPointerAccessibleLength(DAG, Size);
   SDValue Flags = DAG.getNode(VektISD::CMP, DL, MVT::i32, Dst, Src);
   return DAG.getNode(VektISD::MEMMOVE, DL, MVT::Other, Chain, Dst, Src, Size,
                      Flags);

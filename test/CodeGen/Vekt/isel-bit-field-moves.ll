@@ -62,8 +62,8 @@ define i32 @known_clear(i32 %x, i32 %y) {
 ; CHECK:      BFMOVZ #04H, #00H, #04H, R1, R1
 ; CHECK-NEXT: RTS
 ; SIZE-LABEL: _extract:
-; SIZE:       SHLR #04H, R1
-; SIZE-NEXT:  AND #0FH, R1
+; SIZE:       MOVU.B R1, R1
+; SIZE-NEXT:  SHLR #04H, R1
 define i32 @extract(i32 %x) {
   %s = lshr i32 %x, 4
   %a = and i32 %s, 15

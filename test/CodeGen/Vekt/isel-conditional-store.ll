@@ -58,3 +58,45 @@ define i32 @lt_imm(i32 %a, i32 %x) {
   %r = select i1 %c, i32 100, i32 %x
   ret i32 %r
 }
+
+; Single precision: a constant true value is stored as its bit pattern. 0.0
+; fits the 8-bit form; 1.0 (3F800000H) and -0.0 (80000000H) need 32 bits.
+; CHECK-LABEL: function fstz_zero:
+; CHECK:      CMP_U4_R 0, %0:gpregs, implicit-def $flags
+; CHECK-NEXT: STZ_S8_R 0, %1:gpregs(tied-def 0), implicit $flags
+; CHECK-LABEL: function fstnz_one:
+; CHECK:      STNZ_I32_R 1065353216, %1:gpregs(tied-def 0), implicit $flags
+; CHECK-LABEL: function fstz_negzero:
+; CHECK:      STZ_I32_R -2147483648, %1:gpregs(tied-def 0), implicit $flags
+; CHECK-LABEL: function fstz_reg:
+; ISA1-NOT:   STZ
+; ISA1:       BEQ_Lbl
+; ISA2:       STZ_R_R %2:gpregs, %1:gpregs(tied-def 0), implicit $flags
+; CHECK-LABEL: function flt_imm:
+; CHECK-NOT:  ST{{N?}}Z_
+; CHECK:      B{{N|LT}}_Lbl
+define float @fstz_zero(i32 %a, float %f) {
+  %c = icmp eq i32 %a, 0
+  %r = select i1 %c, float 0.0, float %f
+  ret float %r
+}
+define float @fstnz_one(i32 %a, float %f) {
+  %c = icmp ne i32 %a, 5
+  %r = select i1 %c, float 1.0, float %f
+  ret float %r
+}
+define float @fstz_negzero(i32 %a, float %f) {
+  %c = icmp eq i32 %a, 5
+  %r = select i1 %c, float -0.0, float %f
+  ret float %r
+}
+define float @fstz_reg(i32 %a, float %f, float %g) {
+  %c = icmp eq i32 %a, 0
+  %r = select i1 %c, float %g, float %f
+  ret float %r
+}
+define float @flt_imm(i32 %a, float %f) {
+  %c = icmp slt i32 %a, 5
+  %r = select i1 %c, float 1.0, float %f
+  ret float %r
+}

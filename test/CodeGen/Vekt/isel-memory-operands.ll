@@ -159,3 +159,41 @@ define i32 @ops(i32 %a, i32* %p) {
   %r7 = xor i32 %r6, %v7
   ret i32 %r7
 }
+
+; A subtraction from 0 negates the loaded value rather than folding it
+; through its register: the load stays on its own. A displacement form still
+; folds it, and any other constant folds through the register.
+; SIZE-LABEL: function neg_l_mr:
+; SIZE:       [[V:%[0-9]+]]:gpregs = MOV_L_Mr_R %0:gpregs
+; SIZE-NEXT:  NEG_R_R killed [[V]]
+; SIZE-LABEL: function neg_b_mr:
+; SIZE:       [[V:%[0-9]+]]:gpregs = MOV_B_Mr_R %0:gpregs
+; SIZE-NEXT:  NEG_R_R killed [[V]]
+; SIZE-LABEL: function neg_l_md8r:
+; SIZE:       [[Z:%[0-9]+]]:gpregs = MOV_L_U4_R 0
+; SIZE-NEXT:  SUB_Md8rL_R 8, %0:gpregs, [[Z]]:gpregs(tied-def 0)
+; SIZE-LABEL: function sub_one_mr:
+; SIZE:       [[K:%[0-9]+]]:gpregs = MOV_L_U4_R 1
+; SIZE-NEXT:  SUB_MrL_R %0:gpregs, [[K]]:gpregs(tied-def 0)
+define i32 @neg_l_mr(i32* %p) {
+  %v = load i32, i32* %p
+  %n = sub i32 0, %v
+  ret i32 %n
+}
+define i32 @neg_b_mr(i8* %p) {
+  %v = load i8, i8* %p
+  %e = sext i8 %v to i32
+  %n = sub i32 0, %e
+  ret i32 %n
+}
+define i32 @neg_l_md8r(i32* %p) {
+  %q = getelementptr i32, i32* %p, i32 2
+  %v = load i32, i32* %q
+  %n = sub i32 0, %v
+  ret i32 %n
+}
+define i32 @sub_one_mr(i32* %p) {
+  %v = load i32, i32* %p
+  %n = sub i32 1, %v
+  ret i32 %n
+}
