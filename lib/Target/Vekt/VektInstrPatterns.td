@@ -161,7 +161,7 @@ let AddedComplexity = 11 in
 def : Pat<(sub GPRegs:$a, uimm4:$i), (SUB_U4_R imm:$i, GPRegs:$a)>;
 
 // One-operand operations.
-def : Pat<(ineg GPRegs:$a), (NEG_R_R GPRegs:$a)>;
+def : Pat<(ineg GPRegs:$a), (NEG_R GPRegs:$a)>;
 // Before the XOR immediate forms: NOT is shorter than XOR #-1.
 let AddedComplexity = 20 in
 def : Pat<(not GPRegs:$a), (NOT_R_R GPRegs:$a)>;

@@ -76,7 +76,7 @@ define i32 @min_max(i32 %a, i32 %b) {
 }
 
 ; CHECK-LABEL: _negate:
-; CHECK:      NEG R1, R1
+; CHECK:      NEG R1{{$}}
 ; CHECK-LABEL: _invert:
 ; CHECK:      NOT R1, R1
 define i32 @negate(i32 %a) {

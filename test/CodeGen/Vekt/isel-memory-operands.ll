@@ -165,10 +165,10 @@ define i32 @ops(i32 %a, i32* %p) {
 ; folds it, and any other constant folds through the register.
 ; SIZE-LABEL: function neg_l_mr:
 ; SIZE:       [[V:%[0-9]+]]:gpregs = MOV_L_Mr_R %0:gpregs
-; SIZE-NEXT:  NEG_R_R killed [[V]]
+; SIZE-NEXT:  NEG_R [[V]]:gpregs(tied-def 0)
 ; SIZE-LABEL: function neg_b_mr:
 ; SIZE:       [[V:%[0-9]+]]:gpregs = MOV_B_Mr_R %0:gpregs
-; SIZE-NEXT:  NEG_R_R killed [[V]]
+; SIZE-NEXT:  NEG_R [[V]]:gpregs(tied-def 0)
 ; SIZE-LABEL: function neg_l_md8r:
 ; SIZE:       [[Z:%[0-9]+]]:gpregs = MOV_L_U4_R 0
 ; SIZE-NEXT:  SUB_Md8rL_R 8, %0:gpregs, [[Z]]:gpregs(tied-def 0)
