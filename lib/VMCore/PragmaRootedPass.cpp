@@ -11,6 +11,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "velmor/IR/PragmaRootedPass.h"
+#include "velmor/IR/ForwardingPass.h"
 #include "velmor/IR/ModuleExtension.h"
 #include "velmor/PassTable/PassTable.h"
 
@@ -35,26 +36,10 @@ namespace {
 
 /// Stands in for the inner pass: it has the inner pass's identity, so that
 /// the pass manager lists, orders and reports it as that pass.
-class PragmaRootedPass final : public ModulePass {
-  std::unique_ptr<ModulePass> Inner;
-
+class PragmaRootedPass final : public ForwardingPass<ModulePass> {
 public:
   explicit PragmaRootedPass(ModulePass *Inner)
-      : ModulePass(passIdentity(*Inner)), Inner(Inner) {}
-  ~PragmaRootedPass() override {
-    // The resolver belongs to this pass and is freed by its destructor.
-    Inner->setResolver(nullptr);
-  }
-
-  StringRef getPassName() const override { return Inner->getPassName(); }
-  void getAnalysisUsage(AnalysisUsage &AU) const override {
-    Inner->getAnalysisUsage(AU);
-  }
-  void releaseMemory() override { Inner->releaseMemory(); }
-  bool doInitialization(Module &M) override {
-    return Inner->doInitialization(M);
-  }
-  bool doFinalization(Module &M) override { return Inner->doFinalization(M); }
+      : ForwardingPass(passIdentity(*Inner), Inner) {}
 
   bool runOnModule(Module &M) override;
 };
@@ -98,8 +83,7 @@ static void destroyRoot(GlobalVariable *Root) {
 }
 
 bool PragmaRootedPass::runOnModule(Module &M) {
-  if (Inner->getResolver() != getResolver())
-    Inner->setResolver(getResolver());
+  shareResolver();
   SmallVector<GlobalValue *, 16> Symbols;
   if (ModuleExtension *Ext = ModuleExtension::lookup(M))
     Ext->collectReferencedSymbols(Symbols);

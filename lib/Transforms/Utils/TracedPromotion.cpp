@@ -13,6 +13,7 @@
 
 #include "velmor/Analysis/DbgInfoIntrinsics.h"
 #include "velmor/Analysis/DbgRegTracker.h"
+#include "velmor/IR/ForwardingPass.h"
 #include "velmor/IR/ParamAttr.h"
 #include "velmor/Transforms/Utils/DbgRegTraceHooks.h"
 #include "velmor/Transforms/Utils/DbgRegTracePasses.h"
@@ -52,27 +53,10 @@ public:
   LoadInst *getProbe() const { return cast_or_null<LoadInst>(getValPtr()); }
 };
 
-class TracedPromotion : public FunctionPass {
-  std::unique_ptr<FunctionPass> Inner;
-
+class TracedPromotion : public ForwardingPass<FunctionPass> {
 public:
   static char ID;
-  explicit TracedPromotion(FunctionPass *Inner)
-      : FunctionPass(ID), Inner(Inner) {}
-  ~TracedPromotion() override {
-    // The resolver belongs to this pass and is freed by its destructor.
-    Inner->setResolver(nullptr);
-  }
-
-  StringRef getPassName() const override { return Inner->getPassName(); }
-  void getAnalysisUsage(AnalysisUsage &AU) const override {
-    Inner->getAnalysisUsage(AU);
-  }
-  void releaseMemory() override { Inner->releaseMemory(); }
-  bool doInitialization(Module &M) override {
-    return Inner->doInitialization(M);
-  }
-  bool doFinalization(Module &M) override { return Inner->doFinalization(M); }
+  explicit TracedPromotion(FunctionPass *Inner) : ForwardingPass(ID, Inner) {}
 
   bool runOnFunction(Function &F) override;
 };
@@ -107,8 +91,7 @@ static std::vector<std::unique_ptr<ProbeHandle>> placeProbes(Function &F) {
 }
 
 bool TracedPromotion::runOnFunction(Function &F) {
-  if (Inner->getResolver() != getResolver())
-    Inner->setResolver(getResolver());
+  shareResolver();
   std::vector<std::unique_ptr<ProbeHandle>> Probes = placeProbes(F);
   bool Changed = Inner->runOnFunction(F);
   for (const auto &Handle : Probes)
