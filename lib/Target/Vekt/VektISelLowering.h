@@ -152,11 +152,19 @@ public:
   llvm::SDValue LowerOperation(llvm::SDValue Op,
                                llvm::SelectionDAG &DAG) const override;
   /// The halfword results of the array multiply-accumulates are sign
-  /// extended to the word.
+  /// extended to the word; a condition set is 0 or 1; a select has the
+  /// sign bits both its values have.
   unsigned ComputeNumSignBitsForTargetNode(llvm::SDValue Op,
                                            const llvm::APInt &DemandedElts,
                                            const llvm::SelectionDAG &DAG,
                                            unsigned Depth) const override;
+  /// The bits known of a condition set, a select and a bit set/clear on a
+  /// condition.
+  void computeKnownBitsForTargetNode(const llvm::SDValue Op,
+                                     llvm::KnownBits &Known,
+                                     const llvm::APInt &DemandedElts,
+                                     const llvm::SelectionDAG &DAG,
+                                     unsigned Depth) const override;
   void ReplaceNodeResults(llvm::SDNode *N,
                           llvm::SmallVectorImpl<llvm::SDValue> &Results,
                           llvm::SelectionDAG &DAG) const override;

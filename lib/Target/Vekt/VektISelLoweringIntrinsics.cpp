@@ -24,6 +24,7 @@
 #include "llvm/CodeGen/SelectionDAG.h"
 #include "llvm/CodeGen/TargetInstrInfo.h"
 #include "llvm/IR/Intrinsics.h"
+#include "llvm/Support/KnownBits.h"
 
 using namespace llvm;
 using namespace velmor;
@@ -65,7 +66,46 @@ unsigned VektTargetLowering::ComputeNumSignBitsForTargetNode(
         ID == velmor::Intrinsic::vekt_macw2)
       return 17;
   }
-  return 1;
+  switch (Op.getOpcode()) {
+  case VektISD::SCCnd:
+    // A condition set is 0 or 1.
+    return 31;
+  case VektISD::SELECT:
+    return std::min(DAG.ComputeNumSignBits(Op.getOperand(0), Depth + 1),
+                    DAG.ComputeNumSignBits(Op.getOperand(1), Depth + 1));
+  default:
+    return 1;
+  }
+}
+
+void VektTargetLowering::computeKnownBitsForTargetNode(
+    const SDValue Op, KnownBits &Known, const APInt &DemandedElts,
+    const SelectionDAG &DAG, unsigned Depth) const {
+  Known.resetAll();
+  switch (Op.getOpcode()) {
+  case VektISD::SCCnd:
+    Known.Zero.setBitsFrom(1);
+    return;
+  case VektISD::SELECT:
+    Known = KnownBits::commonBits(
+        DAG.computeKnownBits(Op.getOperand(0), Depth + 1),
+        DAG.computeKnownBits(Op.getOperand(1), Depth + 1));
+    return;
+  case VektISD::BMCnd: {
+    // Bit n of the source is the one the instruction sets or clears.
+    uint64_t Bit = cast<ConstantSDNode>(Op.getOperand(0))->getZExtValue();
+    if (!isUInt<5>(Bit))
+      VELMOR_INTERNAL_ERROR("Should be uimm5");
+    Known = DAG.computeKnownBits(Op.getOperand(1), Depth + 1);
+    if (Bit < Known.getBitWidth()) {
+      Known.Zero.clearBit(Bit);
+      Known.One.clearBit(Bit);
+    }
+    return;
+  }
+  default:
+    return;
+  }
 }
 
 SDValue VektTargetLowering::LowerINTRINSIC_VOID(SDValue Op,

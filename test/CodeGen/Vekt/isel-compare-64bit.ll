@@ -3,7 +3,8 @@
 ; then SBB of the high words, whose flags are those of the 64-bit
 ; subtraction; greater and less-or-equal exchange the operands so that only
 ; GEU, GE, LTU and LT are read. Equality combines the differences of the
-; words, or ANDs the words for -1. The same with the 64-bit FPU.
+; words, or ANDs the words for -1. The condition set is already 0 or 1, so no
+; mask follows it. The same with the 64-bit FPU.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck %s
 ; RUN: kgenvekt -march=vekt -vekt-use-64bit-fpu -o - %t.bc | FileCheck %s
@@ -15,6 +16,7 @@ target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f3
 ; CHECK:      CMP R1, R3
 ; CHECK-NEXT: SBB R2, R4
 ; CHECK-NEXT: SCLT.L R1
+; CHECK-NEXT: RTS
 define i32 @sgt(i64 %a, i64 %b) {
   %c = icmp sgt i64 %a, %b
   %r = zext i1 %c to i32
@@ -25,6 +27,7 @@ define i32 @sgt(i64 %a, i64 %b) {
 ; CHECK:      CMP R3, R1
 ; CHECK-NEXT: SBB R4, R2
 ; CHECK-NEXT: SCGEU.L R1
+; CHECK-NEXT: RTS
 define i32 @uge(i64 %a, i64 %b) {
   %c = icmp uge i64 %a, %b
   %r = zext i1 %c to i32
