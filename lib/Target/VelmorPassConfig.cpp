@@ -9,6 +9,7 @@
 #include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/IR/PragmaInfoPasses.h"
 #include "velmor/Target/OptionLookup.h"
+#include "velmor/Target/TargetMachineSettings.h"
 
 #include "llvm/CodeGen/GCMetadata.h"
 #include "llvm/CodeGen/MachineFunctionPass.h"
@@ -54,10 +55,10 @@ static cl::opt<bool> EnableSplitBlockPerInstruction(
     "enable-split-block-per-instruction",
     cl::desc("Run the split block per instruction pass"));
 
-// libLLVM-14 registers these three with our meaning; its objects are read.
+// libLLVM-14 registers these two with our meaning; its objects are read.
 static bool printISelInput() { return getBoolOption("print-isel-input"); }
 static bool printGCInfo() { return getBoolOption("print-gc"); }
-static bool printMachineCode() { return getBoolOption("print-machineinstrs"); }
+static bool printMachineCode() { return PrintMachineCode; }
 
 //===----------------------------------------------------------------------===//
 // Stand-ins. Where a code-generation pass of ours does not exist yet, LLVM

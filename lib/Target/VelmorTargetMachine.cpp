@@ -1,6 +1,7 @@
 //===- VelmorTargetMachine.cpp - Base of the system's targets --------------===//
 
 #include "velmor/Target/VelmorTargetMachine.h"
+#include "velmor/Target/TargetMachineSettings.h"
 #include "velmor/Target/VelmorPassConfig.h"
 
 #include "llvm/CodeGen/MachineModuleInfo.h"
@@ -13,8 +14,10 @@ using namespace velmor;
 VelmorTargetMachine::VelmorTargetMachine(const Target &T, const Module &M,
                                          StringRef CPU, StringRef FS)
     : LLVMTargetMachine(T, M.getDataLayoutStr(), Triple(M.getTargetTriple()),
-                        CPU, FS, TargetOptions(), Reloc::Static,
-                        CodeModel::Small, CodeGenOpt::Default) {}
+                        CPU, FS, TargetOptions(),
+                        velmor::getRelocationModel(Reloc::Static),
+                        velmor::getCodeModel(CodeModel::Small),
+                        CodeGenOpt::Default) {}
 
 VelmorTargetMachine::~VelmorTargetMachine() = default;
 

@@ -13,12 +13,12 @@ bool velmor::OutputLabelSerialNumber;
 unsigned velmor::MinimumLabelNumber;
 
 static cl::opt<bool, true> OutputLabelSerialNumberOpt(
-    "output-label-format-of-serial-number", cl::Hidden,
+    "output-label-format-of-serial-number",
     cl::location(OutputLabelSerialNumber), cl::init(false),
     cl::desc("Label is output by the serial number in the entire module."));
 
 static cl::opt<unsigned, true> MinimumLabelNumberOpt(
-    "minimum-label-number", cl::Hidden, cl::location(MinimumLabelNumber),
+    "minimum-label-number", cl::location(MinimumLabelNumber),
     cl::init(10),
     cl::desc("An initial value of the AssemblerLabel is specified.(default=10)"));
 

@@ -10,7 +10,7 @@
 #include "velmor/IR/StackProtectorDirective.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
-#include "velmor/Target/OptionLookup.h"
+#include "velmor/Target/TargetMachineSettings.h"
 #include "velmor/Target/StackProtectorFlag.h"
 
 #include "llvm/CodeGen/LivePhysRegs.h"
@@ -34,7 +34,7 @@ velmor::VektFrameLowering::VektFrameLowering()
                               /*LocalAreaOffset=*/-4) {}
 
 bool velmor::VektFrameLowering::hasFP(const MachineFunction &MF) const {
-  return getBoolOption("disable-fp-elim") ||
+  return NoFramePointerElim ||
          MF.getFrameInfo().hasVarSizedObjects();
 }
 

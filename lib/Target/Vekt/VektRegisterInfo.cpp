@@ -7,7 +7,7 @@
 #include "VektSubtarget.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
-#include "velmor/Target/OptionLookup.h"
+#include "velmor/Target/TargetMachineSettings.h"
 
 #include "llvm/CodeGen/MachineFrameInfo.h"
 #include "llvm/CodeGen/MachineFunction.h"
@@ -240,7 +240,7 @@ BitVector VektRegisterInfo::getRegsSavedInInterruptHandler() const {
 // Position-independent data is generated (-pid) or its register is kept
 // from allocation (-nouse-pid-register).
 static bool pidRegisterIsDedicated() {
-  return getBoolOption("nouse-pid-register") || isOptionGiven("pid");
+  return NoUsePIDRegister || usePID();
 }
 
 unsigned VektRegisterInfo::getPIDRegister() const {
