@@ -9,6 +9,7 @@
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "VektCallingConvInfo.h"
 #include "VektDoubleWordComparison.h"
+#include "VektExpansionBlocks.h"
 #include "VektLinkTimeConstant.h"
 #include "VektRegisterBasedRelativeAccessSelection.h"
 #include "VektMachineFunctionInfo.h"
@@ -1258,24 +1259,15 @@ MachineBasicBlock *VektTargetLowering::EmitSELECT(MachineInstr &MI,
   Register TrueReg = MI.getOperand(2).getReg();
   Register FalseReg = MI.getOperand(3).getReg();
 
-  MachineFunction *MF = BB->getParent();
-  const BasicBlock *LLVMBB = BB->getBasicBlock();
-  MachineFunction::iterator InsertPos = ++BB->getIterator();
-  MachineBasicBlock *FalseMBB = MF->CreateMachineBasicBlock(LLVMBB);
-  MachineBasicBlock *TrueMBB = MF->CreateMachineBasicBlock(LLVMBB);
-  MachineBasicBlock *JoinMBB = MF->CreateMachineBasicBlock(LLVMBB);
-  MF->insert(InsertPos, FalseMBB);
-  MF->insert(InsertPos, TrueMBB);
-  MF->insert(InsertPos, JoinMBB);
   // Later selects on the same compare read the flags in the join block.
-  if (flagsLiveAfter(MI, BB))
-    for (MachineBasicBlock *New : {FalseMBB, TrueMBB, JoinMBB})
-      New->addLiveIn(Vekt::FLAGS);
-
+  bool FlagsLive = flagsLiveAfter(MI, BB);
   // Everything after the select moves to the join block.
-  JoinMBB->splice(JoinMBB->begin(), BB,
-                  std::next(MachineBasicBlock::iterator(MI)), BB->end());
-  JoinMBB->transferSuccessorsAndUpdatePHIs(BB);
+  SmallVector<MachineBasicBlock *, 8> Blocks = createExpansionBlocks(MI, 2);
+  MachineBasicBlock *FalseMBB = Blocks[0], *TrueMBB = Blocks[1],
+                    *JoinMBB = Blocks[2];
+  if (FlagsLive)
+    for (MachineBasicBlock *New : Blocks)
+      New->addLiveIn(Vekt::FLAGS);
 
   BuildMI(BB, DL, TII.get(VektInstrInfo::getBranchOpcode(Vekt::CondCode(K))))
       .addMBB(TrueMBB);

@@ -8,6 +8,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "MCTargetDesc/VektMCTargetDesc.h"
+#include "VektExpansionBlocks.h"
 #include "VektISelLowering.h"
 #include "VektSubtarget.h"
 #include "velmor/CodeGen/SelectionDAG/DAGCombinerChanges.h"
@@ -112,18 +113,9 @@ MachineBasicBlock *VektTargetLowering::EmitUTOF(MachineInstr &MI,
   Register Src = MI.getOperand(1).getReg();
   MachineFunction *MF = BB->getParent();
   MachineRegisterInfo &MRI = MF->getRegInfo();
-  const BasicBlock *LLVMBB = BB->getBasicBlock();
-
-  MachineFunction::iterator InsertPos = std::next(BB->getIterator());
-  MachineBasicBlock *HighMBB = MF->CreateMachineBasicBlock(LLVMBB);
-  MachineBasicBlock *LowMBB = MF->CreateMachineBasicBlock(LLVMBB);
-  MachineBasicBlock *JoinMBB = MF->CreateMachineBasicBlock(LLVMBB);
-  MF->insert(InsertPos, HighMBB);
-  MF->insert(InsertPos, LowMBB);
-  MF->insert(InsertPos, JoinMBB);
-  JoinMBB->splice(JoinMBB->begin(), BB,
-                  std::next(MachineBasicBlock::iterator(MI)), BB->end());
-  JoinMBB->transferSuccessorsAndUpdatePHIs(BB);
+  SmallVector<MachineBasicBlock *, 8> Blocks = createExpansionBlocks(MI, 2);
+  MachineBasicBlock *HighMBB = Blocks[0], *LowMBB = Blocks[1],
+                    *JoinMBB = Blocks[2];
 
   const TargetRegisterClass *RC = &Vekt::GPRegsRegClass;
   Register Half = MRI.createVirtualRegister(RC);
@@ -176,16 +168,8 @@ MachineBasicBlock *VektTargetLowering::EmitFTOU(MachineInstr &MI,
   Register Src = MI.getOperand(1).getReg();
   MachineFunction *MF = BB->getParent();
   MachineRegisterInfo &MRI = MF->getRegInfo();
-  const BasicBlock *LLVMBB = BB->getBasicBlock();
-
-  MachineFunction::iterator InsertPos = std::next(BB->getIterator());
-  MachineBasicBlock *AdjustMBB = MF->CreateMachineBasicBlock(LLVMBB);
-  MachineBasicBlock *JoinMBB = MF->CreateMachineBasicBlock(LLVMBB);
-  MF->insert(InsertPos, AdjustMBB);
-  MF->insert(InsertPos, JoinMBB);
-  JoinMBB->splice(JoinMBB->begin(), BB,
-                  std::next(MachineBasicBlock::iterator(MI)), BB->end());
-  JoinMBB->transferSuccessorsAndUpdatePHIs(BB);
+  SmallVector<MachineBasicBlock *, 8> Blocks = createExpansionBlocks(MI, 1);
+  MachineBasicBlock *AdjustMBB = Blocks[0], *JoinMBB = Blocks[1];
 
   BuildMI(BB, DL, TII.get(Vekt::FCMP_I32_R)).addImm(TwoTo31).addReg(Src);
   BuildMI(BB, DL, TII.get(Vekt::BLT_Lbl)).addMBB(JoinMBB);

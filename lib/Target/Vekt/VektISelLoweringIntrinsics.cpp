@@ -12,6 +12,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "MCTargetDesc/VektMCTargetDesc.h"
+#include "VektExpansionBlocks.h"
 #include "VektISelLowering.h"
 #include "VektSubtarget.h"
 #include "velmor/IR/Intrinsics.h"
@@ -396,16 +397,9 @@ VektTargetLowering::EmitCHG_PMUSR(MachineInstr &MI,
   MachineFunction *MF = BB->getParent();
   MachineRegisterInfo &MRI = MF->getRegInfo();
   const DebugLoc &DL = MI.getDebugLoc();
-  const BasicBlock *LLVMBB = BB->getBasicBlock();
-
-  MachineBasicBlock *Switch = MF->CreateMachineBasicBlock(LLVMBB);
-  MachineBasicBlock *Cont = MF->CreateMachineBasicBlock(LLVMBB);
-  MachineFunction::iterator Pos = std::next(BB->getIterator());
-  MF->insert(Pos, Switch);
-  MF->insert(Pos, Cont);
   // The continuation takes the rest of the block and its successors.
-  Cont->splice(Cont->begin(), BB, std::next(MI.getIterator()), BB->end());
-  Cont->transferSuccessorsAndUpdatePHIs(BB);
+  SmallVector<MachineBasicBlock *, 8> Blocks = createExpansionBlocks(MI, 1);
+  MachineBasicBlock *Switch = Blocks[0], *Cont = Blocks[1];
   BB->addSuccessor(Cont);
   BB->addSuccessor(Switch);
   Switch->addSuccessor(Cont);
