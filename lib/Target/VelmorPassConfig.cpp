@@ -7,6 +7,9 @@
 //===----------------------------------------------------------------------===//
 
 #include "velmor/Target/VelmorPassConfig.h"
+#include "velmor/CodeGen/DebugLocationSetter.h"
+#include "velmor/CodeGen/SelectionDAG/SwitchCaseAlignment.h"
+#include "velmor/CodeGen/SelectionDAG/SwitchLowering.h"
 #include "velmor/IR/PragmaInfoPasses.h"
 #include "velmor/Target/OptionLookup.h"
 #include "velmor/Target/TargetMachineSettings.h"
@@ -158,13 +161,20 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
     PM.add(createLowerInvokePass());
   PM.add(StandIns::unreachableBlockElimination());
   TM.addBitcodeFinalizer(PM, Fast);
+  // The stop points become the debug locations that selection carries onto
+  // the machine instructions.
+  PM.add(createDebugLocationSetterPass());
   if (printISelInput())
     PM.add(createPrintFunctionPass(errs(),
                                    "\n\n*** Final LLVM Code input to ISel ***\n"));
 
-  // Instruction selection.
+  // Instruction selection. Switches are expanded first, by cost where the
+  // target supports it; the blocks they branch to get their alignment once
+  // they are machine blocks.
+  PM.add(createSwitchLoweringPass(TM, getSwitchOptionType()));
   if (TM.addInstSelector(PM, Fast))
     return VelmorTargetMachine::Error;
+  PM.add(createSwitchCaseAlignmentPass());
   addMachineCodePrinter(PM);
 
   // Machine-level optimisation before allocation.

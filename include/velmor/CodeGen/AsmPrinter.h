@@ -42,6 +42,11 @@ class raw_ostream;
 
 namespace velmor {
 
+class SourceTrace;
+
+/// Option "source-output": interleave the C/C++ source with the assembly.
+extern bool SourceOutput;
+
 class AsmPrinter : public llvm::MachineFunctionPass {
 public:
   static char ID;
@@ -54,6 +59,8 @@ protected:
   std::unique_ptr<LabelCreator> Labels;
   llvm::StringMap<std::unique_ptr<AslFile>> AslFiles;
   std::set<const llvm::GlobalValue *> ExtWeakSymbols;
+  /// The source tracer of option "source-output"; null when it is off.
+  std::unique_ptr<SourceTrace> Trace;
 
   llvm::raw_ostream &O;
   llvm::TargetMachine &TM;

@@ -20,6 +20,9 @@ class PassManagerBase;
 
 namespace velmor {
 
+class VelmorInstrHooks;
+class VelmorRegisterHooks;
+
 class VelmorTargetMachine : public llvm::LLVMTargetMachine {
 public:
   /// What the generic order produced.
@@ -52,6 +55,10 @@ public:
   /// Whether branch folding merges tails by default.
   virtual bool getEnableTailMergeDefault() const { return true; }
 
+  /// Whether switch lowering chooses among its expansions by cost; without
+  /// it every switch becomes one chain of compares.
+  virtual bool isSupoprtedSwitchLowering() const { return false; }
+
   /// Whether the target can describe Mach-O or ELF object files.
   virtual bool hasMachOWriterInfo() const { return false; }
   virtual bool hasELFWriterInfo() const { return false; }
@@ -81,6 +88,12 @@ public:
                                   llvm::raw_pwrite_stream &Out) {
     return true;
   }
+
+  /// The system's instruction hooks of the subtarget that compiles \p F.
+  virtual const VelmorInstrHooks &getInstrHooks(const llvm::Function &F) const = 0;
+  /// The system's register hooks of the subtarget that compiles \p F.
+  virtual const VelmorRegisterHooks &
+  getRegisterHooks(const llvm::Function &F) const = 0;
 
   llvm::TargetPassConfig *
   createPassConfig(llvm::legacy::PassManagerBase &PM) override;

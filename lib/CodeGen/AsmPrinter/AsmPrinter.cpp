@@ -6,6 +6,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "velmor/CodeGen/AsmPrinter.h"
+#include "velmor/CodeGen/SourceTrace.h"
 #include "velmor/Support/ErrorHandling.h"
 
 #include "llvm/CodeGen/MachineFunction.h"
@@ -15,6 +16,7 @@
 #include "llvm/IR/InlineAsm.h"
 #include "llvm/IR/DataLayout.h"
 #include "llvm/IR/Module.h"
+#include "llvm/Support/CommandLine.h"
 #include "llvm/Support/raw_ostream.h"
 #include "llvm/Target/TargetMachine.h"
 
@@ -22,6 +24,12 @@ using namespace llvm;
 using namespace velmor;
 
 char AsmPrinter::ID = 0;
+
+bool velmor::SourceOutput;
+static cl::opt<bool, true>
+    SourceOutputOpt("source-output", cl::Hidden,
+                    cl::desc("Output C/C++ source to assembler source"),
+                    cl::location(SourceOutput), cl::init(false));
 
 AsmPrinter::AsmPrinter(raw_ostream &O, TargetMachine &TM,
                        const TargetAsmInfo *TAI, LabelCreator *LC)
@@ -55,6 +63,11 @@ bool AsmPrinter::doInitialization(Module &M) {
 
   auto *MMIWP = getAnalysisIfAvailable<MachineModuleInfoWrapperPass>();
   MMI = MMIWP ? &MMIWP->getMMI() : nullptr;
+
+  if (SourceOutput)
+    Trace = std::make_unique<SourceTrace>(TAI->SourceTraceCommentPrefix,
+                                          TAI->SourceTraceLineNumberWidth,
+                                          TAI->SourceTraceSeparator);
   return false;
 }
 
@@ -98,6 +111,7 @@ bool AsmPrinter::doFinalization(Module &M) {
 
   Mang.reset();
   MMI = nullptr;
+  Trace.reset();
   return false;
 }
 

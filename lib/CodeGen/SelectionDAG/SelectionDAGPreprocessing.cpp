@@ -4,7 +4,8 @@
 // when a token factor separates them. Masks that a zero-extending move can
 // implement: the bits that a right shift discards, or that an OR sets
 // anyway, are added to an AND's mask when that makes the mask 0xFF or
-// 0xFFFF.
+// 0xFFFF. Single-precision constants are handed to the target as their bit
+// patterns.
 //
 //===----------------------------------------------------------------------===//
 
@@ -12,6 +13,7 @@
 
 #include "velmor/Support/ErrorHandling.h"
 
+#include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/CodeGen/SelectionDAG.h"
 
@@ -229,6 +231,26 @@ void velmor::PreprocessForZeroExtension(SelectionDAG &DAG) {
     }
     if (Changed)
       DAG.RemoveDeadNodes();
+  }
+  DAG.setRoot(Root.getValue());
+}
+
+void velmor::PreprocessForConstantFP32(SelectionDAG &DAG, unsigned Opcode) {
+  HandleSDNode Root(DAG.getRoot());
+  SmallVector<SDNode *, 8> Constants;
+  for (SDNode &N : DAG.allnodes())
+    if ((N.getOpcode() == ISD::ConstantFP ||
+         N.getOpcode() == ISD::TargetConstantFP) &&
+        N.getValueType(0) == MVT::f32)
+      Constants.push_back(&N);
+  for (SDNode *N : reverse(Constants)) {
+    SDLoc DL(N);
+    APInt Bits = cast<ConstantFPSDNode>(N)->getValueAPF().bitcastToAPInt();
+    SDValue Wrapped = DAG.getNode(Opcode, DL, MVT::f32,
+                                  DAG.getConstant(Bits, DL, MVT::i32));
+    DAG.ReplaceAllUsesWith(SDValue(N, 0), Wrapped);
+    if (N->use_empty())
+      DAG.RemoveDeadNode(N);
   }
   DAG.setRoot(Root.getValue());
 }

@@ -12,8 +12,10 @@
 #include "VektSubtarget.h"
 #include "VektTargetAsmInfo.h"
 #include "VektTargetMachine.h"
+#include "velmor/CodeGen/SourceTrace.h"
 #include "velmor/IR/IRQueries.h"
 #include "velmor/Support/ErrorHandling.h"
+#include "velmor/Target/TargetMachineSettings.h"
 
 #include "llvm/IR/DataLayout.h"
 #include "llvm/IR/Module.h"
@@ -73,6 +75,8 @@ bool VektAsmPrinter::doInitialization(Module &M) {
     printCompileInfoHeader();
   Mang->setDotIsAcceptable(false);
   EmitGlobalSymbolDefinition(M);
+  if (Trace)
+    O << ";LineNo. C-SOURCE STATEMENT\n\n";
   createTextSectionAlignmentMap(M);
   return Changed;
 }
@@ -148,6 +152,8 @@ void VektAsmPrinter::EmitGlobalSymbolDefinition(Module &M) {
 }
 
 bool VektAsmPrinter::doFinalization(Module &M) {
+  if (Trace)
+    Trace->printRemainder(O);
   printStackSections(M);
   printGlobalVariableDataSections(M);
   printJumpTableSection();
@@ -558,7 +564,7 @@ void VektAsmPrinter::printSectionAddressGlobal(const GlobalVariable *GV) {
 }
 
 void VektAsmPrinter::printTopSymbolDeclarations() {
-  if (TM.isPositionIndependent())
+  if (usePID())
     O << "\t\t.glb\t__PID_TOP\n";
   else if (ST.getROMBaseRegister())
     O << "\t\t.glb\t__ROM_TOP\n";

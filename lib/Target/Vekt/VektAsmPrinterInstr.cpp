@@ -14,6 +14,8 @@
 #include "VektNumberFormat.h"
 #include "VektSubtarget.h"
 #include "VektTargetMachine.h"
+#include "velmor/CodeGen/DebugLocTuple.h"
+#include "velmor/CodeGen/SourceTrace.h"
 #include "velmor/IR/IRQueries.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
@@ -177,7 +179,9 @@ void VektAsmPrinter::emitFunctionStart(MachineFunction &MF) {
   if (InstAlign > 1)
     printInstAlignDirective(InstAlign);
   O << CurrentFnName << ":\n";
-  printStackDirective(MF.getFrameInfo().getStackSize());
+  printStackDirective(
+      MF.getFrameInfo().getStackSize() +
+      velmor::VektFrameLowering::getPushedBytesBeyondStackSize(MF));
   GlobalVariable *Info = nullptr;
   if (Pragmas.hasInterruptDirective(F, Info) && Info) {
     VektInterruptDirective Interrupt(*Info);
@@ -194,6 +198,8 @@ void VektAsmPrinter::emitFunctionStart(MachineFunction &MF) {
     AssertNames.insert("vret_tex");
   LastLine = nullptr;
   LineDirectivePrinted = false;
+  if (Trace)
+    Trace->setupForMachineFunction(MF);
 }
 
 //===----------------------------------------------------------------------===//
@@ -258,6 +264,8 @@ void VektAsmPrinter::printMachineInstruction(const MachineInstr *MI) {
 }
 
 void VektAsmPrinter::processDebugLoc(const MachineInstr *MI) {
+  if (Trace && MI->getDebugLoc())
+    Trace->print(O, getDebugLocTuple(*MF, MI->getDebugLoc()));
   if (!EnableDebugInfo)
     return;
   const DILocation *Loc = MI->getDebugLoc().get();
@@ -362,6 +370,9 @@ static std::string parseDescriptorName(StringRef Name,
   if (StringRef(Mnemonic).startswith("TAILBRA") ||
       StringRef(Mnemonic).startswith("TAILJMP"))
     Mnemonic.erase(0, 4);
+  // The branch through a register is relative to the program counter.
+  if (Name == "TAILBRA_R")
+    Mnemonic = "BRA.L";
   static const char *const ControlRegisters[] = {
       "PSW", "BPC", "BPSW", "EXTB", "FINTV", "FPSW", "INTB", "ISP",
       "USP", "PC",  "DECNT", "DEPC", "DPSW", "VL",   "VTYPE"};
@@ -647,6 +658,7 @@ void VektAsmPrinter::printInstructionText(const MachineInstr *MI) {
     case OperandToken::MemDispReg:
     case OperandToken::MemDisp8Reg:
     case OperandToken::MemRegReg:
+    case OperandToken::PicLabel:
       Needed = 2;
       break;
     default:
@@ -677,9 +689,13 @@ void VektAsmPrinter::printInstructionText(const MachineInstr *MI) {
       break;
     }
     case OperandToken::PicLabel:
-      if (!MI->getOperand(OpNo).isImm())
+      // A symbol's distance from an instruction label: the symbol, then
+      // the label of the number that follows it.
+      if (!MI->getOperand(OpNo + 1).isImm())
         VELMOR_INTERNAL_ERROR("This is not an immediate operand!");
-      printLabelAllocatedToInstruction(MI->getOperand(OpNo).getImm());
+      printOperand(MI, OpNo);
+      O << '-';
+      printLabelAllocatedToInstruction(MI->getOperand(OpNo + 1).getImm());
       break;
     case OperandToken::MemReg:
     case OperandToken::MemPostInc:

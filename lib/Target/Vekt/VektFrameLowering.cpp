@@ -5,6 +5,7 @@
 #include "VektInstrInfo.h"
 #include "VektMachineFunctionInfo.h"
 #include "VektSubtarget.h"
+#include "VektTemporarilyAnguRegOperandAdder.h"
 #include "VektUtils.h"
 
 #include "velmor/IR/StackProtectorDirective.h"
@@ -181,11 +182,12 @@ bool isSpecialSaved(unsigned Reg) {
   }
 }
 
-/// The address of the Angu unit's status register: its offset in the
-/// unit's register map from the map's base address.
+/// The address of the Angu unit's status register: the base address of
+/// the unit's register map plus the offset of DTSR0.
 int64_t anguStatusAddress(const velmor::VektSubtarget &ST) {
-  const unsigned StatusRegisterOffset = 48;
-  return int64_t(ST.getAnguRegistersBaseAddress()) + StatusRegisterOffset;
+  const velmor::AnguRegisterInfo &Map = ST.getAnguRegisterInfo();
+  return int64_t(Map.getBaseAddress() +
+                 Map.getOffset(velmor::AnguRegisterInfo::DTSR0));
 }
 
 void requireEntryLiveIn(MachineBasicBlock &Entry, unsigned Reg) {
@@ -578,13 +580,14 @@ MachineBasicBlock &emitStackProtectorCheck(const FrameContext &C,
 }
 
 /// Whether a handler that saves the Angu status must save it: when it
-/// calls out, the callee may use the unit.
-bool needsAnguStatusSave(const MachineFunction &MF) {
-  for (const MachineBasicBlock &MBB : MF)
-    for (const MachineInstr &MI : MBB)
-      if (MI.isCall())
-        return true;
-  return false;
+/// calls out, since the callee may use the unit, or when it accesses the
+/// unit's data registers itself.
+bool needsAnguStatusSave(MachineFunction &MF, const velmor::VektSubtarget &ST) {
+  std::vector<velmor::VektTemporarilyAnguRegOperandAdder::AnguAccessEntry>
+      Accesses;
+  bool HasCall = velmor::VektTemporarilyAnguRegOperandAdder::collectAnguAccess(
+      MF, ST.getAnguRegisterInfo(), Accesses);
+  return HasCall || !Accesses.empty();
 }
 
 } // end anonymous namespace
@@ -616,7 +619,7 @@ void velmor::VektFrameLowering::determineCalleeSaves(MachineFunction &MF,
     }
   }
   // The Angu status save borrows three consecutive general registers.
-  if (ID && ID->saveAnguStatus() && needsAnguStatusSave(MF)) {
+  if (ID && ID->saveAnguStatus() && needsAnguStatusSave(MF, C.ST)) {
     SavedRegs.set(VK::DTSRX);
     for (unsigned T : C.RI.getTemporaryRegistersForSaveOrRestore(MF, 3))
       SavedRegs.set(T);
@@ -649,6 +652,17 @@ bool velmor::VektFrameLowering::restoreCalleeSavedRegisters(
     MachineBasicBlock &, MachineBasicBlock::iterator,
     MutableArrayRef<CalleeSavedInfo>, const TargetRegisterInfo *) const {
   return true;
+}
+
+uint64_t velmor::VektFrameLowering::getPushedBytesBeyondStackSize(
+    const MachineFunction &MF) {
+  const MachineFrameInfo &MFI = MF.getFrameInfo();
+  if (!MFI.isCalleeSavedInfoValid())
+    return 0;
+  for (const CalleeSavedInfo &I : MFI.getCalleeSavedInfo())
+    if (I.getReg() == VK::DTSRX)
+      return velmor::OptimizeLevel == velmor::OptLevel::Speed ? 4 : 8;
+  return 0;
 }
 
 void velmor::VektFrameLowering::emitPrologue(MachineFunction &MF,

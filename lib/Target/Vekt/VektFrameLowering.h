@@ -64,6 +64,12 @@ public:
                                 llvm::MachineBasicBlock &MBB,
                                 llvm::MachineBasicBlock::iterator I)
       const override;
+  /// The bytes the prologue pushes beyond the frame's stack size: the
+  /// Angu status area exceeds the 4-byte slot the frame records for DTSRX
+  /// by 8 bytes, or by 4 at optimisation level 3, where the status
+  /// address is not saved. The stack pointer alone carries the excess.
+  static uint64_t
+  getPushedBytesBeyondStackSize(const llvm::MachineFunction &MF);
   /// Frame objects are addressed from the frame register after the
   /// prologue.
   llvm::StackOffset getFrameIndexReference(const llvm::MachineFunction &MF,

@@ -16,6 +16,7 @@
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/MapFile.h"
 #include "velmor/Support/MapFileOption.h"
+#include "velmor/Target/TargetMachineSettings.h"
 
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/Module.h"
@@ -53,7 +54,12 @@ void VektGlobalVariableMapForTopSymbolRelativeAccess::initialize(
 void VektGlobalVariableMapForTopSymbolRelativeAccess::createTopSymbolAddressMap(
     const VektSubtarget &ST) {
   uint32_t Address;
-  if (ST.getROMBaseRegister() && getTopSymbolAddress(ROM_TOP_SYMBOL, Address))
+  // Constant data lies in the position-independent data area under -pid;
+  // without its top symbol's address the ROM area's is tried.
+  if (usePID() && getTopSymbolAddress(PID_TOP_SYMBOL, Address))
+    TopSymbolAddresses[PID_TOP_SYMBOL] = Address;
+  else if (ST.getROMBaseRegister() &&
+           getTopSymbolAddress(ROM_TOP_SYMBOL, Address))
     TopSymbolAddresses[ROM_TOP_SYMBOL] = Address;
   if (ST.getRAMBaseRegister() && getTopSymbolAddress(RAM_TOP_SYMBOL, Address))
     TopSymbolAddresses[RAM_TOP_SYMBOL] = Address;
@@ -102,7 +108,8 @@ bool VektGlobalVariableMapForTopSymbolRelativeAccess::
   const char *Top;
   switch (SI->getSectionType(GV)) {
   case SectionInfo::ConstantSection:
-    Top = ROM_TOP_SYMBOL;
+    Top = TopSymbolAddresses.count(PID_TOP_SYMBOL) ? PID_TOP_SYMBOL
+                                                    : ROM_TOP_SYMBOL;
     break;
   case SectionInfo::BssSection:
   case SectionInfo::DataSection:

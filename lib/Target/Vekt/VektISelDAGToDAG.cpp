@@ -19,6 +19,7 @@
 #include "VektSubtarget.h"
 #include "VektTargetMachine.h"
 #include "velmor/Bitcode/DialectMap.h"
+#include "velmor/CodeGen/SelectionDAG/ImmediateAddressSelection.h"
 #include "velmor/CodeGen/SelectionDAG/SelectionDAGPreprocessing.h"
 #include "velmor/Quorvane/ImmediateRange.h"
 #include "velmor/Support/ErrorHandling.h"
@@ -48,6 +49,8 @@ class VektDAGToDAGISel : public SelectionDAGISel {
   /// relative to the base registers that hold those tops.
   VektGlobalVariableMapForTopSymbolRelativeAccess TopSymbolMap;
   VektRegisterBasedRelativeAccessSelection RelativeAccess;
+  /// The bases chosen for the current function's fixed addresses.
+  ImmediateAddressSelection ImmediateAddresses;
 
   /// The selector and the node being selected, for the failure report.
   static VektDAGToDAGISel *Current;
@@ -58,7 +61,8 @@ public:
       : SelectionDAGISel(TM), Subtarget(TM.getSubtargetImpl()),
         Lowering(TM.getVektTargetLowering()),
         Sections(!TM.createDataLayout().isLittleEndian()),
-        TopSymbolMap(LoadedMapFile) {}
+        TopSymbolMap(LoadedMapFile),
+        ImmediateAddresses(Lowering, *Subtarget->getInstrInfo(), Lowering) {}
 
   bool doInitialization(Module &M) override;
   bool doFinalization(Module &M) override;
@@ -67,6 +71,7 @@ public:
     return "Vekt DAG to DAG Instruction Selection";
   }
 
+  bool runOnMachineFunction(MachineFunction &MF) override;
   void PreprocessISelDAG() override;
   void PostprocessISelDAG() override;
   void Select(SDNode *N) override;
@@ -251,9 +256,18 @@ bool VektDAGToDAGISel::doFinalization(Module &M) {
   return SelectionDAGISel::doFinalization(M);
 }
 
+bool VektDAGToDAGISel::runOnMachineFunction(MachineFunction &MF) {
+  // The bases of fixed addresses are chosen before any block is built.
+  ImmediateAddresses.selectBaseAndOffsetForImmediateAddress(MF.getFunction());
+  bool Changed = SelectionDAGISel::runOnMachineFunction(MF);
+  ImmediateAddresses.clear();
+  return Changed;
+}
+
 void VektDAGToDAGISel::PreprocessISelDAG() {
   Current = this;
   install_fatal_error_handler(reportCannotSelect);
+  ImmediateAddresses.lowerImmediateAddresses(*CurDAG);
   PreprocessForBitOperationSelection(*CurDAG);
   PreprocessForZeroExtension(*CurDAG);
   if (Subtarget->getISAVersion() > 2)

@@ -13,11 +13,14 @@
 #include "VektLinkTimeConstant.h"
 #include "VektRegisterBasedRelativeAccessSelection.h"
 #include "VektMachineFunctionInfo.h"
+#include "VektPragmaDirective.h"
 #include "VektSubtarget.h"
 #include "velmor/CodeGen/SelectionDAG/DAGCombinerChanges.h"
+#include "velmor/CodeGen/SelectionDAG/SwitchLowering.h"
 #include "velmor/Quorvane/ImmediateRange.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
+#include "velmor/Target/TargetMachineSettings.h"
 
 #include "llvm/CodeGen/MachineFrameInfo.h"
 #include "llvm/CodeGen/MachineFunction.h"
@@ -102,11 +105,14 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
                       ISD::MULHU, ISD::MULHS, ISD::UMUL_LOHI, ISD::SMUL_LOHI,
                       ISD::CTTZ, ISD::CTLZ, ISD::CTPOP, ISD::SHL_PARTS,
                       ISD::SRA_PARTS, ISD::SRL_PARTS, ISD::DYNAMIC_STACKALLOC,
-                      ISD::ADDC, ISD::ADDE, ISD::SUBC, ISD::SUBE, ISD::UADDO,
-                      ISD::USUBO, ISD::SADDO, ISD::SSUBO, ISD::UMULO,
+                      ISD::UADDO, ISD::USUBO, ISD::SADDO, ISD::SSUBO, ISD::UMULO,
                       ISD::SMULO, ISD::ADDCARRY, ISD::SUBCARRY, ISD::UMIN,
                       ISD::UMAX, ISD::ABS, ISD::SELECT_CC, ISD::BR_CC})
     setOperationAction(Op, MVT::i32, Expand);
+  // A 64-bit addition or subtraction is split into a word operation that
+  // leaves the carry in the flags and an ADC or SBB of the high words.
+  for (unsigned Op : {ISD::ADDC, ISD::ADDE, ISD::SUBC, ISD::SUBE})
+    setOperationAction(Op, MVT::i32, Legal);
   setOperationAction(ISD::SMIN, MVT::i32, Legal);
   setOperationAction(ISD::SMAX, MVT::i32, Legal);
   // Extended multiplies are EMUL and EMULU.
@@ -123,8 +129,11 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
     setOperationAction(ISD::BR_CC, MVT::f32, Expand);
     for (unsigned Op : {ISD::FREM, ISD::FSIN, ISD::FCOS, ISD::FPOWI,
                         ISD::FPOW, ISD::FCOPYSIGN, ISD::FMA, ISD::FNEG,
-                        ISD::FABS, ISD::FSQRT})
+                        ISD::FABS})
       setOperationAction(Op, MVT::f32, Expand);
+    // FSQRT exists from the second instruction-set version on.
+    if (ST.getISAVersion() < 2)
+      setOperationAction(ISD::FSQRT, MVT::f32, Expand);
   }
   if (ST.has64BitFPU()) {
     setOperationAction(ISD::SELECT, MVT::f64, Custom);
@@ -149,8 +158,13 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
   setTargetDAGCombine(ISD::SETCC);
   // A conditional branch on a constant is resolved before legalisation.
   setTargetDAGCombine(ISD::BRCOND);
-  // The switch expansion decides per switch whether it becomes one table
-  // (isSuitableForJumpTable answers for the switches it marked).
+  // The string-copy intrinsic is expanded before the types are legalised.
+  setTargetDAGCombine(ISD::INTRINSIC_VOID);
+  // Combine blockers are in place before the first combine looks.
+  setTargetDAGCombine(ISD::INTRINSIC_WO_CHAIN);
+  setTargetDAGCombine(ISD::INTRINSIC_W_CHAIN);
+  // Switch lowering decides per switch whether it becomes one table
+  // (isSuitableForJumpTable answers for the switches it left as tables).
   setOperationAction(ISD::BR_JT, MVT::Other, Custom);
   setMinimumJumpTableEntries(2);
   for (unsigned Op : {ISD::STACKSAVE, ISD::STACKRESTORE, ISD::VAARG,
@@ -159,6 +173,7 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
   setOperationAction(ISD::VASTART, MVT::Other, Custom);
 
   setQuorvaneLibcallName();
+  setTargetDAGCombine(ISD::FPOWI);
   setMinFunctionAlignment(Align(1));
   computeRegisterProperties(ST.getRegisterInfo());
 
@@ -216,8 +231,9 @@ void VektTargetLowering::setQuorvaneLibcallName() {
       {RTLIB::OLT_F32, nullptr},         {RTLIB::OLT_F64, nullptr},
       {RTLIB::OLE_F32, nullptr},         {RTLIB::OLE_F64, nullptr},
       {RTLIB::POWI_F32, nullptr},        {RTLIB::POWI_F64, nullptr},
-      {RTLIB::SQRT_F32, nullptr},        {RTLIB::SQRT_F64, nullptr},
   };
+  // The square roots keep the C library's "sqrtf" and "sqrt": a square root
+  // without FSQRT or DSQRT has no other routine to call.
   for (const auto &N : Names)
     setLibcallName(N.Call, N.Name);
   for (RTLIB::Libcall C : {RTLIB::OEQ_F32, RTLIB::OEQ_F64, RTLIB::UNE_F32,
@@ -249,7 +265,8 @@ const char *VektTargetLowering::getTargetNodeName(unsigned Opcode) const {
       "VektISD::SUNTIL_B",    "VektISD::SWMOV",         "VektISD::TAILCALL",
       "VektISD::TAILCALL_PIC", "VektISD::TC_RETURN",    "VektISD::TC_RETURN_W",
       "VektISD::TC_RETURN_L", "VektISD::TC_RETURN_PIC", "VektISD::TST",
-      "VektISD::WRAPPER"};
+      "VektISD::WRAPPER",     "VektISD::LOAD_PC",
+      "VektISD::ABSOLUTE_ADDR_IN_PIC", "VektISD::RELATIVE_ADDR_IN_PIC"};
   static_assert(sizeof(Names) / sizeof(Names[0]) ==
                     VektISD::LAST_NUMBER - VektISD::FIRST_NUMBER,
                 "one name per Vekt node");
@@ -674,8 +691,7 @@ SDValue VektTargetLowering::LowerCall(CallLoweringInfo &CLI,
     Ops.push_back(Glue);
   if (CLI.IsTailCall)
     return LowerTailCallJump(Ops, DL, DAG);
-  Chain = DAG.getNode(VektISD::CALL, DL, DAG.getVTList(MVT::Other, MVT::Glue),
-                      Ops);
+  Chain = LowerCallNode(Ops, DL, DAG);
   Glue = Chain.getValue(1);
   Chain = DAG.getCALLSEQ_END(Chain, DAG.getIntPtrConstant(AreaSize, DL, true),
                              DAG.getIntPtrConstant(0, DL, true), Glue, DL);
@@ -1296,14 +1312,6 @@ static cl::opt<unsigned> SwitchExpandWeight(
     cl::desc("Percentage of the case value range that the cases must fill "
              "before a switch is costed as a table"));
 
-/// The metadata kind by which the switch expansion marks a switch that is to
-/// become one jump table.
-static const char *const SwitchTableMark = "velmor.switch.table";
-
-void VektTargetLowering::markForJumpTable(SwitchInst &SI) {
-  SI.setMetadata(SwitchTableMark, MDNode::get(SI.getContext(), {}));
-}
-
 bool VektTargetLowering::isIfThenExpandPreferred(const SwitchInst &SI,
                                                  uint64_t Range) const {
   uint32_t NumCases = SI.getNumCases();
@@ -1319,10 +1327,12 @@ bool VektTargetLowering::isSuitableForJumpTable(const SwitchInst *SI,
                                                 uint64_t Range,
                                                 ProfileSummaryInfo *,
                                                 BlockFrequencyInfo *) const {
-  // Only the whole range of a marked switch becomes a table; no part of
-  // any switch does.
-  return SI && SI->getMetadata(SwitchTableMark) &&
-         NumCases == SI->getNumCases();
+  return SwitchLowering::isWholeSwitchJumpTable(SI, NumCases);
+}
+
+unsigned VektTargetLowering::getSwitchCaseAlignment(const Function &F) const {
+  VektPragmaDirectiveBase Pragmas;
+  return unsigned(Pragmas.getInstAlignDirective(F));
 }
 
 // BR_JT(chain, table, index) becomes the fetch of the entry, relative to the
@@ -1346,6 +1356,14 @@ SDValue VektTargetLowering::LowerBR_JT(SDValue Op, SelectionDAG &DAG) const {
   SDValue L1 = Label(First);
   SDValue L2 = Label(First + 1);
   SDValue Address = DAG.getNode(VektISD::WRAPPER, DL, MVT::i32, L1);
+  // The table lies in the position-independent data area under -pid.
+  if (usePID())
+    Address = DAG.getNode(
+        VektISD::WRAPPER, DL, MVT::i32,
+        DAG.getTargetConstant(
+            VektLinkTimeConstant(VektLinkTimeConstant::PIDTop, true, 0, First)
+                .pack(),
+            DL, MVT::i64));
   SDValue Entry =
       DAG.getNode(VektISD::SWMOV, DL, MVT::i32, Address, L1, Op.getOperand(2));
   return DAG.getNode(VektISD::BR_JT, DL, MVT::Other, Op.getOperand(0), Entry,

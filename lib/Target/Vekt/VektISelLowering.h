@@ -10,12 +10,15 @@
 #define VELMOR_TARGET_VEKT_VEKTISELLOWERING_H
 
 #include "VektInstrInfo.h"
+#include "velmor/CodeGen/SelectionDAG/ImmediateAddressLoweringHooks.h"
+#include "velmor/CodeGen/SelectionDAG/SwitchLoweringHooks.h"
 
 #include "llvm/CodeGen/ISDOpcodes.h"
 #include "llvm/CodeGen/TargetLowering.h"
 
 namespace llvm {
 class Function;
+class GlobalValue;
 } // namespace llvm
 
 namespace velmor {
@@ -88,7 +91,16 @@ enum NodeType : unsigned {
   TC_RETURN_PIC,
   TST,
   WRAPPER,
-  LAST_NUMBER = WRAPPER
+  /// The program counter at the instruction label numbered by the operand.
+  LOAD_PC,
+  /// The absolute address of a global in position-independent code: the
+  /// global relative to an instruction label (operand 1), added to the
+  /// LOAD_PC value of that label (operand 2).
+  ABSOLUTE_ADDR_IN_PIC,
+  /// A callee's address relative to the instruction label numbered by
+  /// operand 1.
+  RELATIVE_ADDR_IN_PIC,
+  LAST_NUMBER = RELATIVE_ADDR_IN_PIC
 };
 } // namespace VektISD
 
@@ -99,7 +111,9 @@ bool isTailCallHazard(const llvm::Function &Callee);
 
 class VektRegisterBasedRelativeAccessSelection;
 
-class VektTargetLowering : public llvm::TargetLowering {
+class VektTargetLowering : public llvm::TargetLowering,
+                           public SwitchLoweringHooks,
+                           public ImmediateAddressLoweringHooks {
   const VektSubtarget &Subtarget;
   /// The selector's relative-access selection while a selector runs.
   const VektRegisterBasedRelativeAccessSelection *RelativeAccess = nullptr;
@@ -210,6 +224,23 @@ public:
                                   const llvm::SDLoc &DL,
                                   llvm::SelectionDAG &DAG) const;
 
+  /// Whether a call of \p Callee goes through its distance from a label
+  /// of the call: position-independent code without a limit on the branch
+  /// distance, and a callee known by its symbol.
+  static bool isPICCall(llvm::SDValue Callee, const llvm::TargetMachine &TM);
+  /// The call node for \p Ops (chain, callee, argument registers, glue):
+  /// CALL, or under isPICCall CALL_PIC with the callee relative to a new
+  /// instruction label, which follows the callee in \p Ops.
+  llvm::SDValue LowerCallNode(llvm::SmallVectorImpl<llvm::SDValue> &Ops,
+                              const llvm::SDLoc &DL,
+                              llvm::SelectionDAG &DAG) const;
+  /// The absolute address of function \p GV in position-independent code:
+  /// the program counter read at a new instruction label plus the
+  /// function's distance from that label.
+  static llvm::SDValue getAbsoluteAddressInPIC(llvm::SelectionDAG &DAG,
+                                               const llvm::GlobalValue &GV,
+                                               const llvm::SDLoc &DL);
+
   /// The address of the outgoing argument slot \p Offset bytes above the
   /// stack pointer.
   llvm::SDValue getCallFrameSlot(llvm::SDValue Chain, const llvm::SDLoc &DL,
@@ -231,16 +262,24 @@ public:
   /// model: one case, a range beyond 31 bits, or cases filling less than the
   /// -vekt-switch-expand-weight percentage of the range.
   bool isIfThenExpandPreferred(const llvm::SwitchInst &SI,
-                               uint64_t Range) const;
+                               uint64_t Range) const override;
   /// Vekt can always branch through a table.
-  bool isPossibleJumpTable(const llvm::SwitchInst &, uint64_t) const {
+  bool isPossibleJumpTable(const llvm::SwitchInst &, uint64_t) const override {
     return true;
   }
-  /// Makes the selection DAG lower \p SI as one table over its whole range.
-  static void markForJumpTable(llvm::SwitchInst &SI);
+  /// The alignment that the function's instalign pragma asks for.
+  unsigned getSwitchCaseAlignment(const llvm::Function &F) const override;
+  /// Only the whole range of a switch that switch lowering left as a table
+  /// becomes a table.
   bool isSuitableForJumpTable(const llvm::SwitchInst *SI, uint64_t NumCases,
                               uint64_t Range, llvm::ProfileSummaryInfo *PSI,
                               llvm::BlockFrequencyInfo *BFI) const override;
+
+  /// The base of a group of fixed addresses is moved into a register as an
+  /// address is: under WRAPPER.
+  unsigned getImmediateWrapperOpcode() const override {
+    return VektISD::WRAPPER;
+  }
 
 private:
   /// Replaces the generic runtime-library names by the Vekt routines.
@@ -261,6 +300,15 @@ private:
                                   llvm::SelectionDAG &DAG) const;
   llvm::SDValue combineSoftFloatSETCC(llvm::SDNode *N,
                                      llvm::SelectionDAG &DAG) const;
+  /// The combine blocker for a call of a combine-blocker intrinsic.
+  llvm::SDValue combineCombineBlockerIntrinsic(llvm::SDNode *N,
+                                               DAGCombinerInfo &DCI) const;
+  /// The target's string copy for a call of the string-copy intrinsic.
+  llvm::SDValue combineStrcpyIntrinsic(llvm::SDNode *N,
+                                       DAGCombinerInfo &DCI) const;
+  /// An integer power of a type without registers as pow.
+  llvm::SDValue combinePowerToInteger(llvm::SDNode *N,
+                                      llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerUINT_TO_FP(llvm::SDValue Op,
                                 llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerSELECT(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
@@ -358,6 +406,9 @@ private:
   /// Clears the zero-count flag of STRNCMP_A, SMOVU_A or SMOVU_N when the
   /// count has a bit known to be one: the expansion skips its zero test.
   llvm::SDValue combineZeroCountFlag(llvm::SDNode *N,
+                                     llvm::SelectionDAG &DAG) const;
+  /// memcmp, a call of the C library's memcmp; a constant length 0 gives 0.
+  llvm::SDValue LowerIntrinsicMEMCMP(llvm::SDValue Op,
                                      llvm::SelectionDAG &DAG) const;
   /// strcmp (\p Count all ones) and strncmp.
   llvm::SDValue LowerIntrinsicSTRXCMP(llvm::SDValue Op, llvm::SDValue Count,

@@ -99,6 +99,20 @@ SDValue VektTargetLowering::LowerBIT_CONVERT(SDValue Op,
   return DAG.getNode(VektISD::DSET, DL, MVT::f64, Lo, Hi);
 }
 
+// No routine raises a value in integer registers (a double without the
+// 64-bit FPU, a float without the FPU) to an integer power, and softening
+// knows no other way: it becomes pow of the exponent converted to the same
+// type, which softens into the pow routine.
+SDValue VektTargetLowering::combinePowerToInteger(SDNode *N,
+                                                  SelectionDAG &DAG) const {
+  EVT VT = N->getValueType(0);
+  if (isTypeLegal(VT))
+    return SDValue();
+  SDLoc DL(N);
+  SDValue Exponent = DAG.getNode(ISD::SINT_TO_FP, DL, VT, N->getOperand(1));
+  return DAG.getNode(ISD::FPOW, DL, VT, N->getOperand(0), Exponent);
+}
+
 // i64 from f64: the pair of the low and the high word. Other nodes get
 // the generic expansion.
 void VektTargetLowering::ReplaceNodeResults(SDNode *N,

@@ -39,6 +39,13 @@ SDValue VektTargetLowering::PerformDAGCombine(SDNode *N,
     return combineConstantBranch(N, DCI);
   if (N->getOpcode() == ISD::SETCC)
     return combineSoftFloatSETCC(N, DCI.DAG);
+  if (N->getOpcode() == ISD::INTRINSIC_VOID)
+    return combineStrcpyIntrinsic(N, DCI);
+  if (N->getOpcode() == ISD::INTRINSIC_WO_CHAIN ||
+      N->getOpcode() == ISD::INTRINSIC_W_CHAIN)
+    return combineCombineBlockerIntrinsic(N, DCI);
+  if (N->getOpcode() == ISD::FPOWI)
+    return combinePowerToInteger(N, DCI.DAG);
   if (N->getOpcode() == VektISD::DGETLO || N->getOpcode() == VektISD::DGETHI)
     return combineDoubleWord(N, DCI.DAG);
   if (N->getOpcode() == VektISD::STRNCMP_A ||

@@ -15,6 +15,7 @@
 #include "VektExpansionBlocks.h"
 #include "VektISelLowering.h"
 #include "VektSubtarget.h"
+#include "velmor/CodeGen/SelectionDAG/SelectionDAGAdditions.h"
 #include "velmor/IR/Intrinsics.h"
 #include "velmor/Support/ErrorHandling.h"
 
@@ -109,6 +110,41 @@ void VektTargetLowering::computeKnownBitsForTargetNode(
   }
 }
 
+// The string copy is expanded while the types are still the IR's: the
+// expansion may load and store halfwords. The node does not know the IR
+// pointers, so the expansion gets no alias information.
+SDValue
+VektTargetLowering::combineStrcpyIntrinsic(SDNode *N,
+                                           DAGCombinerInfo &DCI) const {
+  if (!DCI.isBeforeLegalize() ||
+      catalogueID(SDValue(N, 0), 1) != velmor::Intrinsic::strcpy)
+    return SDValue();
+  return getStrcpy(DCI.DAG, N->getOperand(0), SDLoc(N), N->getOperand(2),
+                   N->getOperand(3), nullptr, 0, nullptr, 0);
+}
+
+// A blocked value is hidden from the combines from the first on, under the
+// wrapper that immediate bases use as well.
+SDValue
+VektTargetLowering::combineCombineBlockerIntrinsic(SDNode *N,
+                                                   DAGCombinerInfo &DCI) const {
+  // Declared without attributes, the intrinsic has a chain to pass on.
+  bool HasChain = N->getOpcode() == ISD::INTRINSIC_W_CHAIN;
+  switch (catalogueID(SDValue(N, 0), HasChain)) {
+  case velmor::Intrinsic::velmor_combine_blocker_i8:
+  case velmor::Intrinsic::velmor_combine_blocker_i16:
+  case velmor::Intrinsic::velmor_combine_blocker_i32:
+    break;
+  default:
+    return SDValue();
+  }
+  SDValue Blocked = getCombineBlocker(DCI.DAG, getImmediateWrapperOpcode(),
+                                      N->getOperand(HasChain + 1));
+  if (!HasChain)
+    return Blocked;
+  return DCI.CombineTo(N, Blocked, N->getOperand(0));
+}
+
 SDValue VektTargetLowering::LowerINTRINSIC_VOID(SDValue Op,
                                                 SelectionDAG &DAG) const {
   switch (catalogueID(Op, 1)) {
@@ -158,6 +194,8 @@ SDValue VektTargetLowering::LowerINTRINSIC_W_CHAIN(SDValue Op,
         Op, DAG.getConstant(0xFFFFFFFF, SDLoc(Op), MVT::i32), DAG);
   case velmor::Intrinsic::strncmp_i32:
     return LowerIntrinsicSTRXCMP(Op, Op.getOperand(4), DAG);
+  case velmor::Intrinsic::memcmp_i32:
+    return LowerIntrinsicMEMCMP(Op, DAG);
   case velmor::Intrinsic::vekt_max:
   case velmor::Intrinsic::vekt_min: {
     // Declared without being free of side effects: the chain passes through.

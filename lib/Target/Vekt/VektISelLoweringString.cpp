@@ -21,6 +21,8 @@
 #include "llvm/CodeGen/MachineRegisterInfo.h"
 #include "llvm/CodeGen/SelectionDAG.h"
 #include "llvm/CodeGen/TargetInstrInfo.h"
+#include "llvm/IR/DataLayout.h"
+#include "llvm/IR/DerivedTypes.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/KnownBits.h"
 
@@ -298,6 +300,34 @@ SDValue VektTargetLowering::LowerIntrinsicSTRXCMP(SDValue Op, SDValue Count,
   SDValue Compare = DAG.getNode(
       VektISD::STRNCMP, DL, DAG.getVTList(MVT::i32, MVT::Other), Chain, Glue);
   return DAG.getMergeValues({Compare, Compare.getValue(1)}, DL);
+}
+
+// No string instruction compares two blocks byte for byte past a zero
+// byte, so memcmp is the C library's.
+SDValue VektTargetLowering::LowerIntrinsicMEMCMP(SDValue Op,
+                                                 SelectionDAG &DAG) const {
+  SDLoc DL(Op);
+  SDValue Length = Op.getOperand(4);
+  if (auto *C = dyn_cast<ConstantSDNode>(Length))
+    if (C->isZero())
+      return DAG.getMergeValues(
+          {DAG.getConstant(0, DL, MVT::i32), Op.getOperand(0)}, DL);
+  LLVMContext &Context = *DAG.getContext();
+  const DataLayout &Layout = DAG.getDataLayout();
+  ArgListTy Args;
+  for (unsigned I = 2; I != 5; ++I) {
+    ArgListEntry Arg;
+    Arg.Node = Op.getOperand(I);
+    Arg.Ty = I == 4 ? Layout.getIntPtrType(Context)
+                    : static_cast<Type *>(Type::getInt8PtrTy(Context));
+    Args.push_back(Arg);
+  }
+  CallLoweringInfo CLI(DAG);
+  CLI.setDebugLoc(DL).setChain(Op.getOperand(0)).setLibCallee(
+      CallingConv::C, Type::getInt32Ty(Context),
+      DAG.getExternalSymbol("memcmp", getPointerTy(Layout)), std::move(Args));
+  std::pair<SDValue, SDValue> Call = LowerCallTo(CLI);
+  return DAG.getMergeValues({Call.first, Call.second}, DL);
 }
 
 // STRNCMP_A has the count as an operand; the copies take it from the last

@@ -8,6 +8,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "VektISelLowering.h"
+#include "VektMachineFunctionInfo.h"
 #include "VektPragmaDirective.h"
 #include "VektUtils.h"
 #include "velmor/Target/TargetMachineSettings.h"
@@ -46,10 +47,6 @@ bool VektTargetLowering::isEligibleForTailCall(const CallLoweringInfo &CLI,
   auto *G = dyn_cast<GlobalAddressSDNode>(CLI.Callee);
   if (!G)
     return false;
-  // Position-independent calls take the distance from a label of their own,
-  // which these jumps do not have: such a call stays a call.
-  if (isPositionIndependent())
-    return false;
   const auto *Callee = dyn_cast<Function>(G->getGlobal());
   const Function &Caller = CLI.DAG.getMachineFunction().getFunction();
   if (!Callee || Callee->getCallingConv() != Caller.getCallingConv() ||
@@ -68,6 +65,17 @@ bool VektTargetLowering::isEligibleForTailCall(const CallLoweringInfo &CLI,
 SDValue VektTargetLowering::LowerTailCallJump(ArrayRef<SDValue> Ops,
                                               const SDLoc &DL,
                                               SelectionDAG &DAG) const {
+  // Without a distance limit, position-independent code branches through
+  // the callee's distance from a label on the branch.
+  if (isPICCall(Ops[1], getTargetMachine())) {
+    auto *FuncInfo =
+        DAG.getMachineFunction().getInfo<VektMachineFunctionInfo>();
+    SmallVector<SDValue, 8> PICOps(Ops.begin(), Ops.end());
+    PICOps.insert(PICOps.begin() + 2,
+                  DAG.getTargetConstant(FuncInfo->allocateInstrLabels(1), DL,
+                                        MVT::i32));
+    return DAG.getNode(VektISD::TC_RETURN_PIC, DL, MVT::Other, PICOps);
+  }
   unsigned Opc;
   switch (Vekt::getMaxBranchOffset()) {
   case MaxBranchOffsetInBits::Within16Bits:

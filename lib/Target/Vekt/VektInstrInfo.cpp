@@ -4,6 +4,7 @@
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "VektSubtarget.h"
 #include "velmor/Support/ErrorHandling.h"
+#include "velmor/Target/TargetMachineSettings.h"
 
 #include "llvm/ADT/StringMap.h"
 #include "llvm/CodeGen/MachineFrameInfo.h"
@@ -721,8 +722,11 @@ void VektInstrInfo::getCostOfJumpTable(const Function &, unsigned long Entries,
 
 void VektInstrInfo::getCostOfSwitchInst(const Function &,
                                         CostPair &Cost) const {
-  // Loading the table address, then the indexed branch.
-  uint64_t Load = get(velmor::Vekt::MOV_L_I32_R).getSize();
+  // Loading the table address, then the indexed branch. Position-independent
+  // data limited to 16 bits adds the table's offset to the PID register.
+  uint64_t Load = usePID() && maxConstSectionsSizeIs16bit()
+                      ? get(velmor::Vekt::ADD_S24_R_R).getSize()
+                      : get(velmor::Vekt::MOV_L_I32_R).getSize();
   CostPair Branch;
   getCostOfBranchInst(true, Branch);
   Cost = {Load + Branch.first + 3, Branch.second + 2};

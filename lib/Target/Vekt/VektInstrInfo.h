@@ -4,6 +4,7 @@
 #define VELMOR_TARGET_VEKT_VEKTINSTRINFO_H
 
 #include "VektRegisterInfo.h"
+#include "velmor/Target/VelmorInstrHooks.h"
 
 #include "llvm/ADT/APInt.h"
 #include "llvm/ADT/DenseMap.h"
@@ -44,12 +45,6 @@ enum CondCode {
 /// How the frame-index operand of one memory form is resolved once the frame
 /// is laid out: the forms with a 16-bit, an 8-bit and no displacement (0 when
 /// the form does not exist) and the displacement scale.
-/// A post-increment form of a load and its increment in bytes.
-struct PostIndexedLoadInfo {
-  unsigned Opcode;
-  unsigned Increment;
-};
-
 struct VektFrameIndexResolutionInfo {
   unsigned Opcode16 = 0;
   unsigned Opcode8 = 0;
@@ -63,7 +58,8 @@ struct VektFrameIndexResolutionInfo {
   bool isCombinable(int64_t D) const { return opcode(D) != 0; }
 };
 
-class VektInstrInfo : public llvm::VektGenInstrInfo {
+class VektInstrInfo : public llvm::VektGenInstrInfo,
+                      public VelmorInstrHooks {
   VektRegisterInfo RI;
   const VektSubtarget &Subtarget;
   llvm::DenseMap<unsigned, VektFrameIndexResolutionInfo> FrameIndexResolution;
@@ -138,51 +134,49 @@ public:
   /// \name Sizes and costs asked by the size-aware optimisations.
   /// A cost is a pair (code size in bytes, execution cycles).
   /// @{
-  using CostPair = std::pair<uint64_t, uint64_t>;
-
-  unsigned getMoveInstrSize() const;
+  unsigned getMoveInstrSize() const override;
   /// The size of loading \p Value into a register.
-  unsigned getMoveImmInstrSize(const llvm::APInt &Value) const;
+  unsigned getMoveImmInstrSize(const llvm::APInt &Value) const override;
   /// The size of adding \p Value to one register into another.
-  unsigned get3AddrAddImmSize(const llvm::APInt &Value) const;
+  unsigned get3AddrAddImmSize(const llvm::APInt &Value) const override;
   /// The size of a load or store of \p Width bytes at register + \p Offset;
   /// the offset must be valid (isValidIndirectRefOffset).
   unsigned getRelativeLoadStoreInstrSize(const llvm::APInt &Offset,
-                                         unsigned Width) const;
+                                         unsigned Width) const override;
   bool isValidIndirectRefOffset(const llvm::APInt &Offset,
-                                unsigned Width) const;
+                                unsigned Width) const override;
   /// Every immediate address is its own base with offset 0.
   bool getReferenceBaseAndOffset(const llvm::APInt &Address,
                                  llvm::APInt &Base,
-                                 llvm::APInt &Offset) const;
+                                 llvm::APInt &Offset) const override;
   std::pair<llvm::APInt, llvm::APInt>
   getOptimalBaseAddressLookupRange(const llvm::APInt &A, const llvm::APInt &B,
-                                   const llvm::APInt &C) const;
+                                   const llvm::APInt &C) const override;
   /// Tail merging skips common tails smaller than this.
-  unsigned getTailMergeThresholdForSize() const;
+  unsigned getTailMergeThresholdForSize() const override;
 
-  virtual void getCostOfBranchInst(bool Flag, CostPair &Cost) const;
-  virtual void getCostOfJumpTable(const llvm::Function &F,
-                                  unsigned long Entries, CostPair &Cost) const;
-  virtual void getCostOfSwitchInst(const llvm::Function &F,
-                                   CostPair &Cost) const;
-  virtual void getCostOfCmpImmRegInst(long Value, bool IsSigned,
+  void getCostOfBranchInst(bool Flag, CostPair &Cost) const override;
+  void getCostOfJumpTable(const llvm::Function &F,
+                                  unsigned long Entries, CostPair &Cost) const override;
+  void getCostOfSwitchInst(const llvm::Function &F,
+                                   CostPair &Cost) const override;
+  void getCostOfCmpImmRegInst(long Value, bool IsSigned,
                                       const llvm::Type *Ty,
-                                      CostPair &Cost) const;
-  virtual void getCostOfAddImmRegInst(long Value, const llvm::Type *Ty,
-                                      CostPair &Cost) const;
+                                      CostPair &Cost) const override;
+  void getCostOfAddImmRegInst(long Value, const llvm::Type *Ty,
+                                      CostPair &Cost) const override;
   /// The cost of testing a value against the case range [Low, High].
-  virtual void getCostOfCompareInst(long Low, long High, const llvm::Type *Ty,
-                                    CostPair &Cost) const;
+  void getCostOfCompareInst(long Low, long High, const llvm::Type *Ty,
+                                    CostPair &Cost) const override;
   /// @}
 
   /// Machine LICM hoists only instructions whose implicit operands are
   /// modelled well enough.
-  bool areImplicitOperandsAvailableInLICM(const llvm::MCInstrDesc &Desc) const;
+  bool areImplicitOperandsAvailableInLICM(const llvm::MCInstrDesc &Desc) const override;
   /// Branch folding hoists only moves that can become conditional stores.
-  bool isAppropriateToHoistInBranchFolding(const llvm::MachineInstr &MI) const;
+  bool isAppropriateToHoistInBranchFolding(const llvm::MachineInstr &MI) const override;
   /// A call of \p Callee must not become a tail call.
-  bool isTailCallHazard(const llvm::Function &Callee) const;
+  bool isTailCallHazard(const llvm::Function &Callee) const override;
 
   /// \name Instruction rewriting.
   /// @{
@@ -197,72 +191,72 @@ public:
   bool getSelectRewriteForms(unsigned Opcode, unsigned &IfZero,
                              unsigned &IfNotZero) const;
   bool isRewritableToSelectInst(const llvm::MachineInstr &MI,
-                                llvm::ArrayRef<llvm::MachineOperand> Cond) const;
+                                llvm::ArrayRef<llvm::MachineOperand> Cond) const override;
   /// Turns the move \p MI into the conditional store on \p Cond.
   void rewriteToSelectInst(llvm::MachineInstr &MI,
-                           llvm::ArrayRef<llvm::MachineOperand> Cond) const;
-  bool isFcmpAndMoveFromFpuStatusWord(const llvm::MachineInstr &MI) const;
+                           llvm::ArrayRef<llvm::MachineOperand> Cond) const override;
+  bool isFcmpAndMoveFromFpuStatusWord(const llvm::MachineInstr &MI) const override;
   /// Splits a combined double-precision compare into the compare and
   /// MVFDR.
-  void separateFcmpAndMoveFromFpuStatusWord(llvm::MachineInstr &MI) const;
+  void separateFcmpAndMoveFromFpuStatusWord(llvm::MachineInstr &MI) const override;
   llvm::MachineInstr *convertToThreeAddress(llvm::MachineInstr &MI,
                                             llvm::LiveVariables *LV,
                                             llvm::LiveIntervals *LIS)
       const override;
   /// ADD_U4_R with dead flags: the immediate and the register.
-  bool isAddImm(const llvm::MachineInstr &MI, long &Imm, unsigned &Reg) const;
+  bool isAddImm(const llvm::MachineInstr &MI, long &Imm, unsigned &Reg) const override;
   /// A register-indirect load with a post-increment form, appended to
   /// \p Forms.
   bool isSimpleLoadForPostIndexedLoad(
       const llvm::MachineInstr &MI,
       llvm::SmallVectorImpl<PostIndexedLoadInfo> &Forms, unsigned &AddrReg,
-      unsigned &DestReg) const;
+      unsigned &DestReg) const override;
   /// Replaces \p Load and the increment \p Add of its address by the
   /// post-increment load \p NewOpcode before \p InsertPt.
   void convertToPostIndexedLoad(llvm::MachineInstr &Load,
                                 llvm::MachineInstr &Add,
                                 llvm::MachineBasicBlock::iterator InsertPt,
-                                unsigned NewOpcode) const;
+                                unsigned NewOpcode) const override;
   /// @}
 
   /// \name Extension and comparison-with-zero queries.
   /// @{
   bool isExtendInReg(const llvm::MachineInstr &MI, unsigned &DestReg,
                      unsigned &SrcReg, unsigned &FromType,
-                     bool &IsSigned) const;
+                     bool &IsSigned) const override;
   bool hasExtendInReg(const llvm::MachineInstr &MI, unsigned &SrcReg,
-                      unsigned &FromType, bool &IsSigned) const;
+                      unsigned &FromType, bool &IsSigned) const override;
   /// Whether the value defined by \p MO is already extended from \p Type.
   bool isExtended(const llvm::MachineOperand &MO, unsigned Type,
-                  bool Signed) const;
+                  bool Signed) const override;
   /// Whether the instruction reading \p MO uses only its low \p Type bits.
-  bool usesLowerBitsOnly(const llvm::MachineOperand &MO, unsigned Type) const;
+  bool usesLowerBitsOnly(const llvm::MachineOperand &MO, unsigned Type) const override;
   /// Whether the low bits of the result of the instruction reading \p MO
   /// do not depend on the high bits of \p MO.
   bool higherInputBitDoesNotAffectLowerOutputBit(
-      const llvm::MachineOperand &MO) const;
+      const llvm::MachineOperand &MO) const override;
   /// Removes the extension \p MI (or turns a bit-field zero extension into
   /// a shift); false when it has to stay.
-  bool eraseExtendInReg(llvm::MachineInstr &MI) const;
+  bool eraseExtendInReg(llvm::MachineInstr &MI) const override;
   /// Whether \p MI needs a temporary register of \p RC while colouring.
   bool UseTemporaryRegister(const llvm::TargetRegisterClass *RC,
-                            const llvm::MachineInstr &MI) const;
-  bool isComparisonWithZero(const llvm::MachineInstr &MI, unsigned &Reg) const;
+                            const llvm::MachineInstr &MI) const override;
+  bool isComparisonWithZero(const llvm::MachineInstr &MI, unsigned &Reg) const override;
   /// The flags \p MI sets can stand for a comparison of its result with
   /// zero.
-  bool substitutesForComparisonWithZero(const llvm::MachineInstr &MI) const;
+  bool substitutesForComparisonWithZero(const llvm::MachineInstr &MI) const override;
   /// \p FlagsUser reads only the zero and sign flags.
   bool acceptsSubstitutionForComparisonWithZero(
-      const llvm::MachineInstr &FlagsUser) const;
+      const llvm::MachineInstr &FlagsUser) const override;
   /// A copy that also sets the flags as a comparison with zero would.
   llvm::MachineInstr *insertSubstituteForCopyAndComparisonWithZero(
       llvm::MachineBasicBlock &MBB, llvm::MachineBasicBlock::iterator I,
-      unsigned DestReg, unsigned SrcReg) const;
+      unsigned DestReg, unsigned SrcReg) const override;
   /// @}
 
   /// True when \p MI moves the stack pointer; \p Growth is the number of
   /// bytes by which it grows the stack (negative when it releases stack).
-  bool isStackManipulator(const llvm::MachineInstr &MI, long &Growth) const;
+  bool isStackManipulator(const llvm::MachineInstr &MI, long &Growth) const override;
 };
 
 } // namespace velmor

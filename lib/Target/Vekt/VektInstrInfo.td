@@ -346,7 +346,9 @@ let isReMaterializable = 1, isAsCheapAsAMove = 1 in {
   def MOV_L_RAMTOP_R : VektInst<(outs GPRegs:$rd), (ins), 6>;
   def MOV_L_ROMTOP_R : VektInst<(outs GPRegs:$rd), (ins), 6>;
 }
-def MOV_L_PicLbl_R : VektInst<(outs GPRegs:$rd), (ins labeladdr:$lbl), 6>;
+// A symbol's distance from an instruction label ($pic, its number).
+def MOV_L_PicLbl_R : VektInst<(outs GPRegs:$rd),
+                              (ins labeladdr:$lbl, imm32:$pic), 6>;
 
 let Defs = [FLAGS], SetsFlagsLikeCmpZero = 1 in {
 def ADD_LblOffset_R : VektInst<(outs GPRegs:$rd),
@@ -355,7 +357,8 @@ def ADD_LblOffset_R : VektInst<(outs GPRegs:$rd),
   let Constraints = "$rd = $rd_in";
 }
 def ADD_PicLbl_R : VektInst<(outs GPRegs:$rd),
-                            (ins labeladdr:$lbl, GPRegs:$rd_in), 6> {
+                            (ins labeladdr:$lbl, imm32:$pic, GPRegs:$rd_in),
+                            6> {
   let Constraints = "$rd = $rd_in";
 }
 }

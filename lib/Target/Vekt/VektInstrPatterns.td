@@ -100,6 +100,20 @@ def : Pat<(i32 imm:$v), (MOV_L_I32_R imm:$v)>;
 def : Pat<(VektWrapper tglobaladdr:$g), (MOV_L_I32_R tglobaladdr:$g)>;
 def : Pat<(VektWrapper texternalsym:$s), (MOV_L_I32_R texternalsym:$s)>;
 
+// The base chosen for a group of fixed addresses: the shortest move, as for
+// a plain constant.
+let AddedComplexity = 6 in
+def : Pat<(VektWrapper uimm4:$v), (MOV_L_U4_R imm:$v)>;
+let AddedComplexity = 5 in
+def : Pat<(VektWrapper uimm8:$v), (MOV_L_U8_R imm:$v)>;
+let AddedComplexity = 4 in
+def : Pat<(VektWrapper simm8:$v), (MOV_L_S8_R imm:$v)>;
+let AddedComplexity = 3 in
+def : Pat<(VektWrapper simm16:$v), (MOV_L_S16_R imm:$v)>;
+let AddedComplexity = 2 in
+def : Pat<(VektWrapper simm24:$v), (MOV_L_S24_R imm:$v)>;
+def : Pat<(VektWrapper imm:$v), (MOV_L_I32_R imm:$v)>;
+
 //===----------------------------------------------------------------------===//
 // Two-operand arithmetic: op src, Rd with Rd the left operand.
 //===----------------------------------------------------------------------===//
@@ -159,6 +173,17 @@ let AddedComplexity = 11 in
 def : Pat<(add GPRegs:$a, nimm4:$i), (SUB_U4_R (negate_imm imm:$i), GPRegs:$a)>;
 let AddedComplexity = 11 in
 def : Pat<(sub GPRegs:$a, uimm4:$i), (SUB_U4_R imm:$i, GPRegs:$a)>;
+
+// Additions that leave the carry in the flags for an ADC of the high words;
+// the subtraction SUB leaves the borrow for SBB. An addition with carry has
+// no 4-bit immediate form and a subtraction with borrow none at all.
+defm : ArithPats<addc, "ADD">;
+defm : ArithImmPats<addc, "ADD", Forms5>;
+defm : ArithPats<adde, "ADC">;
+defm : ArithImmPats<adde, "ADC", Forms4>;
+defm : ArithPats<subc, "SUB">;
+defm : ArithImmPats<subc, "SUB", [PatU4]>;
+defm : ArithPats<sube, "SBB">;
 
 // One-operand operations.
 def : Pat<(ineg GPRegs:$a), (NEG_R GPRegs:$a)>;
@@ -304,11 +329,17 @@ def : Pat<(VektTCReturnL tglobaladdr:$dst), (TAILJMP_Lbl tglobaladdr:$dst)>;
 // Single precision in the general registers.
 //===----------------------------------------------------------------------===//
 
-def fpimm_bits : SDNodeXForm<fpimm, [{
-  return CurDAG->getTargetConstant(
-      N->getValueAPF().bitcastToAPInt().getZExtValue(), SDLoc(N), MVT::i32);
-}]>;
-def : Pat<(f32 fpimm:$v), (MOV_L_I32_R (fpimm_bits fpimm:$v))>;
+// A single-precision constant reaches selection as its bit pattern, an i32
+// constant below VektConstantFP.
+def SDT_VektConstantFP : SDTypeProfile<1, 1, [SDTCisVT<0, f32>,
+                                              SDTCisVT<1, i32>]>;
+def VektConstantFP : SDNode<"velmor::VektISD::ConstantFP", SDT_VektConstantFP>;
+def : Pat<(f32 (VektConstantFP (i32 imm:$v))), (MOV_L_I32_R imm:$v)>;
+// The pattern equals the immediate base address: its register holds it.
+def : Pat<(f32 (VektConstantFP (i32 GPRegs:$r))),
+          (COPY_TO_REGCLASS GPRegs:$r, GPRegs)>;
+// A combine blocker of a value that is not a constant: the value itself.
+def : Pat<(VektWrapper GPRegs:$r), (COPY_TO_REGCLASS GPRegs:$r, GPRegs)>;
 
 def : Pat<(fadd (f32 GPRegs:$a), (f32 GPRegs:$b)),
           (FADD_R_R GPRegs:$b, GPRegs:$a)>;
@@ -333,6 +364,11 @@ let Predicates = [IsFirstISA] in {
   def : Pat<(i32 (fp_to_uint (f32 GPRegs:$a))), (FTOU GPRegs:$a)>;
   def : Pat<(f32 (uint_to_fp (i32 GPRegs:$a))), (UTOF GPRegs:$a)>;
 }
+
+// The square root is an instruction from the second version on; before it
+// the lowering calls sqrtf.
+let Predicates = [IsLaterISA] in
+def : Pat<(fsqrt (f32 GPRegs:$a)), (FSQRT_R_R GPRegs:$a)>;
 
 //===----------------------------------------------------------------------===//
 // Nodes of the selection preprocessing: bit tests and tests, extended
@@ -427,3 +463,4 @@ def : Pat<(VektBFMOVZ uimm5:$s, uimm5:$d, uimm5:$w, GPRegs:$src),
           (BFMOVZ_I_I_I_R_R imm:$s, imm:$d, imm:$w, GPRegs:$src)>;
 
 include "VektInstrPatternsDouble.td"
+include "VektInstrPatternsPIC.td"

@@ -18,62 +18,66 @@
 using namespace llvm;
 using namespace velmor;
 
+struct VektInstructionSelection::Expanders {
+  const TargetInstrInfo *TII;
+  VektIntrinsicMacxSelector Macx;
+  VektIntrinsicMemchrSelector Memchr;
+  VektPopcPswWithPmAndBraLblSelector PopcPsw;
+  VektSmovu0Selector Smovu0;
+  VektSmovuASelector SmovuA;
+  VektSmovuNSelector SmovuN;
+  VektSuntilASelector SuntilA;
+  VektTailCallSelector PICTailBranch;
+  VektTailCallSelector TailJump;
+
+  explicit Expanders(const TargetInstrInfo &TII)
+      : TII(&TII), Macx(TII), Memchr(TII), PopcPsw(TII), Smovu0(TII),
+        SmovuA(TII), SmovuN(TII), SuntilA(TII),
+        PICTailBranch(TII, Vekt::TAILBRA_R, Vekt::MOV_L_PicLbl_R,
+                      /*PIC=*/true),
+        TailJump(TII, Vekt::TAILJMP_R, Vekt::MOV_L_I32_R, /*PIC=*/false) {}
+};
+
 char VektInstructionSelection::ID = 0;
 
 VektInstructionSelection::VektInstructionSelection()
-    : MachineFunctionPass(ID) {}
+    : InstructionSelectionInMachineFunction(ID) {}
+
+VektInstructionSelection::~VektInstructionSelection() = default;
 
 bool VektInstructionSelection::runOnMachineFunction(MachineFunction &MF) {
   const TargetInstrInfo &TII = *MF.getSubtarget().getInstrInfo();
-  VektPopcPswWithPmAndBraLblSelector PopcPsw(TII);
-  VektTailCallSelector TailJump(TII, Vekt::TAILJMP_R, Vekt::MOV_L_I32_R);
-  VektIntrinsicMacxSelector Macx(TII);
-  VektIntrinsicMemchrSelector Memchr(TII);
-  VektSuntilASelector SuntilA(TII);
-  VektSmovu0Selector Smovu0(TII);
-  VektSmovuASelector SmovuA(TII);
-  VektSmovuNSelector SmovuN(TII);
-  bool Changed = false;
-  // An expansion may add instructions and blocks behind the one it
-  // rewrites; the walk reads the next instruction only afterwards, so
-  // those are visited too.
-  for (MachineBasicBlock &MBB : MF) {
-    for (MachineBasicBlock::iterator I = MBB.begin(); I != MBB.end();) {
-      MachineInstr &MI = *I;
-      switch (MI.getOpcode()) {
-      case Vekt::POPC_PSW_with_PM_and_BRA_Lbl:
-        Changed |= PopcPsw.rewrite(MI);
-        break;
-      case Vekt::TAILJMP_Lbl:
-        Changed |= TailJump.rewrite(MI);
-        break;
-      case Vekt::MACL_R_R_R_R_R_R_R_R:
-      case Vekt::MACW1_R_R_R_R_R_R_R_R:
-      case Vekt::MACW2_R_R_R_R_R_R_R_R:
-        Changed |= Macx.rewrite(MI);
-        break;
-      case Vekt::MEMCHR:
-        Changed |= Memchr.rewrite(MI);
-        break;
-      case Vekt::SUNTIL_A:
-        Changed |= SuntilA.rewrite(MI);
-        break;
-      case Vekt::SMOVU_0:
-        Changed |= Smovu0.rewrite(MI);
-        break;
-      case Vekt::SMOVU_A:
-        Changed |= SmovuA.rewrite(MI);
-        break;
-      case Vekt::SMOVU_N:
-        Changed |= SmovuN.rewrite(MI);
-        break;
-      default:
-        break;
-      }
-      I = std::next(MI.getIterator());
-    }
+  if (!Selectors || Selectors->TII != &TII)
+    Selectors = std::make_unique<Expanders>(TII);
+  return InstructionSelectionInMachineFunction::runOnMachineFunction(MF);
+}
+
+velmor::InstructionSelector *
+VektInstructionSelection::getSelector(MachineInstr &MI) {
+  switch (MI.getOpcode()) {
+  case Vekt::MACL_R_R_R_R_R_R_R_R:
+  case Vekt::MACW1_R_R_R_R_R_R_R_R:
+  case Vekt::MACW2_R_R_R_R_R_R_R_R:
+    return &Selectors->Macx;
+  case Vekt::MEMCHR:
+    return &Selectors->Memchr;
+  case Vekt::POPC_PSW_with_PM_and_BRA_Lbl:
+    return &Selectors->PopcPsw;
+  case Vekt::SMOVU_0:
+    return &Selectors->Smovu0;
+  case Vekt::SMOVU_A:
+    return &Selectors->SmovuA;
+  case Vekt::SMOVU_N:
+    return &Selectors->SmovuN;
+  case Vekt::SUNTIL_A:
+    return &Selectors->SuntilA;
+  case Vekt::TAILBRA_PicLbl:
+    return &Selectors->PICTailBranch;
+  case Vekt::TAILJMP_Lbl:
+    return &Selectors->TailJump;
+  default:
+    return nullptr;
   }
-  return Changed;
 }
 
 FunctionPass *velmor::createVektInstructionSelectionPass() {

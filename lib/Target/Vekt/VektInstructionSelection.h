@@ -10,19 +10,28 @@
 #ifndef VELMOR_TARGET_VEKT_VEKTINSTRUCTIONSELECTION_H
 #define VELMOR_TARGET_VEKT_VEKTINSTRUCTIONSELECTION_H
 
-#include "llvm/CodeGen/MachineFunctionPass.h"
+#include "velmor/CodeGen/InstructionSelection/InstructionSelectionInMachineFunction.h"
+
+#include <memory>
 
 namespace velmor {
 
-class VektInstructionSelection : public llvm::MachineFunctionPass {
+class VektInstructionSelection : public InstructionSelectionInMachineFunction {
+  /// The expanders, built for the instruction information of the function
+  /// being run on.
+  struct Expanders;
+  std::unique_ptr<Expanders> Selectors;
+
 public:
   static char ID;
   VektInstructionSelection();
+  ~VektInstructionSelection() override;
 
   llvm::StringRef getPassName() const override {
     return "Vekt MachineInstruction Selection";
   }
   bool runOnMachineFunction(llvm::MachineFunction &MF) override;
+  InstructionSelector *getSelector(llvm::MachineInstr &MI) override;
 };
 
 llvm::FunctionPass *createVektInstructionSelectionPass();

@@ -49,7 +49,7 @@ void VektIntrinsicMacxSelector::buildMACXLoopMBB(
   Loop->addSuccessor(Exit);
 }
 
-bool VektIntrinsicMacxSelector::rewrite(MachineInstr &MI) const {
+bool VektIntrinsicMacxSelector::rewrite(MachineInstr &MI) {
   // The result and the scratch registers, in register order.
   MachineOperand &ResOp = MI.getOperand(0);
   if (!ResOp.isReg())

@@ -9,6 +9,8 @@
 #ifndef VELMOR_TARGET_VEKT_VEKTINTRINSICMACXSELECTOR_H
 #define VELMOR_TARGET_VEKT_VEKTINTRINSICMACXSELECTOR_H
 
+#include "velmor/CodeGen/InstructionSelection/InstructionSelector.h"
+
 #include "llvm/CodeGen/Register.h"
 
 namespace llvm {
@@ -20,7 +22,7 @@ class TargetInstrInfo;
 
 namespace velmor {
 
-class VektIntrinsicMacxSelector {
+class VektIntrinsicMacxSelector : public InstructionSelector {
   const llvm::TargetInstrInfo *TII;
 
   /// Fills \p Loop, entered from \p Pred and left for \p Exit, with one
@@ -38,7 +40,7 @@ public:
       : TII(&TII) {}
 
   /// Expands the pseudo \p MI in place and behind it. Returns true.
-  bool rewrite(llvm::MachineInstr &MI) const;
+  bool rewrite(llvm::MachineInstr &MI) override;
 };
 
 } // namespace velmor

@@ -9,6 +9,8 @@
 #ifndef VELMOR_TARGET_VEKT_VEKTINTRINSICMEMCHRSELECTOR_H
 #define VELMOR_TARGET_VEKT_VEKTINTRINSICMEMCHRSELECTOR_H
 
+#include "velmor/CodeGen/InstructionSelection/InstructionSelector.h"
+
 namespace llvm {
 class MachineInstr;
 class TargetInstrInfo;
@@ -16,7 +18,7 @@ class TargetInstrInfo;
 
 namespace velmor {
 
-class VektIntrinsicMemchrSelector {
+class VektIntrinsicMemchrSelector : public InstructionSelector {
   const llvm::TargetInstrInfo *TII;
 
 public:
@@ -24,7 +26,7 @@ public:
       : TII(&TII) {}
 
   /// Expands the pseudo \p MI in place and behind it. Returns true.
-  bool rewrite(llvm::MachineInstr &MI) const;
+  bool rewrite(llvm::MachineInstr &MI) override;
 };
 
 } // namespace velmor

@@ -250,6 +250,9 @@ let Predicates = [OptForSize], AddedComplexity = 20 in {
   defm : MemSourcePats<sub, "SUB", AnyValue, 0, NonZero>;
   defm : MemSourcePats<sdiv, "DIV", AnyValue, 0>;
   defm : MemSourcePats<udiv, "DIVU", AnyValue, 0>;
+  // The high words of a 64-bit addition or subtraction: longwords only.
+  defm : MemSourceForms<adde, "ADC", LdL, NonConstant, NonConstant>;
+  defm : MemSourceForms<sube, "SBB", LdL, AnyValue, AnyValue>;
 }
 
 //===----------------------------------------------------------------------===//
@@ -452,23 +455,13 @@ foreach C = [VektCond<"STZ", 1>, VektCond<"STNZ", 8>] in {
 // Single precision likewise: a constant true value is stored as its bit
 // pattern, in the shortest immediate form that holds the pattern read as a
 // signed integer.
-class FPBitsLeaf<int n> : PatLeaf<(fpimm), "return isInt<" # n #
-    ">(N->getValueAPF().bitcastToAPInt().getSExtValue());">;
-class FPImmPat<PatLeaf leaf, string tok, int cx> {
-  PatLeaf Leaf = leaf;
-  string Tok = tok;
-  int Complexity = cx;
-}
-defvar FPImmForms = [FPImmPat<FPBitsLeaf<8>, "S8", 8>,
-                     FPImmPat<FPBitsLeaf<16>, "S16", 7>,
-                     FPImmPat<FPBitsLeaf<24>, "S24", 6>,
-                     FPImmPat<FPBitsLeaf<32>, "I32", 5>];
 foreach C = [VektCond<"STZ", 1>, VektCond<"STNZ", 8>] in {
-  foreach F = FPImmForms in
+  foreach F = [PatS8, PatS16, PatS24, PatI32] in
     let AddedComplexity = F.Complexity in
-    def : Pat<(f32 (VektSelect F.Leaf:$t, GPRegs:$f, (i32 C.Value), FLAGS)),
-              (!cast<Instruction>(C.Name # "_" # F.Tok # "_R")
-                   (fpimm_bits fpimm:$t), GPRegs:$f)>;
+    def : Pat<(f32 (VektSelect (VektConstantFP F.Leaf:$t), GPRegs:$f,
+                               (i32 C.Value), FLAGS)),
+              (!cast<Instruction>(C.Name # "_" # F.Tok # "_R") imm:$t,
+                                                               GPRegs:$f)>;
   let AddedComplexity = 1, Predicates = [IsLaterISA] in
   def : Pat<(f32 (VektSelect GPRegs:$t, GPRegs:$f, (i32 C.Value), FLAGS)),
             (!cast<Instruction>(C.Name # "_R_R") GPRegs:$t, GPRegs:$f)>;

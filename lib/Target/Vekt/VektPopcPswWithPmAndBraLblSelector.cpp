@@ -12,7 +12,7 @@
 using namespace llvm;
 using namespace velmor;
 
-bool VektPopcPswWithPmAndBraLblSelector::rewrite(MachineInstr &MI) const {
+bool VektPopcPswWithPmAndBraLblSelector::rewrite(MachineInstr &MI) {
   if (MI.getNumOperands() < 2 || !MI.getOperand(0).isReg())
     VELMOR_INTERNAL_ERROR("This is not a register operand!");
   if (!MI.getOperand(1).isMBB())

@@ -11,6 +11,8 @@
 #ifndef VELMOR_TARGET_VEKT_VEKTPOPCPSWWITHPMANDBRALBLSELECTOR_H
 #define VELMOR_TARGET_VEKT_VEKTPOPCPSWWITHPMANDBRALBLSELECTOR_H
 
+#include "velmor/CodeGen/InstructionSelection/InstructionSelector.h"
+
 namespace llvm {
 class MachineInstr;
 class TargetInstrInfo;
@@ -18,7 +20,7 @@ class TargetInstrInfo;
 
 namespace velmor {
 
-class VektPopcPswWithPmAndBraLblSelector {
+class VektPopcPswWithPmAndBraLblSelector : public InstructionSelector {
   const llvm::TargetInstrInfo *TII;
 
 public:
@@ -28,7 +30,7 @@ public:
   /// Rewrites the pseudo \p MI (operand 0 the scratch register, operand 1
   /// the destination block) into MVFC_PicPC_R, ADD_LblOffset_R and PUSH_L_R
   /// of the scratch register, then POPC_PC_and_PSW_with_PM. Returns true.
-  bool rewrite(llvm::MachineInstr &MI) const;
+  bool rewrite(llvm::MachineInstr &MI) override;
 };
 
 } // namespace velmor

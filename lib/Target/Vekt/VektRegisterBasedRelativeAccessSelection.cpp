@@ -5,15 +5,19 @@
 #include "VektGlobalVariableMapForTopSymbolRelativeAccess.h"
 #include "VektISelLowering.h"
 #include "VektInstrInfo.h"
+#include "VektPidRegisterBasedRelativeAccessBuilderFactory.h"
 #include "VektSubtarget.h"
 #include "velmor/IR/PragmaDirectiveBase.h"
 #include "velmor/Quorvane/ImmediateRange.h"
 #include "velmor/Support/ErrorHandling.h"
+#include "velmor/Target/TargetMachineSettings.h"
 
 #include "llvm/CodeGen/MachineInstrBuilder.h"
 #include "llvm/CodeGen/SelectionDAG.h"
+#include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/Module.h"
+#include "llvm/Target/TargetMachine.h"
 
 using namespace llvm;
 using namespace velmor;
@@ -120,9 +124,13 @@ bool Vekt16bitDispRomRamRegisterBasedRelativeAccessBuilder::select(
   // A known distance that does not fit leaves the access to a register.
   if (DistanceKnown)
     return false;
-  // Without a distance the access is taken when it lies inside the object;
-  // the linker checks that the object lies near enough to the top. An
-  // offset that alone exceeds the field never fits, however near the
+  return selectInObject(DAG, Base, Offset, Scale, Disp, BaseOp);
+}
+
+bool VektRegisterBasedRelativeAccessBuilder::selectInObject(
+    SelectionDAG &DAG, SDValue Base, uint32_t Offset, unsigned Scale,
+    SDValue &Disp, SDValue &BaseOp) const {
+  // An offset that alone exceeds the field never fits, however near the
   // object lies.
   const ConstantSDNode *C = getWrappedConstant(Base);
   if (!C)
@@ -170,6 +178,11 @@ SDValue Vekt32bitAbsoluteAddressLoadInstBuilder::lowerGlobalAddress(
         PragmaDirectiveBase().hasAddressDirective(*Var, &Address))
       return DAG.getConstant(uint32_t(Address + GA.getOffset()), DL, MVT::i32);
   }
+  // Position-independent code holds no absolute code address: a function's
+  // address is computed from the program counter.
+  if (isa<Function>(GV) &&
+      DAG.getTarget().getRelocationModel() == Reloc::PIC_)
+    return VektTargetLowering::getAbsoluteAddressInPIC(DAG, *GV, DL);
   SDValue Target = DAG.getTargetGlobalAddress(GV, DL, MVT::i32, GA.getOffset());
   return DAG.getNode(VektISD::WRAPPER, DL, MVT::i32, Target);
 }
@@ -287,7 +300,12 @@ void VektRegisterBasedRelativeAccessSelection::initilize(
   VirtualReg =
       std::make_unique<VektVirtualRegisterBasedRelativeAccessBuilderFactory>(
           SI, &M, TII);
-  if (unsigned Reg = ST.getROMBaseRegister())
+  // Under -pid the constant data is the position-independent data, and
+  // the ROM base register serves nothing.
+  if (usePID())
+    PID = std::make_unique<VektPidRegisterBasedRelativeAccessBuilderFactory>(
+        SI, ST.getRegisterInfo()->getPIDRegister(), &M, &Map, TII);
+  else if (unsigned Reg = ST.getROMBaseRegister())
     ROM = std::make_unique<VektRomRamRegisterBasedRelativeAccessBuilderFactory>(
         SI, true, Reg, &M, &Map, TII);
   if (unsigned Reg = ST.getRAMBaseRegister())
@@ -302,7 +320,7 @@ void VektRegisterBasedRelativeAccessSelection::initilize(
 const VektRegisterBasedRelativeAccessBuilderFactory *
 VektRegisterBasedRelativeAccessSelection::getBuilderFactory(
     const GlobalVariable &GV) const {
-  for (const auto *F : {ROM.get(), RAM.get()})
+  for (const auto *F : {PID.get(), ROM.get(), RAM.get()})
     if (F && F->isLoweringTarget(GV))
       return F;
   return nullptr;
@@ -311,7 +329,7 @@ VektRegisterBasedRelativeAccessSelection::getBuilderFactory(
 const VektRegisterBasedRelativeAccessBuilderFactory *
 VektRegisterBasedRelativeAccessSelection::getBuilderFactory(
     SDValue Base) const {
-  for (const auto *F : {ROM.get(), RAM.get(), ImmAddr.get()})
+  for (const auto *F : {PID.get(), ROM.get(), RAM.get(), ImmAddr.get()})
     if (F && F->isCombineTarget(Base))
       return F;
   return nullptr;
@@ -321,7 +339,9 @@ const VektRegisterBasedRelativeAccessBuilderFactory *
 VektRegisterBasedRelativeAccessSelection::getBuilderFactory(
     const VektLinkTimeConstant &K) const {
   const VektRegisterBasedRelativeAccessBuilderFactory *F = nullptr;
-  if (K.getBase() == VektLinkTimeConstant::ROMTop)
+  if (K.getBase() == VektLinkTimeConstant::PIDTop)
+    F = PID.get();
+  else if (K.getBase() == VektLinkTimeConstant::ROMTop)
     F = ROM.get();
   else if (K.getBase() == VektLinkTimeConstant::RAMTop)
     F = RAM.get();

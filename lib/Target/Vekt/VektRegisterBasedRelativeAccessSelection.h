@@ -1,9 +1,10 @@
 //===- VektRegisterBasedRelativeAccessSelection.h ---------------*- C++ -*-===//
 //
 // Access to globals relative to a base register. A register that holds the
-// start (the top) of the ROM or RAM area, or a fixed base address, reaches
-// the variables there with a short displacement form (Md8r, Md16r: an 8 or
-// 16-bit displacement scaled by the access size).
+// start (the top) of the position-independent data, ROM or RAM area, or a
+// fixed base address, reaches the variables there with a short displacement
+// form (Md8r, Md16r: an 8 or 16-bit displacement scaled by the access
+// size).
 //
 // Lowering turns the address of a global of such an area into a wrapped
 // link-time constant, the global minus the area's top symbol. Selection asks
@@ -81,6 +82,12 @@ protected:
       llvm::SelectionDAG &DAG, llvm::SDValue Base, uint32_t Offset,
       unsigned Scale, llvm::SDValue &Disp, llvm::SDValue &BaseOp,
       bool &DistanceKnown) const;
+  /// The in-object rule, for an unknown distance: the access lies inside
+  /// the object and its offset fits the field; the linker checks that the
+  /// object lies near enough to the top.
+  bool selectInObject(llvm::SelectionDAG &DAG, llvm::SDValue Base,
+                      uint32_t Offset, unsigned Scale, llvm::SDValue &Disp,
+                      llvm::SDValue &BaseOp) const;
   /// The displacement and base operands of link-time constant \p K with
   /// its offset replaced by \p Offset.
   void makeLinkTimeConstantOperands(llvm::SelectionDAG &DAG, llvm::SDValue Base,
@@ -307,6 +314,7 @@ public:
 
 class VektRegisterBasedRelativeAccessSelection {
   std::unique_ptr<VektRegisterBasedRelativeAccessBuilderFactory> VirtualReg;
+  std::unique_ptr<VektRegisterBasedRelativeAccessBuilderFactory> PID;
   std::unique_ptr<VektRegisterBasedRelativeAccessBuilderFactory> ROM;
   std::unique_ptr<VektRegisterBasedRelativeAccessBuilderFactory> RAM;
   std::unique_ptr<VektRegisterBasedRelativeAccessBuilderFactory> ImmAddr;

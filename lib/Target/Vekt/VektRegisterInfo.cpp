@@ -26,6 +26,7 @@ using namespace velmor;
 VektRegisterInfo::VektRegisterInfo(const VektSubtarget &ST)
     : VektGenRegisterInfo(velmor::Vekt::R16, /*DwarfFlavour=*/0, /*EHFlavour=*/1,
                           velmor::Vekt::PC),
+      VelmorRegisterHooks(static_cast<const TargetRegisterInfo &>(*this)),
       Subtarget(ST) {
   checkBaseRegisters();
   buildCalleeSavedLists();

@@ -7,6 +7,7 @@
 #include "llvm/ADT/ArrayRef.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/CodeGen/TargetRegisterInfo.h"
+#include "velmor/Target/VelmorRegisterHooks.h"
 
 #include <utility>
 
@@ -18,7 +19,8 @@ namespace velmor {
 struct VektFrameIndexResolutionInfo;
 class VektSubtarget;
 
-class VektRegisterInfo : public llvm::VektGenRegisterInfo {
+class VektRegisterInfo : public llvm::VektGenRegisterInfo,
+                         public VelmorRegisterHooks {
 public:
   /// A range (first, last) of register suffixes.
   using RegRange = std::pair<unsigned, unsigned>;
@@ -87,7 +89,7 @@ public:
 
   /// One new general virtual register to hold a base address.
   llvm::SmallVector<unsigned, 1>
-  getVirtualRegsForBaseAddresses(llvm::MachineRegisterInfo &RegInfo) const;
+  getVirtualRegsForBaseAddresses(llvm::MachineRegisterInfo &RegInfo) const override;
 
   /// Marks callee-saved registers as saved in \p SavedRegs when the
   /// function's frame accesses may need more temporaries than are free.
@@ -129,16 +131,16 @@ public:
   llvm::Register getFrameRegister(const llvm::MachineFunction &MF) const override;
 
   /// The stack pointer R0.
-  unsigned getStackPointer() const;
+  unsigned getStackPointer() const override;
   /// The return-address register of the call-frame information, R16.
   unsigned getRARegister() const;
   /// The condition flags register.
-  unsigned getFlagsRegister() const;
+  unsigned getFlagsRegister() const override;
 
   /// The DWARF number of \p Reg in flavour 0 (debug information) or 1
   /// (call-frame information).
   int getDwarfRegNumFull(unsigned Reg, unsigned Flavour) const;
-  int getDwarfRegNumOfCallFrameInfo(unsigned Reg) const {
+  int getDwarfRegNumOfCallFrameInfo(unsigned Reg, bool IsEH) const override {
     return getDwarfRegNumFull(Reg, 1);
   }
 
@@ -148,6 +150,10 @@ public:
   llvm::BitVector getReservedAndFullyModeledRegs() const;
   bool isReservedAndFullyModeled(unsigned Reg) const {
     return getReservedAndFullyModeledRegs().test(Reg);
+  }
+  bool isReservedAndFullyModeled(unsigned Reg,
+                                 const llvm::MachineFunction &) const override {
+    return isReservedAndFullyModeled(Reg);
   }
   /// The registers reserved in every function.
   llvm::BitVector getReservedRegsForAllFunction() const;

@@ -13,6 +13,9 @@
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "VektISelLowering.h"
 #include "VektSubtarget.h"
+#include "velmor/CodeGen/SelectionDAG/BitTestSelection.h"
+#include "velmor/CodeGen/SelectionDAG/SelectionDAGAdditions.h"
+#include "velmor/CodeGen/SelectionDAG/SelectionDAGPreprocessing.h"
 #include "velmor/Quorvane/ImmediateRange.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
@@ -41,6 +44,7 @@ void VektSelectionPreprocessing::run() {
   if (Subtarget.hasDSP())
     PreprocessForMACLO();
   PreprocessForBTSTAndTST();
+  PreprocessForConstantFP32(DAG, VektISD::ConstantFP);
   if (Subtarget.getBaseAddressRegister())
     replaceImmediateBaseAddress();
   if (OptimizeForSize)
@@ -221,7 +225,7 @@ void VektSelectionPreprocessing::PreprocessForMACLO() {
 
 namespace {
 /// Which flags of one compare its users read.
-struct VektFlagsUsage {
+struct VektFlagsUsage : FlagsUsage {
   bool usesCarry = false;
   bool usesZero = false;
   bool usesSign = false;
@@ -262,15 +266,15 @@ struct VektFlagsUsage {
     }
   }
   /// A bit test sets only the zero flag as the compare would.
-  bool satisfiesConditionToMakeBitTest() const {
+  bool satisfiesConditionToMakeBitTest() const override {
     return !usesCarry && !usesSign && !usesOverflow;
   }
   /// Only the sign is read: a test of the sign bit serves.
-  bool satisfiesConditionToMakeSignBitTest() const {
+  bool satisfiesConditionToMakeSignBitTest() const override {
     return !usesCarry && !usesZero && !usesOverflow;
   }
   /// A test sets the zero and sign flags as the compare would.
-  bool satisfiesConditionToMakeTest() const {
+  bool satisfiesConditionToMakeTest() const override {
     return !usesCarry && !usesOverflow;
   }
 };
@@ -293,40 +297,6 @@ static bool getConditionOperands(const SDNode *N, unsigned &CCIdx,
   default:
     return false;
   }
-}
-
-// A one-bit mask: a power of two or 1 << k; \p Bit receives the bit number.
-static bool isOneBitMask(SelectionDAG &DAG, SDValue V, SDValue &Bit) {
-  if (auto *C = dyn_cast<ConstantSDNode>(V)) {
-    if (!C->getAPIntValue().isPowerOf2())
-      return false;
-    Bit = DAG.getConstant(C->getAPIntValue().logBase2(), SDLoc(V),
-                          V.getValueType());
-    return true;
-  }
-  if (V.getOpcode() == ISD::SHL && isOneConstant(V.getOperand(0))) {
-    Bit = V.getOperand(1);
-    return true;
-  }
-  return false;
-}
-
-// The tested value and bit number of an AND with a one-bit mask;
-// (x >> n) & 1 tests bit n of x.
-static bool selectBitTestOperands(SelectionDAG &DAG, SDValue And,
-                                  SDValue &Value, SDValue &Bit) {
-  for (unsigned MaskIdx : {1, 0}) {
-    if (!isOneBitMask(DAG, And.getOperand(MaskIdx), Bit))
-      continue;
-    Value = And.getOperand(1 - MaskIdx);
-    if (isNullConstant(Bit) && Value.getOpcode() == ISD::SRL &&
-        Value.hasOneUse()) {
-      Bit = Value.getOperand(1);
-      Value = Value.getOperand(0);
-    }
-    return true;
-  }
-  return false;
 }
 
 // The operands of a TST for an AND: a constant or a single-use load goes
@@ -372,6 +342,23 @@ static SDValue getBtstUserForCmpSExtInReg0User(SelectionDAG &DAG, SDNode *User,
       {User->getOperand(0), User->getOperand(1), NewCC, BitTest});
 }
 
+namespace {
+/// TST takes a constant or a single-use load second; a sign test of a
+/// narrow value reads the bit test's zero flag.
+class VektBitTestSelection : public BitTestSelection {
+public:
+  using BitTestSelection::BitTestSelection;
+  bool SelectTestOperands(SDValue And, SDValue &First,
+                          SDValue &Second) override {
+    return selectTestOperands(And, OptimizeForSize, First, Second);
+  }
+  SDValue getBtstUserForCmpSExtInReg0User(SDNode *User,
+                                          SDValue BitTest) override {
+    return ::getBtstUserForCmpSExtInReg0User(DAG, User, BitTest);
+  }
+};
+} // namespace
+
 void VektSelectionPreprocessing::PreprocessForBTSTAndTST() {
   MapVector<SDNode *, VektFlagsUsage> Usages;
   for (SDNode &N : DAG.allnodes()) {
@@ -387,38 +374,10 @@ void VektSelectionPreprocessing::PreprocessForBTSTAndTST() {
     Usages[Flags.getNode()].addCondition(CC->getZExtValue());
   }
 
-  for (auto &Entry : Usages) {
-    SDNode *Cmp = Entry.first;
-    const VektFlagsUsage &Usage = Entry.second;
-    SDValue L = Cmp->getOperand(0);
-    if (!isNullConstant(Cmp->getOperand(1)) || !L.hasOneUse())
-      continue;
-    SDLoc DL(Cmp);
-    if (L.getOpcode() == ISD::AND) {
-      SDValue A, B, New;
-      if (Usage.satisfiesConditionToMakeBitTest() &&
-          selectBitTestOperands(DAG, L, A, B))
-        New = DAG.getNode(VektISD::BTST, DL, MVT::i32, B, A);
-      else if (Usage.satisfiesConditionToMakeTest() &&
-               selectTestOperands(L, OptimizeForSize, A, B))
-        New = DAG.getNode(VektISD::TST, DL, MVT::i32, A, B);
-      else
-        continue;
-      DAG.ReplaceAllUsesWith(Cmp, New.getNode());
-      continue;
-    }
-    if (L.getOpcode() == ISD::SIGN_EXTEND_INREG &&
-        Usage.satisfiesConditionToMakeSignBitTest() && Cmp->hasOneUse()) {
-      EVT From = cast<VTSDNode>(L.getOperand(1))->getVT();
-      SDValue BitTest =
-          DAG.getNode(VektISD::BTST, DL, MVT::i32,
-                      DAG.getConstant(From.getSizeInBits() - 1, DL, MVT::i32),
-                      L.getOperand(0));
-      SDNode *User = firstUser(Cmp);
-      SDValue NewUser = getBtstUserForCmpSExtInReg0User(DAG, User, BitTest);
-      DAG.ReplaceAllUsesWith(User, NewUser.getNode());
-    }
-  }
+  VektBitTestSelection Selection(DAG);
+  for (auto &Entry : Usages)
+    Selection.SelectBitTestOrTest(SDValue(Entry.first, 0), Entry.second,
+                                  VektISD::BTST, VektISD::TST);
 }
 
 //===----------------------------------------------------------------------===//
@@ -529,31 +488,32 @@ static bool containsUseAt(const SDNode *User, unsigned Idx, uint32_t V) {
   }
 }
 
+namespace {
+/// The uses of the immediate base address that read its register instead.
+class ImmediateBaseAddressUses : public ReplaceeUses {
+  const SelectionDAG &DAG;
+  uint32_t Value;
+
+public:
+  ImmediateBaseAddressUses(const SelectionDAG &DAG, uint32_t Value)
+      : DAG(DAG), Value(Value) {}
+  bool mayContainUsesBy(SDNode *User) override {
+    return ::mayContainUsesBy(DAG, User);
+  }
+  bool containsUseAt(SDNode *User, unsigned OperandIndex) override {
+    return ::containsUseAt(User, OperandIndex, Value);
+  }
+};
+} // namespace
+
 void VektSelectionPreprocessing::replaceImmediateBaseAddress() {
   uint32_t Value = Subtarget.getBaseAddressValue();
   SDValue Constant = DAG.getConstant(Value, SDLoc(), MVT::i32);
   SDValue Register =
       DAG.getCopyFromReg(DAG.getEntryNode(), SDLoc(),
                          Subtarget.getBaseAddressRegister(), MVT::i32);
-  SmallPtrSet<SDNode *, 8> Users;
-  for (SDNode *User : Constant->uses())
-    if (mayContainUsesBy(DAG, User))
-      Users.insert(User);
-  for (SDNode *User : Users) {
-    SmallVector<SDValue, 8> Ops(User->op_begin(), User->op_end());
-    bool Changed = false;
-    for (unsigned I = 0, E = Ops.size(); I != E; ++I)
-      if (Ops[I] == Constant && containsUseAt(User, I, Value)) {
-        Ops[I] = Register;
-        Changed = true;
-      }
-    if (!Changed)
-      continue;
-    SDNode *Updated = DAG.UpdateNodeOperands(User, Ops);
-    // An equal node existed already: it takes the users.
-    if (Updated != User)
-      DAG.ReplaceAllUsesWith(User, Updated);
-  }
+  ImmediateBaseAddressUses Filter(DAG, Value);
+  ReplaceUsesWith(DAG, Constant, Register, Filter);
 }
 
 //===----------------------------------------------------------------------===//

@@ -12,7 +12,7 @@
 using namespace llvm;
 using namespace velmor;
 
-bool VektSmovu0Selector::rewrite(MachineInstr &MI) const {
+bool VektSmovu0Selector::rewrite(MachineInstr &MI) {
   const unsigned R1 = Vekt::R1, R2 = Vekt::R2, R3 = Vekt::R3;
   const unsigned R15 = Vekt::R15, FLAGS = Vekt::FLAGS;
   for (unsigned Reg : {R1, R2, R3, R15, FLAGS})

@@ -8,6 +8,8 @@
 #ifndef VELMOR_TARGET_VEKT_VEKTSMOVU0SELECTOR_H
 #define VELMOR_TARGET_VEKT_VEKTSMOVU0SELECTOR_H
 
+#include "velmor/CodeGen/InstructionSelection/InstructionSelector.h"
+
 namespace llvm {
 class MachineInstr;
 class TargetInstrInfo;
@@ -15,14 +17,14 @@ class TargetInstrInfo;
 
 namespace velmor {
 
-class VektSmovu0Selector {
+class VektSmovu0Selector : public InstructionSelector {
   const llvm::TargetInstrInfo *TII;
 
 public:
   explicit VektSmovu0Selector(const llvm::TargetInstrInfo &TII) : TII(&TII) {}
 
   /// Expands the pseudo \p MI in place and behind it. Returns true.
-  bool rewrite(llvm::MachineInstr &MI) const;
+  bool rewrite(llvm::MachineInstr &MI) override;
 };
 
 } // namespace velmor

@@ -9,6 +9,8 @@
 #ifndef VELMOR_TARGET_VEKT_VEKTSMOVUASELECTOR_H
 #define VELMOR_TARGET_VEKT_VEKTSMOVUASELECTOR_H
 
+#include "velmor/CodeGen/InstructionSelection/InstructionSelector.h"
+
 namespace llvm {
 class MachineInstr;
 class TargetInstrInfo;
@@ -16,14 +18,14 @@ class TargetInstrInfo;
 
 namespace velmor {
 
-class VektSmovuASelector {
+class VektSmovuASelector : public InstructionSelector {
   const llvm::TargetInstrInfo *TII;
 
 public:
   explicit VektSmovuASelector(const llvm::TargetInstrInfo &TII) : TII(&TII) {}
 
   /// Expands the pseudo \p MI in place and behind it. Returns true.
-  bool rewrite(llvm::MachineInstr &MI) const;
+  bool rewrite(llvm::MachineInstr &MI) override;
 };
 
 } // namespace velmor

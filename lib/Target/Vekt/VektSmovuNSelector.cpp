@@ -14,7 +14,7 @@ using namespace velmor;
 
 // With R1₀ and n the values of R1 and R3 on entry: R5 = R1₀ - 2 + n is the
 // last byte a copy of n bytes to R1₀ - 1 writes.
-bool VektSmovuNSelector::rewrite(MachineInstr &MI) const {
+bool VektSmovuNSelector::rewrite(MachineInstr &MI) {
   const unsigned R1 = Vekt::R1, R2 = Vekt::R2, R3 = Vekt::R3;
   const unsigned R5 = Vekt::R5, R14 = Vekt::R14, R15 = Vekt::R15;
   const unsigned FLAGS = Vekt::FLAGS;

@@ -166,6 +166,7 @@ velmor::VektSubtarget::VektSubtarget(const Triple &TT, StringRef CPU, StringRef 
       FastInterruptRegisters(VektFintRegister), NoStuffSections(VektNoStuff),
       AnguVersion(VektAnguVersion),
       AnguRegistersBaseAddress(VektAnguRegsBaseAddr),
+      AnguRegisters(VektAnguRegsBaseAddr),
       InstrInfo(initializeSubtargetDependencies(CPU, FS)) {}
 
 velmor::VektSubtarget &velmor::VektSubtarget::initializeSubtargetDependencies(StringRef CPU,

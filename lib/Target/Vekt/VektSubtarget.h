@@ -13,6 +13,8 @@
 #include "VektInstrInfo.h"
 #include "VektSelectionDAGInfo.h"
 
+#include "velmor/Quorvane/AnguRegisterInfo.h"
+
 #include "llvm/CodeGen/SelectionDAGTargetInfo.h"
 #include "llvm/CodeGen/TargetSubtargetInfo.h"
 
@@ -73,6 +75,7 @@ private:
   unsigned NoStuffSections;
   int AnguVersion;
   unsigned AnguRegistersBaseAddress;
+  AnguRegisterInfo AnguRegisters;
 
   VektInstrInfo InstrInfo;
   VektFrameLowering FrameLowering;
@@ -132,6 +135,8 @@ public:
   unsigned getAnguRegistersBaseAddress() const {
     return AnguRegistersBaseAddress;
   }
+  /// The register map of the Angu unit at the configured base address.
+  const AnguRegisterInfo &getAnguRegisterInfo() const { return AnguRegisters; }
 
   /// The (bound, gain) pairs of the access width 1 << \p ShiftAmount bytes
   /// in ascending bound order; \p Count receives their number.

@@ -12,7 +12,7 @@
 using namespace llvm;
 using namespace velmor;
 
-bool VektSuntilASelector::rewrite(MachineInstr &MI) const {
+bool VektSuntilASelector::rewrite(MachineInstr &MI) {
   const unsigned R1 = Vekt::R1, R2 = Vekt::R2, R3 = Vekt::R3;
   const unsigned FLAGS = Vekt::FLAGS;
   if (!usesRegister(MI, R1) || !usesRegister(MI, R2))

@@ -10,13 +10,16 @@
 using namespace llvm;
 using namespace velmor;
 
-bool VektTailCallSelector::rewrite(MachineInstr &MI) const {
+bool VektTailCallSelector::rewrite(MachineInstr &MI) {
   MachineOperand &Callee = MI.getOperand(0);
   if (!Callee.isGlobal())
     VELMOR_INTERNAL_ERROR("Wrong MachineOperand accessor");
-  BuildMI(*MI.getParent(), MI, MI.getDebugLoc(), TII->get(AddressLoadOpcode),
-          Vekt::R5)
-      .addGlobalAddress(Callee.getGlobal());
+  MachineInstrBuilder Load =
+      BuildMI(*MI.getParent(), MI, MI.getDebugLoc(),
+              TII->get(AddressLoadOpcode), Vekt::R5)
+          .addGlobalAddress(Callee.getGlobal());
+  if (PIC)
+    Load.add(MI.getOperand(1));
   MI.setDesc(TII->get(BranchOpcode));
   int Def = MI.findRegisterDefOperandIdx(Vekt::R5);
   if (Def < 0 || !MI.getOperand(Def).isImplicit() ||

@@ -11,7 +11,6 @@
 #include "VektInstructionSelection.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "TargetInfo/VektTargetInfo.h"
-#include "VektSwitchExpansion.h"
 #include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/Target/TargetLinking.h"
 #include "velmor/Target/VelmorTargetRegistry.h"
@@ -33,8 +32,6 @@ VektTargetMachine::VektTargetMachine(const Target &T, const Module &M,
 }
 
 bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {
-  // Each switch becomes a compare chain or is marked for one jump table.
-  PM.add(createVektSwitchExpansionPass(*this));
   PM.add(createVektISelDag(*this));
   // Expands the pseudo-instructions with custom inserters.
   PM.add(Pass::createPass(&FinalizeISelID));

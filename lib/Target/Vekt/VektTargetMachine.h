@@ -26,6 +26,15 @@ public:
     return &Subtarget;
   }
 
+  const VelmorInstrHooks &
+  getInstrHooks(const llvm::Function &) const override {
+    return *Subtarget.getInstrInfo();
+  }
+  const VelmorRegisterHooks &
+  getRegisterHooks(const llvm::Function &) const override {
+    return *Subtarget.getRegisterInfo();
+  }
+
   /// Calls of the catalogue's intrinsics become INTRINSIC_* nodes.
   const llvm::TargetIntrinsicInfo *getIntrinsicInfo() const override {
     return &IntrinsicInfo;
@@ -33,6 +42,8 @@ public:
 
   /// The whole module is compiled with one module pass manager.
   bool WantsWholeFile() const override { return true; }
+  /// Switches are lowered by the cost model.
+  bool isSupoprtedSwitchLowering() const override { return true; }
   bool addInstSelector(llvm::legacy::PassManagerBase &PM, bool Fast) override;
   bool addPassesToEmitWholeFile(llvm::legacy::PassManagerBase &PM,
                                 llvm::raw_pwrite_stream &Out,

@@ -98,14 +98,11 @@ define i32 @caller(i32 %a) {
   ret i32 %r
 }
 
-; A 64-bit result: low word in R1, high word in R2, the carry by a compare.
+; A 64-bit result: low word in R1, high word in R2, the carry of the low
+; words added into the high words by ADC.
 ; CHECK-LABEL: _ret64:
-; CHECK:      MOV.L R1, [[LO:R[0-9]+]]
-; CHECK-NEXT: ADD #01H, [[LO]]
-; CHECK-NEXT: CMP R1, [[LO]]
-; CHECK-NEXT: SCLTU.L [[C:R[0-9]+]]
-; CHECK-NEXT: ADD [[C]], R2
-; CHECK-NEXT: MOV.L [[LO]], R1
+; CHECK:      ADD #01H, R1
+; CHECK-NEXT: ADC #00H, R2
 ; CHECK-NEXT: RTS
 define i64 @ret64(i64 %x) {
   %r = add i64 %x, 1

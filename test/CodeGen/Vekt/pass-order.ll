@@ -22,7 +22,9 @@
 ; GATES:       Lower invoke and unwind
 ; ORDER:       Remove unreachable blocks from the CFG
 ; GATES:       Print Function IR
+; ORDER:       Switch lowering by cost model
 ; ORDER:       Vekt DAG to DAG Instruction Selection
+; ORDER:       Switch case block alignment
 ; PLAIN-NOT:   Machine Loop Invariant Code Motion
 ; GATES:       Machine Loop Invariant Code Motion
 ; GATES:       Machine Common Subexpression Elimination

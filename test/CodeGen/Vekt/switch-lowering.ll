@@ -1,6 +1,7 @@
 ; REQUIRES: kgen-as
 ; Switches are a compare chain or one table over the whole case range,
 ; whichever the cost model finds faster; sparse cases are always compares.
+; Vekt offers neither a binary search nor a subtraction chain.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck %s
 ; RUN: kgenvekt -march=vekt -fast -o - %t.bc | FileCheck %s
@@ -11,18 +12,22 @@ target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f3
 
 @g = global i32 0, section "B,L,B,4"
 
-; Five sparse cases: one test each, in ascending order, then the default.
+; Five sparse cases: one test each in ascending order, except that the case
+; whose block follows is tested last, where it falls through and the other
+; values go to the default.
 ; CHECK-LABEL: _sparse:
-; CHECK:      CMP #01H, R1
-; CHECK-NEXT: BEQ [[A:LBB[0-9_]+]]
+; CHECK:      CMP #000186A0H, R1
+; CHECK-NEXT: BEQ [[E:LBB[0-9_]+]]
 ; CHECK:      CMP #64H, R1
 ; CHECK:      CMP #03E8H, R1
 ; CHECK:      CMP #2710H, R1
-; CHECK:      CMP #000186A0H, R1
-; CHECK-NEXT: BEQ
-; CHECK-NEXT: BRA [[DEF:LBB[0-9_]+]]
+; CHECK:      CMP #01H, R1
+; CHECK-NEXT: BNE [[DEF:LBB[0-9_]+]]
+; CHECK-NEXT: BRA [[A:LBB[0-9_]+]]
+; CHECK-NEXT: [[A]]:{{.*}} a
 ; CHECK-NOT:  .swmov
-; CHECK:      [[DEF]]:{{.*}}def
+; CHECK:      [[E]]:{{.*}} e
+; CHECK:      [[DEF]]:{{.*}} def
 define void @sparse(i32 %x) {
 entry:
   switch i32 %x, label %def [
@@ -135,18 +140,20 @@ def:
 ; A chain without a reachable default reaches its last case unconditionally;
 ; a default that calls a routine first is a real destination.
 ; CHECK-LABEL: _chain_unreachable:
-; CHECK:      CMP #01H, R1
+; CHECK:      CMP #03E8H, R1
+; CHECK-NEXT: BEQ [[C:LBB[0-9_]+]]
 ; CHECK:      CMP #64H, R1
 ; CHECK-NEXT: BEQ
 ; CHECK-NEXT: BRA [[F:LBB[0-9_]+]]
 ; CHECK-NEXT: [[F]]:
-; CHECK-NEXT: BRA [[LAST:LBB[0-9_]+]]
+; CHECK-NEXT: [[LAST:LBB[0-9_]+]]:{{.*}} a
 ; CHECK-NOT:  CMP
-; CHECK:      [[LAST]]:{{.*}} c
+; CHECK:      [[C]]:{{.*}} c
 ; CHECK-LABEL: _abort_default:
 ; CHECK:      CMP #64H, R1
 ; CHECK-NEXT: BEQ
-; CHECK-NEXT: BRA [[ABORT:LBB[0-9_]+]]
+; CHECK:      CMP #01H, R1
+; CHECK-NEXT: BNE [[ABORT:LBB[0-9_]+]]
 ; CHECK:      [[ABORT]]:
 ; CHECK-NEXT: BSR _abort
 define i32 @chain_unreachable(i32 %x) {
@@ -205,6 +212,73 @@ a:
   ret i32 1
 c:
   ret i32 3
+def:
+  ret i32 0
+}
+
+; A run that most values reach stays inside the one table: LLVM does not
+; peel it off and lower the rest its own way.
+; CHECK-LABEL: _dominant:
+; CHECK-NEXT: .STACK
+; CHECK-NEXT: CMP #1EH, R1
+; CHECK-NEXT: BGTU
+; CHECK-NOT:  CMP
+; CHECK:      .swmov
+define i32 @dominant(i32 %x) {
+entry:
+  switch i32 %x, label %def [
+    i32 0, label %a
+    i32 1, label %a
+    i32 2, label %a
+    i32 3, label %a
+    i32 4, label %a
+    i32 5, label %a
+    i32 6, label %a
+    i32 7, label %a
+    i32 8, label %a
+    i32 9, label %a
+    i32 10, label %a
+    i32 11, label %a
+    i32 12, label %a
+    i32 13, label %a
+    i32 14, label %a
+    i32 15, label %a
+    i32 16, label %a
+    i32 17, label %a
+    i32 18, label %a
+    i32 19, label %a
+    i32 20, label %a
+    i32 21, label %a
+    i32 22, label %b22
+    i32 23, label %b23
+    i32 24, label %b24
+    i32 25, label %b25
+    i32 26, label %b26
+    i32 27, label %b27
+    i32 28, label %b28
+    i32 29, label %b29
+    i32 30, label %b30
+  ]
+a:
+  ret i32 1
+b22:
+  ret i32 22
+b23:
+  ret i32 23
+b24:
+  ret i32 24
+b25:
+  ret i32 25
+b26:
+  ret i32 26
+b27:
+  ret i32 27
+b28:
+  ret i32 28
+b29:
+  ret i32 29
+b30:
+  ret i32 30
 def:
   ret i32 0
 }

@@ -28,7 +28,11 @@ TEST(VektISelLoweringTest, TargetNodeNames) {
   EXPECT_STREQ("VektISD::BCnd", TLI.getTargetNodeName(VektISD::BCnd));
   EXPECT_STREQ("VektISD::SCCnd", TLI.getTargetNodeName(VektISD::SCCnd));
   EXPECT_STREQ("VektISD::WRAPPER", TLI.getTargetNodeName(VektISD::WRAPPER));
-  EXPECT_EQ(nullptr, TLI.getTargetNodeName(VektISD::WRAPPER + 1));
+  EXPECT_STREQ("VektISD::LOAD_PC", TLI.getTargetNodeName(VektISD::LOAD_PC));
+  EXPECT_STREQ("VektISD::RELATIVE_ADDR_IN_PIC",
+               TLI.getTargetNodeName(VektISD::RELATIVE_ADDR_IN_PIC));
+  EXPECT_EQ(nullptr,
+            TLI.getTargetNodeName(VektISD::RELATIVE_ADDR_IN_PIC + 1));
 }
 
 TEST(VektISelLoweringTest, AddressingModes) {

@@ -69,7 +69,7 @@ TEST(VektRegisterInfoTest, DwarfNumbersAndSuffixes) {
                {Vekt::FLAGS, -1, -1},   {Vekt::ACC, -1, -1}};
   for (const auto &C : Cases) {
     EXPECT_EQ(C.Debug, RI.getDwarfRegNumFull(C.Reg, 0)) << RI.getName(C.Reg);
-    EXPECT_EQ(C.CallFrame, RI.getDwarfRegNumOfCallFrameInfo(C.Reg))
+    EXPECT_EQ(C.CallFrame, RI.getDwarfRegNumOfCallFrameInfo(C.Reg, false))
         << RI.getName(C.Reg);
   }
 

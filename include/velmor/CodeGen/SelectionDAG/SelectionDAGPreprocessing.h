@@ -45,6 +45,12 @@ void PreprocessForBitOperationSelection(llvm::SelectionDAG &DAG);
 /// inner node must have one use.
 void PreprocessForZeroExtension(llvm::SelectionDAG &DAG);
 
+/// Replaces every f32 floating-point constant by a node of the target's
+/// \p Opcode, of type f32, over the i32 constant holding the IEEE single
+/// bit pattern, so that the selector can use the pattern as an integer
+/// immediate.
+void PreprocessForConstantFP32(llvm::SelectionDAG &DAG, unsigned Opcode);
+
 } // namespace velmor
 
 #endif // VELMOR_CODEGEN_SELECTIONDAG_SELECTIONDAGPREPROCESSING_H

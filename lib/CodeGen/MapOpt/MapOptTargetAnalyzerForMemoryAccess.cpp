@@ -1,0 +1,8 @@
+//===- MapOptTargetAnalyzerForMemoryAccess.cpp ----------------------------===//
+
+#include "velmor/CodeGen/MapOpt/MapOptTargetAnalyzerForMemoryAccess.h"
+
+using namespace velmor;
+
+MapOptTargetAnalyzerForMemoryAccess::~MapOptTargetAnalyzerForMemoryAccess() =
+    default;
