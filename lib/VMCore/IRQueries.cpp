@@ -32,24 +32,6 @@ StringRef getDialectName(const Function &F) {
   return Name;
 }
 
-/// True for a call of one of the five debug markers.
-bool isDbgMarkerCall(const Value *V) {
-  const auto *CI = dyn_cast<CallInst>(V);
-  const Function *Callee = CI ? CI->getCalledFunction() : nullptr;
-  if (!Callee)
-    return false;
-  switch (getIntrinsicID(*Callee, /*Quiet=*/true)) {
-  case velmor::Intrinsic::dbg_declare:
-  case velmor::Intrinsic::dbg_func_start:
-  case velmor::Intrinsic::dbg_region_end:
-  case velmor::Intrinsic::dbg_region_start:
-  case velmor::Intrinsic::dbg_stoppoint:
-    return true;
-  default:
-    return false;
-  }
-}
-
 /// True when the index value \p V is computed from a ptrtoint.
 bool hasBasePointerCandidate(const Value *V,
                              SmallPtrSetImpl<const Value *> &Visited) {
@@ -81,6 +63,23 @@ bool hasBasePointerCandidate(const Value *V,
 }
 
 } // end anonymous namespace
+
+bool velmor::isDbgMarkerCall(const Value *V) {
+  const auto *CI = dyn_cast<CallInst>(V);
+  const Function *Callee = CI ? CI->getCalledFunction() : nullptr;
+  if (!Callee)
+    return false;
+  switch (getIntrinsicID(*Callee, /*Quiet=*/true)) {
+  case velmor::Intrinsic::dbg_declare:
+  case velmor::Intrinsic::dbg_func_start:
+  case velmor::Intrinsic::dbg_region_end:
+  case velmor::Intrinsic::dbg_region_start:
+  case velmor::Intrinsic::dbg_stoppoint:
+    return true;
+  default:
+    return false;
+  }
+}
 
 unsigned velmor::getCompileSourceType(const Module &M) {
   const auto *GV = dyn_cast_or_null<GlobalVariable>(

@@ -1,6 +1,7 @@
 //===- AbsoluteAddressSeparationPlanTest.cpp - Bases of fixed addresses ---===//
 
 #include "velmor/CodeGen/SelectionDAG/AbsoluteAddressSeparationPlan.h"
+#include "PlainInstrHooks.h"
 #include "velmor/Target/VelmorInstrHooks.h"
 
 #include "llvm/IR/DataLayout.h"
@@ -19,7 +20,7 @@ namespace {
 /// a multiple of its width below 256, an add costs 3, an absolute access
 /// AbsoluteSize. With ReferenceWindow set, every address is reached from the
 /// start of its window instead of absolutely.
-class SizeModel : public VelmorInstrHooks {
+class SizeModel : public test::PlainInstrHooks {
 public:
   unsigned MoveSize = 4;
   unsigned AbsoluteSize = 6;
@@ -61,17 +62,6 @@ public:
     return {High - Below, High};
   }
 
-  bool eraseExtendInReg(MachineInstr &) const override { return false; }
-  bool higherInputBitDoesNotAffectLowerOutputBit(
-      const MachineOperand &) const override {
-    return false;
-  }
-  bool isExtended(const MachineOperand &, unsigned, bool) const override {
-    return false;
-  }
-  bool usesLowerBitsOnly(const MachineOperand &, unsigned) const override {
-    return false;
-  }
 };
 
 APInt addr(uint64_t V) { return APInt(32, V); }

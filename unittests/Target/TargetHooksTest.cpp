@@ -1,6 +1,7 @@
 //===- TargetHooksTest.cpp - Defaults of the shared target interfaces -----===//
 
 #include "velmor/Target/LiveRangeSplitterInserter.h"
+#include "PlainInstrHooks.h"
 #include "velmor/Target/TargetISelForRegAllocCalico.h"
 #include "velmor/Target/VelmorInstrHooks.h"
 
@@ -29,19 +30,8 @@ MachineInstr &unusedInstr() {
 
 /// Instruction hooks answering only what every target must answer, plus a
 /// plain branch cost and an extension recogniser.
-class BranchOnlyHooks : public VelmorInstrHooks {
+class BranchOnlyHooks : public test::PlainInstrHooks {
 public:
-  bool eraseExtendInReg(MachineInstr &) const override { return false; }
-  bool higherInputBitDoesNotAffectLowerOutputBit(
-      const MachineOperand &) const override {
-    return false;
-  }
-  bool isExtended(const MachineOperand &, unsigned, bool) const override {
-    return false;
-  }
-  bool usesLowerBitsOnly(const MachineOperand &, unsigned) const override {
-    return false;
-  }
   void getCostOfBranchInst(bool Flag, CostPair &Cost) const override {
     Cost = {2, Flag ? 3u : 2u};
   }

@@ -51,6 +51,9 @@ unsigned getNumNonSpecialGlobals(const llvm::Module &M);
 /// more). Such a function must be a declaration.
 bool isDbgInfoIntrinsic(const llvm::Function &F);
 
+/// True for a call of one of the five debug markers, which emit no code.
+bool isDbgMarkerCall(const llvm::Value *V);
+
 /// True unless every use of \p F is as the callee of a call instruction.
 bool isTakenAddress(const llvm::Function &F);
 

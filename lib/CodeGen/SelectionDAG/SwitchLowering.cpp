@@ -3,7 +3,7 @@
 #include "velmor/CodeGen/SelectionDAG/SwitchLowering.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchCaseAlignment.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchLoweringHooks.h"
-#include "velmor/IR/Intrinsics.h"
+#include "velmor/IR/IRQueries.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
 #include "velmor/Target/VelmorTargetMachine.h"
@@ -77,23 +77,6 @@ bool SwitchLowering::isDefaultReachable(const SwitchInst &SI) {
   return !isa<UnreachableInst>(SI.getDefaultDest()->getFirstNonPHIOrDbg());
 }
 
-/// Whether \p CI calls one of the debug markers, which emit no code.
-static bool isDebugMarkerCall(const CallInst &CI) {
-  const Function *Callee = CI.getCalledFunction();
-  if (!Callee)
-    return false;
-  switch (getIntrinsicID(*Callee, /*Quiet=*/true)) {
-  case velmor::Intrinsic::dbg_declare:
-  case velmor::Intrinsic::dbg_func_start:
-  case velmor::Intrinsic::dbg_region_end:
-  case velmor::Intrinsic::dbg_region_start:
-  case velmor::Intrinsic::dbg_stoppoint:
-    return true;
-  default:
-    return false;
-  }
-}
-
 /// An estimate of the instructions that \p BB becomes, as seen from the
 /// switch \p Lowered.
 static unsigned getDistanceFromSwitchToSuccessorBBHelper(const BasicBlock &BB,
@@ -102,7 +85,7 @@ static unsigned getDistanceFromSwitchToSuccessorBBHelper(const BasicBlock &BB,
   for (const Instruction &I : BB) {
     if (const auto *CI = dyn_cast<CallInst>(&I)) {
       // A call costs its argument set-up.
-      if (!isDebugMarkerCall(*CI))
+      if (!isDbgMarkerCall(CI))
         N += CI->getNumOperands() - 1;
     } else if (const auto *SI = dyn_cast<SwitchInst>(&I)) {
       // Another switch costs about one test per successor.

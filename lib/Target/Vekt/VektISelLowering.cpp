@@ -54,11 +54,14 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
   setStackPointerRegisterToSaveRestore(Vekt::R0);
 
   addRegisterClass(MVT::i32, &Vekt::GPRegsRegClass);
-  // Without the FPU single-precision values are integers and arithmetic on
-  // them becomes runtime-library calls.
-  if (ST.hasFPU())
+  // With -soft-float, and on a processor without the FPU, floating-point
+  // values are integers and arithmetic on them becomes runtime-library calls.
+  // The 64-bit FPU is only used together with the single-precision one.
+  const bool HardFloat = ST.hasFPU() && !UseSoftFloat;
+  const bool HardDouble = HardFloat && ST.has64BitFPU();
+  if (HardFloat)
     addRegisterClass(MVT::f32, &Vekt::GPRegsRegClass);
-  if (ST.has64BitFPU())
+  if (HardDouble)
     addRegisterClass(MVT::f64, &Vekt::DPRegsRegClass);
   else
     setOperationAction(ISD::FP_ROUND, MVT::f32, Expand);
@@ -122,7 +125,7 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
   setOperationAction(ISD::OR, MVT::i32, Custom);
   setOperationAction(ISD::SELECT, MVT::i32, Custom);
   setOperationAction(ISD::SETCC, MVT::i32, Custom);
-  if (ST.hasFPU()) {
+  if (HardFloat) {
     setOperationAction(ISD::SELECT, MVT::f32, Custom);
     setOperationAction(ISD::SETCC, MVT::f32, Custom);
     setOperationAction(ISD::SELECT_CC, MVT::f32, Expand);
@@ -135,7 +138,7 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
     if (ST.getISAVersion() < 2)
       setOperationAction(ISD::FSQRT, MVT::f32, Expand);
   }
-  if (ST.has64BitFPU()) {
+  if (HardDouble) {
     setOperationAction(ISD::SELECT, MVT::f64, Custom);
     setOperationAction(ISD::SETCC, MVT::f64, Custom);
     setOperationAction(ISD::SELECT_CC, MVT::f64, Expand);
@@ -151,7 +154,7 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
   // 64-bit integers are compared as word pairs.
   setOperationAction(ISD::SETCC, MVT::i64, Custom);
   setOperationAction(ISD::BRCOND, MVT::Other, Custom);
-  if (ST.hasFPU())
+  if (HardFloat)
     setOperationAction(ISD::UINT_TO_FP, MVT::i32, Custom);
   // Floating-point values without a register class are compared by runtime
   // routines; the combine chooses conditions that have a routine.

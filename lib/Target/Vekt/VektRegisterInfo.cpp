@@ -33,16 +33,27 @@ VektRegisterInfo::VektRegisterInfo(const VektSubtarget &ST)
   buildAllocationOrders();
 }
 
+// Position-independent data is generated (-pid) or its register is kept
+// from allocation (-nouse-pid-register).
+static bool pidRegisterIsDedicated() {
+  return NoUsePIDRegister || usePID();
+}
+
 // A fast-interrupt handler allocates the fast-interrupt registers freely, so
 // none of them may also hold a base address that every function relies on.
+// Nor may a base address share the register that holds the top of the
+// position-independent data area.
 void VektRegisterInfo::checkBaseRegisters() const {
   BitVector Fast = getFastInterruptionRegs();
   for (unsigned Base :
        {Subtarget.getROMBaseRegister(), Subtarget.getRAMBaseRegister(),
-        Subtarget.getBaseAddressRegister()})
+        Subtarget.getBaseAddressRegister()}) {
     if (Base && Fast.test(Base))
       VELMOR_INTERNAL_ERROR(
           "A base register is also a fast-interrupt register.");
+    if (Base && pidRegisterIsDedicated() && Base == getPIDRegister())
+      VELMOR_INTERNAL_ERROR("A base register is also the PID register.");
+  }
 }
 
 namespace {
@@ -236,12 +247,6 @@ BitVector VektRegisterInfo::getBaseFastInterruptionRegisters() const {
 BitVector VektRegisterInfo::getRegsSavedInInterruptHandler() const {
   return regSet({velmor::Vekt::R6, velmor::Vekt::R7, velmor::Vekt::R8, velmor::Vekt::R9, velmor::Vekt::R10, velmor::Vekt::R11,
                  velmor::Vekt::R12, velmor::Vekt::R13});
-}
-
-// Position-independent data is generated (-pid) or its register is kept
-// from allocation (-nouse-pid-register).
-static bool pidRegisterIsDedicated() {
-  return NoUsePIDRegister || usePID();
 }
 
 unsigned VektRegisterInfo::getPIDRegister() const {

@@ -1,6 +1,7 @@
 //===- SwitchLoweringTest.cpp - Switch lowering by cost model -------------===//
 
 #include "velmor/CodeGen/SelectionDAG/SwitchCaseAlignment.h"
+#include "PlainInstrHooks.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchLowering.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchLoweringHooks.h"
 #include "velmor/Support/VelmorOptions.h"
@@ -55,7 +56,7 @@ struct TestLowering : SwitchLoweringHooks {
 
 /// Costs with one value per kind of instruction; the arguments of the
 /// queries whose arguments carry information are logged.
-struct TestCosts : VelmorInstrHooks {
+struct TestCosts : test::PlainInstrHooks {
   CostPair Single{2, 1}, Range{4, 2}, Branch{2, 2}, Cmp{3, 1}, Add{3, 1},
       Zext{1, 1}, Switch{10, 2}, Subtract{3, 1};
   mutable std::vector<std::tuple<unsigned, unsigned, long>> BranchArgs;
@@ -98,17 +99,6 @@ struct TestCosts : VelmorInstrHooks {
     C = {2 * R + 2, 99};
   }
 
-  bool eraseExtendInReg(MachineInstr &) const override { return false; }
-  bool higherInputBitDoesNotAffectLowerOutputBit(
-      const MachineOperand &) const override {
-    return false;
-  }
-  bool isExtended(const MachineOperand &, unsigned, bool) const override {
-    return false;
-  }
-  bool usesLowerBitsOnly(const MachineOperand &, unsigned) const override {
-    return false;
-  }
 };
 
 class SwitchLoweringTest : public testing::Test {
