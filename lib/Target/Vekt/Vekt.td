@@ -7,6 +7,7 @@ include "VektCallingConv.td"
 include "VektInstrInfo.td"
 include "VektInstrPatterns.td"
 include "VektMemoryPatterns.td"
+include "VektFloatMemoryPatterns.td"
 
 //===----------------------------------------------------------------------===//
 // Processors and features. "vektlo" is the base kind both processors share;
