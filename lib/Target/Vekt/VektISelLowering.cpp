@@ -166,6 +166,16 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
   // Combine blockers are in place before the first combine looks.
   setTargetDAGCombine(ISD::INTRINSIC_WO_CHAIN);
   setTargetDAGCombine(ISD::INTRINSIC_W_CHAIN);
+  // bfloat16 conversions become shifts and runtime calls; a bfloat value in
+  // memory is never converted by the load or store itself.
+  setTargetDAGCombine(ISD::FP_EXTEND);
+  setTargetDAGCombine(ISD::FP_ROUND);
+  setTargetDAGCombine(ISD::FP_TO_SINT);
+  setTargetDAGCombine(ISD::FP_TO_UINT);
+  for (MVT VT : {MVT::f32, MVT::f64}) {
+    setLoadExtAction(ISD::EXTLOAD, VT, MVT::bf16, Expand);
+    setTruncStoreAction(VT, MVT::bf16, Expand);
+  }
   // Switch lowering decides per switch whether it becomes one table
   // (isSuitableForJumpTable answers for the switches it left as tables).
   setOperationAction(ISD::BR_JT, MVT::Other, Custom);

@@ -306,6 +306,20 @@ private:
   /// The target's string copy for a call of the string-copy intrinsic.
   llvm::SDValue combineStrcpyIntrinsic(llvm::SDNode *N,
                                        DAGCombinerInfo &DCI) const;
+  /// The single-precision value of the bfloat16 pattern in the low half of
+  /// \p Bits.
+  llvm::SDValue getBfloat16ToFloat(llvm::SelectionDAG &DAG,
+                                   const llvm::SDLoc &DL,
+                                   llvm::SDValue Bits) const;
+  /// The bfloat16 pattern (i16) of the single-precision \p Value, rounded by
+  /// the runtime routine, and the chain after the call.
+  std::pair<llvm::SDValue, llvm::SDValue>
+  getFloatToBfloat16(llvm::SelectionDAG &DAG, const llvm::SDLoc &DL,
+                     llvm::SDValue Chain, llvm::SDValue Value) const;
+  /// The bfloat16 conversion intrinsics and the conversions of the bfloat
+  /// type as shifts and runtime calls.
+  llvm::SDValue combineBfloat16Conversion(llvm::SDNode *N,
+                                          DAGCombinerInfo &DCI) const;
   /// An integer power of a type without registers as pow.
   llvm::SDValue combinePowerToInteger(llvm::SDNode *N,
                                       llvm::SelectionDAG &DAG) const;

@@ -41,6 +41,8 @@ SDValue VektTargetLowering::PerformDAGCombine(SDNode *N,
     return combineSoftFloatSETCC(N, DCI.DAG);
   if (N->getOpcode() == ISD::INTRINSIC_VOID)
     return combineStrcpyIntrinsic(N, DCI);
+  if (SDValue Conversion = combineBfloat16Conversion(N, DCI))
+    return Conversion;
   if (N->getOpcode() == ISD::INTRINSIC_WO_CHAIN ||
       N->getOpcode() == ISD::INTRINSIC_W_CHAIN)
     return combineCombineBlockerIntrinsic(N, DCI);
