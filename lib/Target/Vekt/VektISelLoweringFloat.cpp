@@ -53,8 +53,6 @@ SDValue VektTargetLowering::PerformDAGCombine(SDNode *N,
   if (N->getOpcode() == VektISD::STRNCMP_A ||
       N->getOpcode() == VektISD::SMOVU_A || N->getOpcode() == VektISD::SMOVU_N)
     return combineZeroCountFlag(N, DCI.DAG);
-  if (N->getOpcode() == VektISD::DGETLO || N->getOpcode() == VektISD::DGETHI)
-    return combineDoubleWord(N, DCI.DAG);
   return SDValue();
 }
 
