@@ -321,6 +321,10 @@ private:
   llvm::SDValue combineBfloat16Conversion(llvm::SDNode *N,
                                           DAGCombinerInfo &DCI) const;
   /// An integer power of a type without registers as pow.
+  /// The catalogue's minimum, maximum and absolute-value intrinsics as
+  /// LLVM's own nodes.
+  llvm::SDValue combineMinMaxAbsIntrinsic(llvm::SDNode *N,
+                                          DAGCombinerInfo &DCI) const;
   llvm::SDValue combinePowerToInteger(llvm::SDNode *N,
                                       llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerUINT_TO_FP(llvm::SDValue Op,

@@ -44,8 +44,11 @@ SDValue VektTargetLowering::PerformDAGCombine(SDNode *N,
   if (SDValue Conversion = combineBfloat16Conversion(N, DCI))
     return Conversion;
   if (N->getOpcode() == ISD::INTRINSIC_WO_CHAIN ||
-      N->getOpcode() == ISD::INTRINSIC_W_CHAIN)
+      N->getOpcode() == ISD::INTRINSIC_W_CHAIN) {
+    if (SDValue MinMax = combineMinMaxAbsIntrinsic(N, DCI))
+      return MinMax;
     return combineCombineBlockerIntrinsic(N, DCI);
+  }
   if (N->getOpcode() == ISD::FPOWI)
     return combinePowerToInteger(N, DCI.DAG);
   if (N->getOpcode() == VektISD::DGETLO || N->getOpcode() == VektISD::DGETHI)

@@ -145,6 +145,56 @@ VektTargetLowering::combineCombineBlockerIntrinsic(SDNode *N,
   return DCI.CombineTo(N, Blocked, N->getOperand(0));
 }
 
+/// LLVM's node for the catalogue's minimum, maximum or absolute value
+/// \p ID, or 0 when \p ID is none of them.
+static unsigned getMinMaxAbsOpcode(velmor::Intrinsic::ID ID) {
+  switch (ID) {
+  case velmor::Intrinsic::velmor_abs_i8:
+  case velmor::Intrinsic::velmor_abs_i16:
+  case velmor::Intrinsic::velmor_abs_i32:
+    return ISD::ABS;
+  case velmor::Intrinsic::velmor_smax_i8:
+  case velmor::Intrinsic::velmor_smax_i16:
+  case velmor::Intrinsic::velmor_smax_i32:
+    return ISD::SMAX;
+  case velmor::Intrinsic::velmor_smin_i8:
+  case velmor::Intrinsic::velmor_smin_i16:
+  case velmor::Intrinsic::velmor_smin_i32:
+    return ISD::SMIN;
+  case velmor::Intrinsic::velmor_umax_i8:
+  case velmor::Intrinsic::velmor_umax_i16:
+  case velmor::Intrinsic::velmor_umax_i32:
+    return ISD::UMAX;
+  case velmor::Intrinsic::velmor_umin_i8:
+  case velmor::Intrinsic::velmor_umin_i16:
+  case velmor::Intrinsic::velmor_umin_i32:
+    return ISD::UMIN;
+  default:
+    return 0;
+  }
+}
+
+// The byte and word forms cannot stay intrinsics through type legalisation;
+// as LLVM's own nodes they are extended by LLVM and selected as MAX, MIN and
+// the absolute value like the longword forms.
+SDValue
+VektTargetLowering::combineMinMaxAbsIntrinsic(SDNode *N,
+                                              DAGCombinerInfo &DCI) const {
+  bool HasChain = N->getOpcode() == ISD::INTRINSIC_W_CHAIN;
+  unsigned Opcode = getMinMaxAbsOpcode(catalogueID(SDValue(N, 0), HasChain));
+  if (!Opcode)
+    return SDValue();
+  unsigned NumArgs = Opcode == ISD::ABS ? 1 : 2;
+  if (N->getNumOperands() != HasChain + 1 + NumArgs)
+    VELMOR_INTERNAL_ERROR("Illegal num operands");
+  SmallVector<SDValue, 2> Args(N->op_begin() + HasChain + 1, N->op_end());
+  SDValue Result =
+      DCI.DAG.getNode(Opcode, SDLoc(N), N->getValueType(0), Args);
+  if (!HasChain)
+    return Result;
+  return DCI.CombineTo(N, Result, N->getOperand(0));
+}
+
 SDValue VektTargetLowering::LowerINTRINSIC_VOID(SDValue Op,
                                                 SelectionDAG &DAG) const {
   switch (catalogueID(Op, 1)) {
