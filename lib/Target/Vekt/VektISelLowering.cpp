@@ -110,8 +110,10 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
                       ISD::SRA_PARTS, ISD::SRL_PARTS, ISD::DYNAMIC_STACKALLOC,
                       ISD::UADDO, ISD::USUBO, ISD::SADDO, ISD::SSUBO, ISD::UMULO,
                       ISD::SMULO, ISD::ADDCARRY, ISD::SUBCARRY, ISD::UMIN,
-                      ISD::UMAX, ISD::ABS, ISD::SELECT_CC, ISD::BR_CC})
+                      ISD::UMAX, ISD::SELECT_CC, ISD::BR_CC})
     setOperationAction(Op, MVT::i32, Expand);
+  // ABS is an instruction; LLVM 14 expands the node by default.
+  setOperationAction(ISD::ABS, MVT::i32, Legal);
   // A 64-bit addition or subtraction is split into a word operation that
   // leaves the carry in the flags and an ADC or SBB of the high words.
   for (unsigned Op : {ISD::ADDC, ISD::ADDE, ISD::SUBC, ISD::SUBE})

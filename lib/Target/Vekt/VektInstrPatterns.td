@@ -187,6 +187,9 @@ defm : ArithPats<sube, "SBB">;
 
 // One-operand operations.
 def : Pat<(ineg GPRegs:$a), (NEG_R GPRegs:$a)>;
+// The absolute value, also of the idiom (x + (x >> 31)) ^ (x >> 31), which
+// the DAG combiner turns into it.
+def : Pat<(abs GPRegs:$a), (ABS_R GPRegs:$a)>;
 // Before the XOR immediate forms: NOT is shorter than XOR #-1.
 let AddedComplexity = 20 in
 def : Pat<(not GPRegs:$a), (NOT_R_R GPRegs:$a)>;

@@ -1,7 +1,9 @@
 ; The catalogue's minimum, maximum and absolute-value intrinsics of every
 ; width, declared with or without attributes: the byte and word forms are
 ; extended like LLVM's own nodes (unsigned ones from zero-extended values,
-; where the signed instructions give the unsigned answer).
+; where the signed instructions give the unsigned answer). The absolute-value
+; idiom (x + (x >> 31)) ^ (x >> 31) in any operand order is ABS too, but not
+; with another shift count.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck %s
 
@@ -13,9 +15,7 @@ declare i8 @llvm.velmor.umax.i8(i8, i8)
 declare i16 @llvm.velmor.umin.i16(i16, i16)
 declare i32 @llvm.velmor.abs.i32(i32)
 ; CHECK-LABEL: _abs8:
-; CHECK: MOV.L R1, R2
-; CHECK-NEXT: NEG R2
-; CHECK-NEXT: MAX R2, R1
+; CHECK: ABS R1
 ; CHECK-NEXT: MOV.B R1, R1
 define signext i8 @abs8(i8 signext %a) {
   %r = call i8 @llvm.velmor.abs.i8(i8 %a)
@@ -47,9 +47,40 @@ define zeroext i16 @umin16(i16 zeroext %a, i16 zeroext %b) {
   ret i16 %r
 }
 ; CHECK-LABEL: _abs32:
-; CHECK: NEG R2
-; CHECK-NEXT: MAX R2, R1
+; CHECK: ABS R1
+; CHECK-NEXT: RTS
 define i32 @abs32(i32 %a) {
   %r = call i32 @llvm.velmor.abs.i32(i32 %a)
+  ret i32 %r
+}
+
+; CHECK-LABEL: _idiom:
+; CHECK: ABS R1
+; CHECK-NEXT: RTS
+define i32 @idiom(i32 %x) {
+  %s = ashr i32 %x, 31
+  %a = add i32 %x, %s
+  %r = xor i32 %a, %s
+  ret i32 %r
+}
+
+; CHECK-LABEL: _idiom2:
+; CHECK: ABS R1
+; CHECK-NEXT: RTS
+define i32 @idiom2(i32 %x) {
+  %s = ashr i32 %x, 31
+  %a = add i32 %s, %x
+  %r = xor i32 %s, %a
+  ret i32 %r
+}
+
+; CHECK-LABEL: _shift30:
+; CHECK: SHAR #1EH, R2
+; CHECK-NOT: ABS
+; CHECK: RTS
+define i32 @shift30(i32 %x) {
+  %s = ashr i32 %x, 30
+  %a = add i32 %x, %s
+  %r = xor i32 %a, %s
   ret i32 %r
 }
