@@ -149,6 +149,15 @@ void ModuleExtension::movePragmaGlobalFromModule(GlobalVariable *GV) {
   addPragmaGlobal(GV);
 }
 
+void ModuleExtension::movePragmaSectionGlobalsFromModule() {
+  std::vector<GlobalVariable *> Pragma;
+  for (GlobalVariable &GV : M.globals())
+    if (isInPragmaSection(GV))
+      Pragma.push_back(&GV);
+  for (GlobalVariable *GV : Pragma)
+    movePragmaGlobalFromModule(GV);
+}
+
 bool ModuleExtension::isPragmaGlobal(const GlobalVariable *GV) const {
   return std::find(PragmaGlobals.begin(), PragmaGlobals.end(), GV) !=
          PragmaGlobals.end();

@@ -64,12 +64,6 @@ std::unique_ptr<Module> velmor::test::parsePragmaModule(LLVMContext &Ctx,
   std::unique_ptr<Module> M = parseModule(Ctx, Text);
   if (!M)
     return M;
-  ModuleExtension &Ext = ModuleExtension::get(*M);
-  SmallVector<GlobalVariable *, 16> Pragma;
-  for (GlobalVariable &GV : M->globals())
-    if (isInPragmaSection(GV))
-      Pragma.push_back(&GV);
-  for (GlobalVariable *GV : Pragma)
-    Ext.movePragmaGlobalFromModule(GV);
+  ModuleExtension::get(*M).movePragmaSectionGlobalsFromModule();
   return M;
 }

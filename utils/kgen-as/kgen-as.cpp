@@ -62,19 +62,6 @@ static std::string getOutputName() {
   return (In + ".bc").str();
 }
 
-static void movePragmaGlobals(Module &M) {
-  std::vector<GlobalVariable *> Pragma;
-  for (GlobalVariable &GV : M.globals())
-    if (isInPragmaSection(GV))
-      Pragma.push_back(&GV);
-  if (Pragma.empty())
-    return;
-  ModuleExtension &Ext = ModuleExtension::get(M);
-  for (GlobalVariable *GV : Pragma)
-    Ext.movePragmaGlobalFromModule(GV);
-  Ext.updateReferenceWatch();
-}
-
 int main(int Argc, char **Argv) {
   InitLLVM X(Argc, Argv);
   SetBackNewHandler();
@@ -120,7 +107,7 @@ int main(int Argc, char **Argv) {
   }
 
   if (!PlainPragmaGlobals)
-    movePragmaGlobals(*M);
+    ModuleExtension::get(*M).movePragmaSectionGlobalsFromModule();
 
   std::string OutputName = getOutputName();
   if (OutputName == "-") {

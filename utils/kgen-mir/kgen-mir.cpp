@@ -70,16 +70,10 @@ static Pass *createPassByName(StringRef Name) {
 /// Moves the pragma carriers of the IR section into the module's pragma list
 /// and composes them, so that the machine functions find their directives.
 static void composePragmaInformation(Module &M) {
-  std::vector<GlobalVariable *> Pragma;
-  for (GlobalVariable &GV : M.globals())
-    if (isInPragmaSection(GV))
-      Pragma.push_back(&GV);
-  if (Pragma.empty())
-    return;
   ModuleExtension &Ext = ModuleExtension::get(M);
-  for (GlobalVariable *GV : Pragma)
-    Ext.movePragmaGlobalFromModule(GV);
-  Ext.updateReferenceWatch();
+  Ext.movePragmaSectionGlobalsFromModule();
+  if (Ext.getNumPragmaGlobals() == 0)
+    return;
   getOrCreatePragmaInfoManager(M)->unchainObjectFromPragmaInfo(&M);
 }
 

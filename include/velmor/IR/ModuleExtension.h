@@ -76,6 +76,9 @@ public:
 
   /// Unlinks \p GV from the module's global list and appends it.
   void movePragmaGlobalFromModule(llvm::GlobalVariable *GV);
+  /// Moves every global of the pragma section out of the module's global
+  /// list into the pragma list, in module order.
+  void movePragmaSectionGlobalsFromModule();
 
   /// True when \p GV stands in the list.
   bool isPragmaGlobal(const llvm::GlobalVariable *GV) const;

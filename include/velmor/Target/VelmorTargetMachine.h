@@ -21,7 +21,6 @@ class PassManagerBase;
 namespace velmor {
 
 class VelmorInstrHooks;
-class VelmorRegisterHooks;
 
 class VelmorTargetMachine : public llvm::LLVMTargetMachine {
 public:
@@ -91,9 +90,6 @@ public:
 
   /// The system's instruction hooks of the subtarget that compiles \p F.
   virtual const VelmorInstrHooks &getInstrHooks(const llvm::Function &F) const = 0;
-  /// The system's register hooks of the subtarget that compiles \p F.
-  virtual const VelmorRegisterHooks &
-  getRegisterHooks(const llvm::Function &F) const = 0;
 
   llvm::TargetPassConfig *
   createPassConfig(llvm::legacy::PassManagerBase &PM) override;

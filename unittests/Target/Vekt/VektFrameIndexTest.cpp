@@ -18,9 +18,8 @@ using namespace llvm;
 namespace velmor {
 namespace {
 using test::MachineFunctionFixture;
+using test::PlainFunction;
 using Lines = std::vector<std::string>;
-
-const char PlainFunction[] = "define void @f() {\n  ret void\n}\n";
 
 /// A frame of 70000 bytes whose object %fi0 lies at the stack pointer, so
 /// that an access's displacement is its offset from the stack pointer.

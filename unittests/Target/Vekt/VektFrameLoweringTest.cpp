@@ -18,10 +18,9 @@ using namespace llvm;
 namespace velmor {
 namespace {
 using test::MachineFunctionFixture;
+using test::PlainFunction;
 using test::pragma;
 using Lines = std::vector<std::string>;
-
-const char PlainFunction[] = "define void @f() {\n  ret void\n}\n";
 
 /// A function with a body block ending in \p ReturnOpcode; the prologue and
 /// epilogue are emitted into it.

@@ -15,9 +15,8 @@ using namespace llvm;
 namespace velmor {
 namespace {
 using test::MachineFunctionFixture;
+using test::PlainFunction;
 using Lines = std::vector<std::string>;
-
-const char PlainFunction[] = "define void @f() {\n  ret void\n}\n";
 
 struct Builder : MachineFunctionFixture {
   Builder() : MachineFunctionFixture(PlainFunction) {}

@@ -22,6 +22,9 @@
 namespace velmor {
 namespace test {
 
+/// A function "f" with nothing but a return.
+constexpr const char PlainFunction[] = "define void @f() {\n  ret void\n}\n";
+
 /// Sets options as on the command line (the last occurrence wins).
 void parseOptions(std::vector<const char *> Args);
 

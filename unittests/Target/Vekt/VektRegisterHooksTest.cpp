@@ -15,9 +15,8 @@ using namespace llvm;
 namespace velmor {
 namespace {
 using test::MachineFunctionFixture;
+using test::PlainFunction;
 using test::pragma;
-
-const char PlainFunction[] = "define void @f() {\n  ret void\n}\n";
 
 std::string names(const VektRegisterInfo &RI, const BitVector &Set) {
   std::string Text;

@@ -15,6 +15,7 @@ using namespace llvm;
 namespace velmor {
 namespace {
 using test::MachineFunctionFixture;
+using test::PlainFunction;
 using test::pragma;
 
 std::vector<std::string> names(const VektRegisterInfo &RI,
@@ -68,8 +69,6 @@ TEST(VektRegisterSetsTest, AllocationOrders) {
   }
   test::parseOptions({"-vekt-fint_register=0"});
 }
-
-const char PlainFunction[] = "define void @f() {\n  ret void\n}\n";
 
 // The allocator's view of the order: the general-register class follows
 // the function's kind.

@@ -18,10 +18,9 @@ using namespace llvm;
 namespace velmor {
 namespace {
 using test::MachineFunctionFixture;
+using test::PlainFunction;
 using test::pragma;
 using Lines = std::vector<std::string>;
-
-const char PlainFunction[] = "define void @f() {\n  ret void\n}\n";
 
 /// An interrupt handler saving the Angu status (directive operand 11).
 std::string anguHandler() {

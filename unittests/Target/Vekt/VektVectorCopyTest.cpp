@@ -14,10 +14,8 @@ using namespace llvm;
 namespace velmor {
 namespace {
 
-const char PlainFunction[] = "define void @f() {\n  ret void\n}\n";
-
 TEST(VektVectorCopyTest, WholeRegisterMovesPerGroupSize) {
-  test::MachineFunctionFixture Fix(PlainFunction);
+  test::MachineFunctionFixture Fix(test::PlainFunction);
   MachineBasicBlock &MBB = Fix.entry();
   const VektInstrInfo &TII = Fix.TII();
   static const struct {
