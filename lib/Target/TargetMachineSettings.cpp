@@ -7,6 +7,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "velmor/Target/TargetMachineSettings.h"
+#include "velmor/Support/MapFileOption.h"
 
 #include "llvm/Support/CommandLine.h"
 
@@ -324,3 +325,5 @@ bool velmor::usePID() {
 }
 
 SwitchOptionType::Type velmor::getSwitchOptionType() { return SwitchType; }
+
+const MapFile *velmor::getMapFile() { return &LoadedMapFile; }

@@ -8,6 +8,7 @@
 
 #include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/CodeGen/DebugLocationSetter.h"
+#include "velmor/CodeGen/GCInfoPrinter.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchCaseAlignment.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchLowering.h"
 #include "velmor/IR/PragmaInfoPasses.h"
@@ -24,6 +25,7 @@
 #include "llvm/MC/MCAsmInfo.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/raw_ostream.h"
+#include "llvm/Transforms/Scalar.h"
 #include "llvm/Transforms/Utils.h"
 
 using namespace llvm;
@@ -159,6 +161,9 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
   if (EnableException && TM.getMCAsmInfo()->getExceptionHandlingType() ==
                              ExceptionHandling::None)
     PM.add(createLowerInvokePass());
+  // LLVM 14's selection cannot take llvm.is.constant and leaves
+  // llvm.objectsize to this pass: both are answered here, at every level.
+  PM.add(createLowerConstantIntrinsicsPass());
   PM.add(StandIns::unreachableBlockElimination());
   TM.addBitcodeFinalizer(PM, Fast);
   // The stop points become the debug locations that selection carries onto
@@ -202,7 +207,7 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
   PM.add(Pass::createPass(&GCMachineCodeAnalysisID));
   addMachineCodePrinter(PM);
   if (printGCInfo())
-    PM.add(createGCInfoPrinter(errs()));
+    PM.add(velmor::createGCInfoPrinter(errs()));
   if (TM.addPreEmitPass(PM, Fast))
     addMachineCodePrinter(PM);
 

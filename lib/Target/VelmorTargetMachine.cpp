@@ -1,7 +1,11 @@
 //===- VelmorTargetMachine.cpp - Base of the system's targets --------------===//
 
 #include "velmor/Target/VelmorTargetMachine.h"
+#include "velmor/Support/ErrorHandling.h"
+#include "velmor/Target/TargetCodeRewriter.h"
+#include "velmor/Target/TargetISelForRegAllocCalico.h"
 #include "velmor/Target/TargetMachineSettings.h"
+#include "velmor/Target/TargetStackSlotAllocator.h"
 #include "velmor/Target/VelmorPassConfig.h"
 
 #include "llvm/CodeGen/MachineModuleInfo.h"
@@ -20,6 +24,31 @@ VelmorTargetMachine::VelmorTargetMachine(const Target &T, const Module &M,
                         CodeGenOpt::Default) {}
 
 VelmorTargetMachine::~VelmorTargetMachine() = default;
+
+const SectionInfo *VelmorTargetMachine::getSectionInfo() const {
+  VELMOR_INTERNAL_ERROR("Target should implement this method.");
+}
+
+std::unique_ptr<TargetStackSlotAllocator>
+VelmorTargetMachine::createStackSlotAllocator(
+    MachineFunction &, LiveIntervals *, RegisterColoringManagers &) const {
+  VELMOR_INTERNAL_ERROR("Should not reach here. Implement this method.");
+}
+
+std::unique_ptr<TargetISelForRegAllocCalico>
+VelmorTargetMachine::createISelForRegAllocCalico(MachineFunction &,
+                                                 LiveIntervals *,
+                                                 RegisterColoringMap *,
+                                                 RegisterColoringManagers *,
+                                                 RegClassTemporaryMap *) const {
+  VELMOR_INTERNAL_ERROR("Should not reach here. Implement this method.");
+}
+
+std::unique_ptr<TargetCodeRewriter> VelmorTargetMachine::createCodeRewriter(
+    MachineFunction &, LiveIntervals *, RegisterColoringMap *,
+    RegisterColoringManagers *, CallFrameSize *) const {
+  VELMOR_INTERNAL_ERROR("Should not reach here. Implement this method.");
+}
 
 TargetPassConfig *VelmorTargetMachine::createPassConfig(PassManagerBase &PM) {
   return new VelmorPassConfig(*this, PM);

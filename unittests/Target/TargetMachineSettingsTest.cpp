@@ -1,6 +1,8 @@
 //===- TargetMachineSettingsTest.cpp - Code-generation settings -----------===//
 
 #include "velmor/Target/TargetMachineSettings.h"
+#include "velmor/CodeGen/LabelCreator.h"
+#include "velmor/Support/MapFileOption.h"
 
 #include "Vekt/VektTestTarget.h"
 
@@ -54,6 +56,12 @@ TEST_F(TargetMachineSettingsTest, Defaults) {
   EXPECT_TRUE(RealignStack);
   EXPECT_EQ(0u, StackAlignment);
   EXPECT_FALSE(UnwindTablesMandatory);
+  EXPECT_EQ(10u, MinimumLabelNumber);
+  EXPECT_FALSE(OutputLabelSerialNumber);
+  // Without -map the map file exists and is empty.
+  EXPECT_EQ(&LoadedMapFile, getMapFile());
+  EXPECT_TRUE(getMapFile()->getSectionBlocks().empty());
+  EXPECT_FALSE(MapOptimizationIsActive);
 }
 
 // The -pid code is a size class: 16 bits gives class 1, 32 bits class 2;

@@ -62,6 +62,11 @@ std::string getCompileUnitDirectory(const llvm::GlobalVariable *CU);
 /// line, column 0; unknown when its file is no compile unit.
 DebugLocTuple getSubprogramStartLocation(const llvm::GlobalVariable *SP);
 
+/// The main compile unit of \p M: its first compile-unit descriptor, in the
+/// order of the module's globals, that is marked as the base unit (the unit
+/// of the source file being compiled); null when there is none.
+const llvm::GlobalVariable *getMainCompileUnit(const llvm::Module &M);
+
 /// The compile-unit descriptor that file node \p File stands for in \p M, or
 /// null.
 const llvm::GlobalVariable *getCompileUnitOfFile(const llvm::Module &M,

@@ -15,6 +15,8 @@
 
 namespace velmor {
 
+class MapFile;
+
 namespace MaxBranchOffsetInBits {
 /// The branch width class of option -branch; NotGiven leaves the choice to
 /// the target.
@@ -143,6 +145,10 @@ bool usePID();
 
 /// The expansion of switch statements chosen by option -case.
 SwitchOptionType::Type getSwitchOptionType();
+
+/// The linker map file of option -map; never null, and empty when the option
+/// was not given.
+const MapFile *getMapFile();
 
 } // namespace velmor
 

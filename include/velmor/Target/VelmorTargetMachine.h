@@ -11,8 +11,15 @@
 
 #include "llvm/Target/TargetMachine.h"
 
+#include <map>
+#include <memory>
+
 namespace llvm {
+class MachineFunction;
+class MachineOperand;
 class Module;
+class raw_ostream;
+class TargetRegisterClass;
 namespace legacy {
 class PassManagerBase;
 } // namespace legacy
@@ -20,6 +27,15 @@ class PassManagerBase;
 
 namespace velmor {
 
+class CallFrameSize;
+class LiveIntervals;
+class PragmaDirectiveBase;
+class RegisterColoring;
+class RegisterColoringManagers;
+class SectionInfo;
+class TargetCodeRewriter;
+class TargetISelForRegAllocCalico;
+class TargetStackSlotAllocator;
 class VelmorInstrHooks;
 
 class VelmorTargetMachine : public llvm::LLVMTargetMachine {
@@ -57,6 +73,48 @@ public:
   /// Whether switch lowering chooses among its expansions by cost; without
   /// it every switch becomes one chain of compares.
   virtual bool isSupoprtedSwitchLowering() const { return false; }
+
+  /// The target's pragma directive queries; null when it has none.
+  virtual const PragmaDirectiveBase *getPragmaDirectiveBase() const {
+    return nullptr;
+  }
+
+  /// The target's classification of section strings. A target whose code
+  /// generator asks for it must supply one; the base stops the run.
+  virtual const SectionInfo *getSectionInfo() const;
+
+  /// Offers the immediate operand \p MO to the target, which may print it
+  /// in its own form. Returns true when it printed the operand; otherwise
+  /// nothing was printed and the caller prints the plain number.
+  virtual bool printImmediateOperand(llvm::raw_ostream &OS,
+                                     const llvm::MachineOperand &MO) const {
+    return false;
+  }
+
+  /// \name Factories of the Calico allocator's target side.
+  /// A target used with the Calico allocator implements all three; the base
+  /// stops the run.
+  /// @{
+  /// The colouring of each virtual register.
+  using RegisterColoringMap = std::map<unsigned, RegisterColoring *>;
+  /// The temporary virtual register of each register class.
+  using RegClassTemporaryMap =
+      std::map<const llvm::TargetRegisterClass *, unsigned>;
+
+  virtual std::unique_ptr<TargetStackSlotAllocator>
+  createStackSlotAllocator(llvm::MachineFunction &MF, LiveIntervals *LIs,
+                           RegisterColoringManagers &Managers) const;
+  virtual std::unique_ptr<TargetISelForRegAllocCalico>
+  createISelForRegAllocCalico(llvm::MachineFunction &MF, LiveIntervals *LIs,
+                              RegisterColoringMap *Colorings,
+                              RegisterColoringManagers *Managers,
+                              RegClassTemporaryMap *Temporaries) const;
+  virtual std::unique_ptr<TargetCodeRewriter>
+  createCodeRewriter(llvm::MachineFunction &MF, LiveIntervals *LIs,
+                     RegisterColoringMap *Colorings,
+                     RegisterColoringManagers *Managers,
+                     CallFrameSize *CFS) const;
+  /// @}
 
   /// Whether the target can describe Mach-O or ELF object files.
   virtual bool hasMachOWriterInfo() const { return false; }

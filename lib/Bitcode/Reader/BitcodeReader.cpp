@@ -20,6 +20,7 @@
 #include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalAlias.h"
 #include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/Intrinsics.h"
 #include "llvm/IR/LLVMContext.h"
 #include "llvm/IR/Module.h"
 #include "llvm/IR/Verifier.h"
@@ -791,9 +792,18 @@ bool BitcodeReader::finishModule() {
     if (Name != DialectName)
       F->setName(Name);
     FunctionType *FTy = F->getFunctionType();
-    F->setAttributes(getAttributes(Entry.second, FTy->getReturnType(),
-                                   FTy->params(),
-                                   dialect::isDebugMarkerName(DialectName)));
+    bool IsDebugMarker = dialect::isDebugMarkerName(DialectName);
+    AttributeList Attrs = getAttributes(Entry.second, FTy->getReturnType(),
+                                        FTy->params(), IsDebugMarker);
+    // LLVM 14's passes read an intrinsic's memory effects and argument
+    // properties from its declaration (dead-store elimination crashes on a
+    // memset without them), so an LLVM intrinsic gets LLVM's attributes on
+    // top of the dialect's. Debug markers keep theirs: they must stay alive.
+    Intrinsic::ID ID = F->getIntrinsicID();
+    if (ID != Intrinsic::not_intrinsic && !IsDebugMarker)
+      Attrs = AttributeList::get(
+          Context, {Attrs, Intrinsic::getAttributes(Context, ID)});
+    F->setAttributes(Attrs);
   }
 
   ModuleExtension *Ext = nullptr;

@@ -21,6 +21,7 @@ namespace {
 enum {
   CompileUnitFileField = 3,
   CompileUnitDirectoryField = 4,
+  CompileUnitIsBaseUnitField = 6,
   SubprogramFileField = 6,
   SubprogramLineField = 7,
   SubprogramEndFileField = 11,
@@ -49,6 +50,17 @@ DebugLocTuple getSubprogramStartLocation(const GlobalVariable *SP) {
   return DebugLocTuple(
       CU, static_cast<unsigned>(getDescriptorUnsigned(SP, SubprogramLineField)),
       0);
+}
+
+const GlobalVariable *getMainCompileUnit(const Module &M) {
+  // Descriptors live in the metadata section; a program global whose first
+  // field happens to hold the tag is none.
+  for (const GlobalVariable &GV : M.globals())
+    if (GV.getSection() == "llvm.metadata" &&
+        getDescriptorTag(&GV) == TagCompileUnit &&
+        getDescriptorUnsigned(&GV, CompileUnitIsBaseUnitField))
+      return &GV;
+  return nullptr;
 }
 
 const GlobalVariable *getCompileUnitOfFile(const Module &M,

@@ -34,6 +34,10 @@ void ArgumentInfoTable::record(const Argument *Arg, ArgumentInfo Info) {
   First.insert({Arg, Info});
 }
 
+void ArgumentInfoTable::recordPiece(const Argument *Arg, ArgumentInfo Info) {
+  Pieces[Arg].push_back(Info);
+}
+
 ArrayRef<ArgumentInfo>
 ArgumentInfoTable::getPieces(const Argument *Arg) const {
   auto It = Pieces.find(Arg);

@@ -23,7 +23,6 @@
 
 namespace llvm {
 class ConstantDataSequential;
-class DILocation;
 } // namespace llvm
 
 namespace velmor {
@@ -70,8 +69,11 @@ private:
   llvm::StringMap<unsigned> TextSectionAlignments;
   std::vector<VektJumpTableInfo> JumpTables;
   unsigned InlineAsmLabelCounter = 0;
-  /// The file and line of the last line directive of the function.
-  const llvm::DILocation *LastLine = nullptr;
+  /// The source of the last line directive of the function: the compile-unit
+  /// descriptor (for a file node paired with none, the file node itself;
+  /// null for the main source file's line 0) and the line.
+  const void *LastLineSource = nullptr;
+  unsigned LastLine = 0;
   bool LineDirectivePrinted = false;
 
 public:
@@ -154,6 +156,7 @@ private:
   void printInstAlignDirective(unsigned N) const;
   void printMachineInstruction(const llvm::MachineInstr *MI);
   void processDebugLoc(const llvm::MachineInstr *MI);
+  void printLineDirective(const std::string &Path, unsigned Line);
   bool printInstruction(const llvm::MachineInstr *MI);
   void printInstructionText(const llvm::MachineInstr *MI);
   void printOperand(const llvm::MachineInstr *MI, unsigned OpNo);

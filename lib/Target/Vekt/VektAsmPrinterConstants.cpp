@@ -121,6 +121,8 @@ void VektAsmPrinter::EmitConstantValueOnly(const Constant *C) {
       printWords(O, Bits, CurrentDataSectionIsLittleEndian);
     else if (Ty->isFloatTy())
       velmor::Vekt::printHexValue(unsigned(Bits), 8, O);
+    else if (Ty->isBFloatTy())
+      velmor::Vekt::printHexValue(unsigned(Bits), 4, O);
     else
       VELMOR_INTERNAL_ERROR("Floating point constant type not handled");
     return;
@@ -168,6 +170,8 @@ void VektAsmPrinter::EmitConstantArray(const Constant *A) {
       printDataDirective(Type::getInt64Ty(ElemTy->getContext()));
     else if (ElemTy->isFloatTy())
       printDataDirective(Type::getInt32Ty(ElemTy->getContext()));
+    else if (ElemTy->isBFloatTy())
+      printDataDirective(Type::getInt16Ty(ElemTy->getContext()));
     else
       printDataDirective(ElemTy);
     EmitConstantListValueOnly(List);
@@ -244,6 +248,15 @@ void VektAsmPrinter::EmitGlobalConstant(const Constant *C, bool Packed) {
       velmor::Vekt::printHexValue(
           unsigned(CFP->getValueAPF().bitcastToAPInt().getZExtValue()), 8, O);
       O << '\t' << TAI->CommentString << " float " << VS.str() << '\n';
+      return;
+    }
+    if (Ty->isBFloatTy()) {
+      // A bfloat16 value is 16-bit data: its pattern.
+      VS << format("%g", double(CFP->getValueAPF().convertToFloat()));
+      O << "\t\t.word\t";
+      velmor::Vekt::printHexValue(
+          unsigned(CFP->getValueAPF().bitcastToAPInt().getZExtValue()), 4, O);
+      O << '\t' << TAI->CommentString << " bfloat16 " << VS.str() << '\n';
       return;
     }
     VELMOR_INTERNAL_ERROR("Floating point constant type not handled");

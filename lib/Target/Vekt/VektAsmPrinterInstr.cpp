@@ -19,6 +19,7 @@
 #include "velmor/IR/IRQueries.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
+#include "velmor/Target/TargetMachineSettings.h"
 
 #include "llvm/ADT/Statistic.h"
 #include "llvm/ADT/StringSwitch.h"
@@ -196,7 +197,8 @@ void VektAsmPrinter::emitFunctionStart(MachineFunction &MF) {
     AssertNames.insert("ext_tsk");
   else if (Pragmas.hasTaskexceptionDirective(F))
     AssertNames.insert("vret_tex");
-  LastLine = nullptr;
+  LastLineSource = nullptr;
+  LastLine = 0;
   LineDirectivePrinted = false;
   if (Trace)
     Trace->setupForMachineFunction(MF);
@@ -268,17 +270,55 @@ void VektAsmPrinter::processDebugLoc(const MachineInstr *MI) {
     Trace->print(O, getDebugLocTuple(*MF, MI->getDebugLoc()));
   if (!EnableDebugInfo)
     return;
+  const Module &M = *MF->getFunction().getParent();
   const DILocation *Loc = MI->getDebugLoc().get();
-  if (!Loc || Loc->getLine() == 0)
+  // The source is the compile-unit descriptor of the location's file; a file
+  // node paired with no descriptor stands for itself.
+  const void *Source = nullptr;
+  unsigned Line = DebugLocTuple::Unknown;
+  std::string Path;
+  if (Loc) {
+    const GlobalVariable *Unit = getCompileUnitOfFile(M, Loc->getFile());
+    Source = Unit ? static_cast<const void *>(Unit) : Loc->getFile();
+    Line = Loc->getLine();
+    Path = (Loc->getDirectory() + Loc->getFilename()).str();
+  } else if (MI->isReturn() && !MI->isCall()) {
+    // A return without a location of its own stands at the end of the
+    // function body, when the body's end names a compile unit and a line.
+    DebugLocTuple End = getFunctionEndLocation(MF->getFunction());
+    if (End.CompileUnit && !End.isUnknown() && End.Line != 0) {
+      Source = End.CompileUnit;
+      Line = End.Line;
+      Path = getCompileUnitDirectory(End.CompileUnit) +
+             getCompileUnitFileName(End.CompileUnit);
+    }
+  }
+  if (LineDirectivePrinted && Source == LastLineSource && Line == LastLine)
     return;
-  if (LineDirectivePrinted && LastLine &&
-      LastLine->getFile() == Loc->getFile() &&
-      LastLine->getLine() == Loc->getLine())
-    return;
-  O << TAI->LineDirectivePrefix << Loc->getDirectory() << Loc->getFilename()
-    << TAI->LineDirectiveSeparator << Loc->getLine() << '\n';
+  if (Line == 0)
+    VELMOR_INTERNAL_ERROR("行数が0の行情報は存在しないはず");
+  if (Line == DebugLocTuple::Unknown) {
+    // An instruction without a location writes line 0 of the main source
+    // file when asked for, and only at the end of its block.
+    if (!OutputUnknownLineNumber || &MI->getParent()->back() != MI)
+      return;
+    const GlobalVariable *Main = getMainCompileUnit(M);
+    if (!Main)
+      VELMOR_INTERNAL_ERROR("Not supposed.");
+    Path = getCompileUnitDirectory(Main) + getCompileUnitFileName(Main);
+    printLineDirective(Path, 0);
+  } else {
+    printLineDirective(Path, Line);
+  }
+  LastLineSource = Source;
+  LastLine = Line;
+}
+
+void VektAsmPrinter::printLineDirective(const std::string &Path,
+                                        unsigned Line) {
+  O << TAI->LineDirectivePrefix << Path << TAI->LineDirectiveSeparator << Line
+    << '\n';
   LineDirectivePrinted = true;
-  LastLine = Loc;
 }
 
 bool VektAsmPrinter::printInstruction(const MachineInstr *MI) {

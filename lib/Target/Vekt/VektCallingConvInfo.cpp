@@ -79,9 +79,12 @@ void VektCallingConvInfo::setReturnValuePlace(const ReturnValueTypeInfo &Ret) {
     ReturnValuePlace = ReturnInMemory;
     return;
   }
+  // A _Bool (i1) travels like a char: LLVM widens it to a register.
   switch (Ret.ValueType.SimpleTy) {
+  case MVT::i1:
   case MVT::i8:
   case MVT::i16:
+  case MVT::bf16:
   case MVT::i32:
   case MVT::f32:
     ReturnValuePlace = ReturnInR1;
@@ -159,8 +162,10 @@ void VektCallingConvInfo::setOneArgPlace(const ArgTypeInfo &Arg,
     if (!LastFixedOrVariadic && !VT.isVector()) {
       unsigned Needed;
       switch (VT.SimpleTy) {
+      case MVT::i1:
       case MVT::i8:
       case MVT::i16:
+      case MVT::bf16:
       case MVT::i32:
       case MVT::f32:
         Needed = 1;

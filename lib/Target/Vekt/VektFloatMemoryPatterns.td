@@ -1,9 +1,10 @@
 //===- VektFloatMemoryPatterns.td - Single precision from memory ---------===//
 //
 // Under size optimisation a single-precision operation reads its operand
-// straight from memory: op <mem>.L, Rd for the arithmetic, the conversions
-// to integers and the square root; the conversion from an integer reads
-// any of the five access widths and converts the extended value.
+// straight from memory: op <mem>.L, Rd for the arithmetic, the signed and
+// unsigned conversions to integers and the square root; the conversions
+// from an integer read any of the five access widths and convert the
+// extended value.
 //
 //===----------------------------------------------------------------------===//
 
@@ -23,19 +24,30 @@ multiclass FloatMemUnaryForms<SDNode node, ValueType vt, string op> {
               WithAddr<op # "_" # F.Tok # "L_R", (ops), F, (ops)>.Out>;
 }
 
+// op <mem>.{B,W,L,UB,UW}, Rd for a conversion \p node of a loaded integer
+// of any access width, extended to 32 bits.
+multiclass IntMemToFloatForms<SDNode node, string op> {
+  foreach K = LoadKinds in
+    foreach F = FoldForms<K.Shift, "m",
+                          !cast<ComplexPattern>("MrFold" # K.Shift)>.Forms in
+      def : Pat<(f32 (node (i32 (K.Frag F.Addr:$m)))),
+                WithAddr<op # "_" # F.Tok # K.Tok # "_R", (ops), F,
+                         (ops)>.Out>;
+}
+
 let Predicates = [OptForSize], AddedComplexity = 20 in {
   defm : FloatMemSourceForms<fadd, "FADD">;
   defm : FloatMemSourceForms<fmul, "FMUL">;
   defm : FloatMemSourceForms<fsub, "FSUB">;
   defm : FloatMemSourceForms<fdiv, "FDIV">;
   defm : FloatMemUnaryForms<fp_to_sint, i32, "FTOI">;
-  foreach K = LoadKinds in
-    foreach F = FoldForms<K.Shift, "m",
-                          !cast<ComplexPattern>("MrFold" # K.Shift)>.Forms in
-      def : Pat<(f32 (sint_to_fp (i32 (K.Frag F.Addr:$m)))),
-                WithAddr<"ITOF_" # F.Tok # K.Tok # "_R", (ops), F,
-                         (ops)>.Out>;
+  defm : IntMemToFloatForms<sint_to_fp, "ITOF">;
 }
 
-let Predicates = [OptForSize, IsLaterISA], AddedComplexity = 20 in
-defm : FloatMemUnaryForms<fsqrt, f32, "FSQRT">;
+// The square root and the unsigned conversions are instructions from the
+// second instruction-set version on.
+let Predicates = [OptForSize, IsLaterISA], AddedComplexity = 20 in {
+  defm : FloatMemUnaryForms<fsqrt, f32, "FSQRT">;
+  defm : FloatMemUnaryForms<fp_to_uint, i32, "FTOU">;
+  defm : IntMemToFloatForms<uint_to_fp, "UTOF">;
+}

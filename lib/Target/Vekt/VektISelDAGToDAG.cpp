@@ -261,6 +261,9 @@ bool VektDAGToDAGISel::runOnMachineFunction(MachineFunction &MF) {
   ImmediateAddresses.selectBaseAndOffsetForImmediateAddress(MF.getFunction());
   bool Changed = SelectionDAGISel::runOnMachineFunction(MF);
   ImmediateAddresses.clear();
+  // The argument places recorded while the entry block was built belong to
+  // this function only.
+  Lowering.getArgumentInfoTable().clear();
   return Changed;
 }
 

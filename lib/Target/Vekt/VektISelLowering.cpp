@@ -133,9 +133,10 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
     setOperationAction(ISD::SELECT_CC, MVT::f32, Expand);
     setOperationAction(ISD::BR_CC, MVT::f32, Expand);
     for (unsigned Op : {ISD::FREM, ISD::FSIN, ISD::FCOS, ISD::FPOWI,
-                        ISD::FPOW, ISD::FCOPYSIGN, ISD::FMA, ISD::FNEG,
-                        ISD::FABS})
+                        ISD::FPOW, ISD::FMA, ISD::FNEG, ISD::FABS})
       setOperationAction(Op, MVT::f32, Expand);
+    // Copy-sign sets or clears bit 31 of the magnitude by a compare.
+    setOperationAction(ISD::FCOPYSIGN, MVT::f32, Custom);
     // FSQRT exists from the second instruction-set version on.
     if (ST.getISAVersion() < 2)
       setOperationAction(ISD::FSQRT, MVT::f32, Expand);
@@ -152,6 +153,19 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
       setOperationAction(ISD::FDIV, MVT::f64, Expand);
     // Bit casts between f64 and i64 move the two words.
     setOperationAction(ISD::BITCAST, MVT::i64, Custom);
+  }
+  for (MVT VT : {MVT::f32, MVT::f64}) {
+    // A sine and a cosine of one value stay two calls: there is no combined
+    // routine (LLVM 14 would otherwise pair them into one FSINCOS node).
+    setOperationAction(ISD::FSINCOS, VT, Expand);
+    // A comparison of a type without a register class is rewritten by the
+    // combine to a condition the runtime routines answer; the conditions
+    // without a routine are marked illegal so that moving a constant to the
+    // right of the comparison never brings one back.
+    if (!isTypeLegal(VT))
+      for (ISD::CondCode CC : {ISD::SETOLT, ISD::SETLT, ISD::SETOLE,
+                               ISD::SETLE, ISD::SETUGE, ISD::SETUGT})
+        setCondCodeAction(CC, VT, Expand);
   }
   // 64-bit integers are compared as word pairs.
   setOperationAction(ISD::SETCC, MVT::i64, Custom);
@@ -178,6 +192,10 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
     setLoadExtAction(ISD::EXTLOAD, VT, MVT::bf16, Expand);
     setTruncStoreAction(VT, MVT::bf16, Expand);
   }
+  setBfloat16Actions();
+  // A bfloat16 value held in a register has its sign set like a float's.
+  if (isTypeLegal(MVT::bf16))
+    setOperationAction(ISD::FCOPYSIGN, MVT::bf16, Custom);
   // Switch lowering decides per switch whether it becomes one table
   // (isSuitableForJumpTable answers for the switches it left as tables).
   setOperationAction(ISD::BR_JT, MVT::Other, Custom);
@@ -189,6 +207,9 @@ VektTargetLowering::VektTargetLowering(const TargetMachine &TM,
 
   setQuorvaneLibcallName();
   setTargetDAGCombine(ISD::FPOWI);
+  setTargetDAGCombine(ISD::FMINIMUM);
+  setTargetDAGCombine(ISD::FMAXIMUM);
+  setTargetDAGCombine(ISD::FCANONICALIZE);
   setMinFunctionAlignment(Align(1));
   computeRegisterProperties(ST.getRegisterInfo());
 
@@ -349,6 +370,8 @@ bool VektTargetLowering::allowsMisalignedMemoryAccesses(
 
 SDValue VektTargetLowering::LowerOperation(SDValue Op,
                                            SelectionDAG &DAG) const {
+  if (SDValue Bfloat16 = LowerBfloat16Operation(Op, DAG))
+    return Bfloat16;
   switch (Op.getOpcode()) {
   case ISD::GlobalAddress:
     return LowerGlobalAddress(Op, DAG);
@@ -366,8 +389,12 @@ SDValue VektTargetLowering::LowerOperation(SDValue Op,
     return LowerVASTART(Op, DAG);
   case ISD::RETURNADDR:
     return LowerRETURNADDR(Op, DAG);
+  case ISD::FRAMEADDR:
+    return LowerFRAMEADDR(Op, DAG);
   case ISD::UINT_TO_FP:
     return LowerUINT_TO_FP(Op, DAG);
+  case ISD::FCOPYSIGN:
+    return LowerFCOPYSIGN(Op, DAG);
   case ISD::BITCAST:
     return LowerBIT_CONVERT(Op, DAG);
   case ISD::BR_JT:
@@ -475,6 +502,9 @@ SDValue VektTargetLowering::LowerFormalArguments(
   MachineRegisterInfo &MRI = MF.getRegInfo();
 
   VektCallingConvInfo CCInfo = functionConvention(F, Layout);
+  // Where each argument arrives: its registers, or the frame object at its
+  // offset, which is also its home.
+  ArgumentInfoTable &Places = getArgumentInfoTable();
 
   InVals.resize(Ins.size());
   SmallVector<ValueParts, 8> Groups = groupParts(Ins, F.arg_size(), Layout);
@@ -483,10 +513,12 @@ SDValue VektTargetLowering::LowerFormalArguments(
     ArrayRef<unsigned> Parts = Groups[ArgNo].Indexes;
     if (Parts.empty())
       continue;
+    const Argument *Arg = F.getArg(ArgNo);
     switch (Place.Kind) {
     case VektCallingConvInfo::ByValCopyInMemory: {
       int FI = MFI.CreateFixedObject(Place.Size, Place.Offset,
                                      /*IsImmutable=*/false);
+      Places.record(Arg, ArgumentInfo::getFrameIndex(FI, 0));
       InVals[Parts[0]] = DAG.getFrameIndex(FI, MVT::i32);
       break;
     }
@@ -509,19 +541,26 @@ SDValue VektTargetLowering::LowerFormalArguments(
         if (Layout.isBigEndian() && Parts.size() > 1)
           Offset = Place.Offset + (Parts.size() - 1 - P) * PartSize;
         int FI = MFI.CreateFixedObject(PartSize, Offset, /*IsImmutable=*/true);
+        if (Offset == Place.Offset)
+          Places.record(Arg, ArgumentInfo::getFrameIndex(FI, 0));
         SDValue Addr = DAG.getFrameIndex(FI, MVT::i32);
         MachinePointerInfo PtrInfo = MachinePointerInfo::getFixedStack(MF, FI);
         if (In.VT.getSizeInBits() > In.ArgVT.getSizeInBits())
-          // A promoted narrow argument: load its own width and extend.
+          // A promoted narrow argument: load its own width and extend (a
+          // bfloat16 argument is its 16-bit pattern).
           InVals[Parts[P]] = DAG.getExtLoad(
               In.Flags.isSExt() ? ISD::SEXTLOAD : ISD::ZEXTLOAD, DL, In.VT,
-              Chain, Addr, PtrInfo, In.ArgVT);
+              Chain, Addr, PtrInfo,
+              EVT::getIntegerVT(*DAG.getContext(),
+                                In.ArgVT.getSizeInBits()));
         else
           InVals[Parts[P]] = DAG.getLoad(In.VT, DL, Chain, Addr, PtrInfo);
       }
       break;
     }
     case VektCallingConvInfo::InRegisters: {
+      for (unsigned Reg : Place.Registers)
+        Places.recordPiece(Arg, ArgumentInfo::getRegister(Reg));
       // A double (64-bit FPU) arrives as its low and its high word.
       if (Parts.size() == 1 && Place.Registers.size() == 2 &&
           Ins[Parts[0]].VT == MVT::f64) {
@@ -638,8 +677,10 @@ SDValue VektTargetLowering::LowerCall(CallLoweringInfo &CLI,
         SDValue Dst = getCallFrameSlot(Chain, DL, Offset, DAG);
         SDValue Val = CLI.OutVals[Parts[P]];
         if (Out.ArgVT.getSizeInBits() < Val.getValueSizeInBits())
-          MemOps.push_back(DAG.getTruncStore(Chain, DL, Val, Dst,
-                                             MachinePointerInfo(), Out.ArgVT));
+          MemOps.push_back(DAG.getTruncStore(
+              Chain, DL, Val, Dst, MachinePointerInfo(),
+              EVT::getIntegerVT(*DAG.getContext(),
+                                Out.ArgVT.getSizeInBits())));
         else
           MemOps.push_back(DAG.getStore(Chain, DL, Val, Dst,
                                         MachinePointerInfo()));
@@ -782,6 +823,20 @@ SDValue VektTargetLowering::LowerRETURNADDR(SDValue Op,
   return DAG.getLoad(MVT::i32, SDLoc(Op), DAG.getEntryNode(),
                      DAG.getFrameIndex(FI, MVT::i32),
                      MachinePointerInfo::getFixedStack(MF, FI));
+}
+
+// LLVM's legaliser hands every frame-address node to the target. The frame
+// address of the current function is its frame register (R7 with a frame
+// pointer, else the stack pointer), which points at the lowest byte of the
+// local area; other depths are left to the generic code, which answers zero.
+SDValue VektTargetLowering::LowerFRAMEADDR(SDValue Op,
+                                           SelectionDAG &DAG) const {
+  if (Op.getConstantOperandVal(0) != 0)
+    return SDValue();
+  MachineFunction &MF = DAG.getMachineFunction();
+  MF.getFrameInfo().setFrameAddressIsTaken(true);
+  Register FrameReg = Subtarget.getRegisterInfo()->getFrameRegister(MF);
+  return DAG.getCopyFromReg(DAG.getEntryNode(), SDLoc(Op), FrameReg, MVT::i32);
 }
 
 bool VektTargetLowering::CanLowerReturn(

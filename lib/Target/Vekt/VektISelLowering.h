@@ -10,6 +10,7 @@
 #define VELMOR_TARGET_VEKT_VEKTISELLOWERING_H
 
 #include "VektInstrInfo.h"
+#include "velmor/CodeGen/SelectionDAG/ArgumentInfoRecorder.h"
 #include "velmor/CodeGen/SelectionDAG/ImmediateAddressLoweringHooks.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchLoweringHooks.h"
 
@@ -113,7 +114,8 @@ class VektRegisterBasedRelativeAccessSelection;
 
 class VektTargetLowering : public llvm::TargetLowering,
                            public SwitchLoweringHooks,
-                           public ImmediateAddressLoweringHooks {
+                           public ImmediateAddressLoweringHooks,
+                           public ArgumentInfoRecorder {
   const VektSubtarget &Subtarget;
   /// The selector's relative-access selection while a selector runs.
   const VektRegisterBasedRelativeAccessSelection *RelativeAccess = nullptr;
@@ -141,11 +143,12 @@ public:
                              llvm::Type *Ty, unsigned AddrSpace,
                              llvm::Instruction *I = nullptr) const override;
   bool isZExtFree(llvm::SDValue Val, llvm::EVT VT2) const override;
-  /// Single-precision constants are 32-bit immediates; double-precision
-  /// ones (64-bit FPU) are loaded word by word.
+  /// Single-precision and bfloat16 constants are 32-bit immediates;
+  /// double-precision ones (64-bit FPU) are loaded word by word.
   bool isFPImmLegal(const llvm::APFloat &Imm, llvm::EVT VT,
                     bool ForCodeSize) const override {
-    return VT == llvm::MVT::f32 || VT == llvm::MVT::f64;
+    return VT == llvm::MVT::f32 || VT == llvm::MVT::f64 ||
+           VT == llvm::MVT::bf16;
   }
   bool allowsMisalignedMemoryAccesses(
       llvm::EVT VT, unsigned AddrSpace, llvm::Align Alignment,
@@ -182,6 +185,11 @@ public:
   void ReplaceNodeResults(llvm::SDNode *N,
                           llvm::SmallVectorImpl<llvm::SDValue> &Results,
                           llvm::SelectionDAG &DAG) const override;
+  /// A bfloat16 value crosses calls as the 16-bit pattern in the low half
+  /// of a word, like an i16.
+  llvm::MVT getRegisterTypeForCallingConv(llvm::LLVMContext &Context,
+                                          llvm::CallingConv::ID CC,
+                                          llvm::EVT VT) const override;
 
   llvm::SDValue
   LowerFormalArguments(llvm::SDValue Chain, llvm::CallingConv::ID CallConv,
@@ -280,6 +288,17 @@ public:
   unsigned getImmediateWrapperOpcode() const override {
     return VektISD::WRAPPER;
   }
+  /// The bit set and clear of a byte in memory are accesses of that byte
+  /// for the choice of fixed-address bases.
+  bool getTgtMemIntrinsicInfo(unsigned IntrinsicID, const llvm::CallInst &Call,
+                              llvm::Value *&Ptr,
+                              llvm::Type *&Ty) const override;
+  /// The bit operations on a byte in memory read and write that byte: their
+  /// nodes carry its memory operand.
+  bool getTgtMemIntrinsic(llvm::TargetLoweringBase::IntrinsicInfo &Info,
+                          const llvm::CallInst &Call,
+                          llvm::MachineFunction &MF,
+                          unsigned IID) const override;
 
 private:
   /// Replaces the generic runtime-library names by the Vekt routines.
@@ -311,8 +330,8 @@ private:
   llvm::SDValue getBfloat16ToFloat(llvm::SelectionDAG &DAG,
                                    const llvm::SDLoc &DL,
                                    llvm::SDValue Bits) const;
-  /// The bfloat16 pattern (i16) of the single-precision \p Value, rounded by
-  /// the runtime routine, and the chain after the call.
+  /// The word whose low half is the bfloat16 pattern of the single-precision
+  /// \p Value, rounded by the runtime routine, and the chain after the call.
   std::pair<llvm::SDValue, llvm::SDValue>
   getFloatToBfloat16(llvm::SelectionDAG &DAG, const llvm::SDLoc &DL,
                      llvm::SDValue Chain, llvm::SDValue Value) const;
@@ -320,21 +339,57 @@ private:
   /// type as shifts and runtime calls.
   llvm::SDValue combineBfloat16Conversion(llvm::SDNode *N,
                                           DAGCombinerInfo &DCI) const;
+  /// Arithmetic, library functions and comparisons of bfloat16 values in
+  /// single precision: the operands widened, the result rounded once. A
+  /// fused multiply-add is computed in double precision.
+  llvm::SDValue combineBfloat16Arithmetic(llvm::SDNode *N,
+                                          DAGCombinerInfo &DCI) const;
+  /// Marks the operations that keep a bfloat16 pattern in a general
+  /// register for the lowering below.
+  void setBfloat16Actions();
+  /// Loads, stores, selects, constants, bit casts, negation and absolute
+  /// value of bfloat16 as operations on its 16-bit pattern; null for other
+  /// nodes.
+  llvm::SDValue LowerBfloat16Operation(llvm::SDValue Op,
+                                       llvm::SelectionDAG &DAG) const;
+  /// The i16 result of a bit cast of a bfloat16 value.
+  void ReplaceBfloat16Results(llvm::SDNode *N,
+                              llvm::SmallVectorImpl<llvm::SDValue> &Results,
+                              llvm::SelectionDAG &DAG) const;
+  /// The single-precision value from which _COM_CONVfbf gives the correctly
+  /// rounded bfloat16 value of \p Src, a double or an integer of more than
+  /// 24 bits converted by \p Opcode (FP_ROUND, SINT_TO_FP, UINT_TO_FP).
+  llvm::SDValue getFloatForBfloat16Rounding(llvm::SelectionDAG &DAG,
+                                            const llvm::SDLoc &DL,
+                                            unsigned Opcode,
+                                            llvm::SDValue Src) const;
   /// An integer power of a type without registers as pow.
   /// The catalogue's minimum, maximum and absolute-value intrinsics as
   /// LLVM's own nodes.
   llvm::SDValue combineMinMaxAbsIntrinsic(llvm::SDNode *N,
                                           DAGCombinerInfo &DCI) const;
+  /// IEEE minimum and maximum of f32 and f64, built from comparisons.
+  llvm::SDValue combineFloatMinimumMaximum(llvm::SDNode *N,
+                                           DAGCombinerInfo &DCI) const;
+  /// fcanonicalize of a type the runtime routines compute.
+  llvm::SDValue combineSoftFloatCanonicalize(llvm::SDNode *N,
+                                             DAGCombinerInfo &DCI) const;
   llvm::SDValue combinePowerToInteger(llvm::SDNode *N,
                                       llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerUINT_TO_FP(llvm::SDValue Op,
                                 llvm::SelectionDAG &DAG) const;
+  /// Single-precision copy-sign: bit 31 of the magnitude set when the sign
+  /// source is negative as an integer, cleared otherwise.
+  llvm::SDValue LowerFCOPYSIGN(llvm::SDValue Op,
+                               llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerSELECT(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerBRCOND(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerOR(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerVASTART(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerRETURNADDR(llvm::SDValue Op,
                                 llvm::SelectionDAG &DAG) const;
+  llvm::SDValue LowerFRAMEADDR(llvm::SDValue Op,
+                               llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerBR_JT(llvm::SDValue Op, llvm::SelectionDAG &DAG) const;
   llvm::SDValue LowerINTRINSIC_VOID(llvm::SDValue Op,
                                    llvm::SelectionDAG &DAG) const;

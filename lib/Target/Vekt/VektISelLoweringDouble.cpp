@@ -121,6 +121,8 @@ void VektTargetLowering::ReplaceNodeResults(SDNode *N,
   if (N->getOpcode() == ISD::INTRINSIC_W_CHAIN ||
       N->getOpcode() == ISD::INTRINSIC_WO_CHAIN)
     return ReplaceIntrinsicResults(N, Results, DAG);
+  if (N->getOpcode() == ISD::BITCAST && N->getValueType(0) == MVT::i16)
+    return ReplaceBfloat16Results(N, Results, DAG);
   if (N->getOpcode() != ISD::BITCAST || N->getValueType(0) != MVT::i64 ||
       N->getOperand(0).getValueType() != MVT::f64)
     return;

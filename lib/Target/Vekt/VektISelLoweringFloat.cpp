@@ -2,8 +2,9 @@
 //
 // Lowering of the floating-point conversions and comparisons that need more
 // than one Vekt instruction: unsigned conversions between i32 and f32 on the
-// first instruction-set version, and comparisons of floating-point values
-// that live in integer registers and are compared by runtime routines.
+// first instruction-set version, single-precision copy-sign, and
+// comparisons of floating-point values that live in integer registers and
+// are compared by runtime routines.
 //
 //===----------------------------------------------------------------------===//
 
@@ -12,11 +13,13 @@
 #include "VektISelLowering.h"
 #include "VektSubtarget.h"
 #include "velmor/CodeGen/SelectionDAG/DAGCombinerChanges.h"
+#include "velmor/Support/ErrorHandling.h"
 
 #include "llvm/CodeGen/MachineFunction.h"
 #include "llvm/CodeGen/MachineInstrBuilder.h"
 #include "llvm/CodeGen/MachineRegisterInfo.h"
 #include "llvm/CodeGen/SelectionDAG.h"
+#include "llvm/CodeGen/TargetOpcodes.h"
 
 using namespace llvm;
 using namespace velmor;
@@ -33,8 +36,71 @@ SDValue VektTargetLowering::LowerUINT_TO_FP(SDValue Op,
   return Op;
 }
 
+/// The general register that holds the single-precision or bfloat16 value
+/// \p V, as an i32 (a bfloat16 pattern is its low half), or back from it
+/// when \p VT is the floating-point type.
+static SDValue reinterpretWord(SelectionDAG &DAG, const SDLoc &DL, EVT VT,
+                               SDValue V) {
+  if (VT == MVT::bf16 || V.getValueType() == MVT::bf16)
+    return SDValue(
+        DAG.getMachineNode(TargetOpcode::COPY_TO_REGCLASS, DL, VT, V,
+                           DAG.getTargetConstant(velmor::Vekt::GPRegsRegClassID,
+                                                 DL, MVT::i32)),
+        0);
+  return DAG.getNode(ISD::BITCAST, DL, VT, V);
+}
+
+// The sign is read as an integer: compared with zero, its LT condition sets
+// the sign bit of the magnitude and otherwise clears it. A sign source of
+// another type (the combiner folds a rounding or widening of it into the
+// copy-sign) is moved to the top of a word first: the high word of a
+// double, the bfloat16 pattern shifted up by 16.
+SDValue VektTargetLowering::LowerFCOPYSIGN(SDValue Op,
+                                           SelectionDAG &DAG) const {
+  EVT VT = Op.getValueType();
+  if (VT != MVT::f32 && VT != MVT::bf16)
+    VELMOR_INTERNAL_ERROR(" Not supported yet.");
+  SDLoc DL(Op);
+  SDValue Sign = Op.getOperand(1);
+  unsigned SignBit = VT.getSizeInBits() - 1;
+  SDValue Magnitude = reinterpretWord(DAG, DL, MVT::i32, Op.getOperand(0));
+  // A constant sign (the absolute value is expanded into a copy-sign of
+  // +0.0) only sets or clears the bit.
+  if (auto *C = dyn_cast<ConstantFPSDNode>(Sign)) {
+    uint32_t Mask = uint32_t(1) << SignBit;
+    SDValue Result =
+        C->isNegative()
+            ? DAG.getNode(ISD::OR, DL, MVT::i32, Magnitude,
+                          DAG.getConstant(Mask, DL, MVT::i32))
+            : DAG.getNode(ISD::AND, DL, MVT::i32, Magnitude,
+                          DAG.getConstant(~Mask, DL, MVT::i32));
+    return reinterpretWord(DAG, DL, VT, Result);
+  }
+  EVT SignVT = Sign.getValueType();
+  SDValue SignBits;
+  if (SignVT == MVT::f32)
+    SignBits = reinterpretWord(DAG, DL, MVT::i32, Sign);
+  else if (SignVT == MVT::f64)
+    SignBits = DAG.getNode(VektISD::DGETHI, DL, MVT::i32, Sign);
+  else if (SignVT == MVT::bf16)
+    SignBits = DAG.getNode(ISD::SHL, DL, MVT::i32,
+                           reinterpretWord(DAG, DL, MVT::i32, Sign),
+                           DAG.getConstant(16, DL, MVT::i32));
+  else
+    VELMOR_INTERNAL_ERROR(" Not supported yet.");
+  SDValue Flags = DAG.getNode(VektISD::CMP, DL, MVT::i32, SignBits,
+                              DAG.getConstant(0, DL, MVT::i32));
+  SDValue Result =
+      DAG.getNode(VektISD::BMCnd, DL, MVT::i32,
+                  DAG.getTargetConstant(SignBit, DL, MVT::i32), Magnitude,
+                  DAG.getTargetConstant(Vekt::COND_LT, DL, MVT::i32), Flags);
+  return reinterpretWord(DAG, DL, VT, Result);
+}
+
 SDValue VektTargetLowering::PerformDAGCombine(SDNode *N,
                                               DAGCombinerInfo &DCI) const {
+  if (SDValue Bfloat16 = combineBfloat16Arithmetic(N, DCI))
+    return Bfloat16;
   if (N->getOpcode() == ISD::BRCOND)
     return combineConstantBranch(N, DCI);
   if (N->getOpcode() == ISD::SETCC)
@@ -51,12 +117,70 @@ SDValue VektTargetLowering::PerformDAGCombine(SDNode *N,
   }
   if (N->getOpcode() == ISD::FPOWI)
     return combinePowerToInteger(N, DCI.DAG);
+  if (N->getOpcode() == ISD::FMINIMUM || N->getOpcode() == ISD::FMAXIMUM)
+    return combineFloatMinimumMaximum(N, DCI);
+  if (N->getOpcode() == ISD::FCANONICALIZE)
+    return combineSoftFloatCanonicalize(N, DCI);
   if (N->getOpcode() == VektISD::DGETLO || N->getOpcode() == VektISD::DGETHI)
     return combineDoubleWord(N, DCI.DAG);
   if (N->getOpcode() == VektISD::STRNCMP_A ||
       N->getOpcode() == VektISD::SMOVU_A || N->getOpcode() == VektISD::SMOVU_N)
     return combineZeroCountFlag(N, DCI.DAG);
   return SDValue();
+}
+
+// IEEE minimum and maximum: NaN when either operand is NaN, otherwise the
+// smaller (larger) operand, with -0 below +0. Vekt has no instruction or
+// routine for them and LLVM expands neither, so they are built from
+// comparisons and selects before type legalisation, which also serves the
+// types without a register class.
+SDValue
+VektTargetLowering::combineFloatMinimumMaximum(SDNode *N,
+                                               DAGCombinerInfo &DCI) const {
+  EVT VT = N->getValueType(0);
+  if (!DCI.isBeforeLegalize() || (VT != MVT::f32 && VT != MVT::f64))
+    return SDValue();
+  SelectionDAG &DAG = DCI.DAG;
+  SDLoc DL(N);
+  SDValue A = N->getOperand(0), B = N->getOperand(1);
+  bool IsMinimum = N->getOpcode() == ISD::FMINIMUM;
+  EVT IntVT = VT.changeTypeToInteger();
+  EVT CCVT = getSetCCResultType(DAG.getDataLayout(), *DAG.getContext(), VT);
+  SDValue Pick = DAG.getSelect(
+      DL, VT,
+      DAG.getSetCC(DL, CCVT, A, B, IsMinimum ? ISD::SETOLT : ISD::SETOGT), A,
+      B);
+  // Equal operands differ at most in the sign of a zero: the OR of the two
+  // patterns is -0 if either is, the AND is +0 if either is.
+  SDValue Bits = DAG.getNode(IsMinimum ? ISD::OR : ISD::AND, DL, IntVT,
+                             DAG.getBitcast(IntVT, A), DAG.getBitcast(IntVT, B));
+  Pick = DAG.getSelect(DL, VT, DAG.getSetCC(DL, CCVT, A, B, ISD::SETOEQ),
+                       DAG.getBitcast(VT, Bits), Pick);
+  SDValue NaN =
+      DAG.getConstantFP(APFloat::getQNaN(DAG.EVTToAPFloatSemantics(VT)), DL, VT);
+  return DAG.getSelect(DL, VT, DAG.getSetCC(DL, CCVT, A, B, ISD::SETUO), NaN,
+                       Pick);
+}
+
+// The canonical form of a value computed by the runtime routines: they
+// neither flush denormals nor keep signalling NaNs apart, so only a NaN
+// changes, to the quiet NaN. LLVM's soft-float legaliser has no rule for the
+// node, so it is replaced before type legalisation.
+SDValue
+VektTargetLowering::combineSoftFloatCanonicalize(SDNode *N,
+                                                 DAGCombinerInfo &DCI) const {
+  EVT VT = N->getValueType(0);
+  if (!DCI.isBeforeLegalize() || isTypeLegal(VT) ||
+      (VT != MVT::f32 && VT != MVT::f64))
+    return SDValue();
+  SelectionDAG &DAG = DCI.DAG;
+  SDLoc DL(N);
+  SDValue X = N->getOperand(0);
+  EVT CCVT = getSetCCResultType(DAG.getDataLayout(), *DAG.getContext(), VT);
+  SDValue NaN =
+      DAG.getConstantFP(APFloat::getQNaN(DAG.EVTToAPFloatSemantics(VT)), DL, VT);
+  return DAG.getSelect(DL, VT, DAG.getSetCC(DL, CCVT, X, X, ISD::SETUO), NaN,
+                       X);
 }
 
 // Comparison of values that have no register class: the runtime routines

@@ -17,6 +17,7 @@
 #include "VektSubtarget.h"
 #include "velmor/CodeGen/SelectionDAG/SelectionDAGAdditions.h"
 #include "velmor/IR/Intrinsics.h"
+#include "velmor/IR/VelmorTargetIntrinsicInfo.h"
 #include "velmor/Support/ErrorHandling.h"
 
 #include "llvm/CodeGen/MachineFunction.h"
@@ -25,6 +26,7 @@
 #include "llvm/CodeGen/MachineRegisterInfo.h"
 #include "llvm/CodeGen/SelectionDAG.h"
 #include "llvm/CodeGen/TargetInstrInfo.h"
+#include "llvm/IR/Instructions.h"
 #include "llvm/IR/Intrinsics.h"
 #include "llvm/Support/KnownBits.h"
 
@@ -193,6 +195,54 @@ VektTargetLowering::combineMinMaxAbsIntrinsic(SDNode *N,
   if (!HasChain)
     return Result;
   return DCI.CombineTo(N, Result, N->getOperand(0));
+}
+
+/// The byte address of a call of the bit operation \p ID on a byte in
+/// memory (\p Invert includes the bit inversion), or null.
+static Value *bitOperationAddress(velmor::Intrinsic::ID ID,
+                                  const CallInst &Call, bool Invert) {
+  if (ID != velmor::Intrinsic::vekt_bset &&
+      ID != velmor::Intrinsic::vekt_bclr &&
+      !(Invert && ID == velmor::Intrinsic::vekt_bnot))
+    return nullptr;
+  if (Call.arg_size() != 2 || !Call.getArgOperand(0)->getType()->isPointerTy())
+    return nullptr;
+  return Call.getArgOperand(0);
+}
+
+bool VektTargetLowering::getTgtMemIntrinsicInfo(unsigned IntrinsicID,
+                                                const CallInst &Call,
+                                                Value *&Ptr, Type *&Ty) const {
+  Value *Address = bitOperationAddress(velmor::Intrinsic::ID(IntrinsicID), Call,
+                                       /*Invert=*/false);
+  if (!Address)
+    return false;
+  Ptr = Address;
+  Ty = Type::getInt8Ty(Call.getContext());
+  return true;
+}
+
+// The node, and the instruction selected for it, name the byte that they
+// read and write instead of counting as an access of unknown memory; the
+// memory operand is also how the fixed-address base selection finds the
+// address operand of a set or clear.
+bool VektTargetLowering::getTgtMemIntrinsic(IntrinsicInfo &Info,
+                                            const CallInst &Call,
+                                            MachineFunction &MF,
+                                            unsigned IID) const {
+  Value *Address =
+      bitOperationAddress(VelmorTargetIntrinsicInfo::fromTargetID(IID), Call,
+                          /*Invert=*/true);
+  if (!Address)
+    return false;
+  Info.opc = ISD::INTRINSIC_VOID;
+  Info.memVT = MVT::i8;
+  Info.ptrVal = Address;
+  Info.offset = 0;
+  Info.size = 1;
+  Info.align = Align(1);
+  Info.flags = MachineMemOperand::MOLoad | MachineMemOperand::MOStore;
+  return true;
 }
 
 SDValue VektTargetLowering::LowerINTRINSIC_VOID(SDValue Op,

@@ -1155,13 +1155,14 @@ MachineInstr *VektInstrInfo::convertToThreeAddress(MachineInstr &MI,
       BuildMI(*MI.getParent(), MI, MI.getDebugLoc(), get(NewOpcode));
   const MachineOperand &Dst = MI.getOperand(0);
   MIB.addReg(Dst.getReg(), RegState::Define | getDeadRegState(Dst.isDead()));
-  switch (MI.getNumOperands()) {
-  case 3:
+  // Counted without the implicit operands: MUL_R_R defines no flags, so the
+  // full count would take it for a one-source operation.
+  switch (MI.getDesc().getNumOperands()) {
+  case 2:
     MIB.addReg(MI.getOperand(1).getReg(),
                getKillRegState(MI.getOperand(1).isKill()));
     break;
-  case 4:
-  case 5: {
+  case 3: {
     const MachineOperand &Src1 = MI.getOperand(1);
     if (Src1.isImm())
       MIB.addImm(Negate ? -Src1.getImm() : Src1.getImm());

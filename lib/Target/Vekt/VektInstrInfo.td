@@ -35,13 +35,19 @@ class ArithRIR<ImmForm I>
     : VektInst<(outs GPRegs:$rd), (ins I.Op:$imm, GPRegs:$rs), I.Size>;
 
 // op #imm, Rd / op Rs, Rd / op Rs, Rs2, Rd / op <mem>.<ext>, Rd
+// With rrr the register form, and with immrrr the immediate forms, can be
+// rewritten as the three-address form when the destination's old value is
+// still needed.
 multiclass Arith<list<ImmForm> imms, bit rrr, list<MemExt> exts, int extra,
-                 bit commutable = 0> {
+                 bit commutable = 0, bit immrrr = 0> {
   foreach I = imms in
-    def _#I.Tok#_R : ArithRI<I, extra>;
+    def _#I.Tok#_R : ArithRI<I, extra> {
+      let isConvertibleToThreeAddress = immrrr;
+    }
   // Only the register-register form commutes.
   def _R_R : ArithRR<!add(2, extra)> {
     let isCommutable = commutable;
+    let isConvertibleToThreeAddress = rrr;
   }
   if rrr then
     def _R_R_R : ArithRRR<3>;
@@ -81,11 +87,11 @@ defvar Imms5 = [ImmU4, ImmS8, ImmS16, ImmS24, ImmI32];
 defvar Imms4 = [ImmS8, ImmS16, ImmS24, ImmI32];
 
 let Defs = [FLAGS], SetsFlagsLikeCmpZero = 1 in {
-  defm ADD : Arith<Imms5, 1, AllExts, 0, 1>;
+  defm ADD : Arith<Imms5, 1, AllExts, 0, 1, 1>;
   defm AND : Arith<Imms5, 1, AllExts, 0, 1>;
   defm OR  : Arith<Imms5, 1, AllExts, 0, 1>;
   defm XOR : Arith<Imms4, 1, AllExts, 1, 1>;
-  defm SUB : Arith<[ImmU4], 1, AllExts, 0>;
+  defm SUB : Arith<[ImmU4], 1, AllExts, 0, 0, 1>;
 
   foreach I = [ImmS8, ImmS16, ImmS24, ImmI32] in
     def ADD_#I.Tok#_R_R : ArithRIR<I>;
@@ -152,7 +158,7 @@ foreach M = [MemMr, MemMd8r, MemMd16r] in
 
 let Defs = [FLAGS], SetsFlagsLikeCmpZero = 1 in {
   foreach Op = ["ABS", "NEG", "NOT"] in {
-    let Constraints = "$rd = $rd_in" in
+    let Constraints = "$rd = $rd_in", isConvertibleToThreeAddress = 1 in
     def Op#_R : VektInst<(outs GPRegs:$rd), (ins GPRegs:$rd_in), 2>;
     def Op#_R_R : VektInst<(outs GPRegs:$rd), (ins GPRegs:$rs), 3>;
   }
@@ -164,7 +170,11 @@ let Defs = [FLAGS], SetsFlagsLikeCmpZero = 1 in {
   foreach Op = ["SHAR", "SHLL", "SHLR", "ROTL", "ROTR"] in {
     let Constraints = "$rd = $rd_in" in {
       def Op#_I5_R : VektInst<(outs GPRegs:$rd), (ins u5imm:$n, GPRegs:$rd_in),
-                              2>;
+                              2> {
+        // Rotations have no three-address form.
+        let isConvertibleToThreeAddress = !not(!or(!eq(Op, "ROTL"),
+                                                   !eq(Op, "ROTR")));
+      }
       def Op#_R_R : VektInst<(outs GPRegs:$rd), (ins GPRegs:$rn, GPRegs:$rd_in),
                              3>;
     }

@@ -60,6 +60,7 @@ struct BitOperationForms {
 
 /// Set, clear or invert the bit (operand 3) of the byte at operand 2. A
 /// constant bit number of 0 to 7 is an immediate; any other is a register.
+/// The instruction takes over the memory operand of the byte.
 static SDNode *selectBitOperation(SelectionDAG &DAG, SDNode *N,
                                   const BitOperationForms &Forms) {
   if (N->getNumOperands() != 4)
@@ -78,14 +79,19 @@ static SDNode *selectBitOperation(SelectionDAG &DAG, SDNode *N,
   }
   SDValue BitOp = Imm ? Imm : Bit;
   SDValue Disp, Base;
+  MachineSDNode *MN;
   if (selectRegisterRelative(DAG, Addr, 8, Disp, Base))
-    return DAG.getMachineNode(Imm ? Forms.ImmMd8r : Forms.RegMd8r, DL,
-                              MVT::Other, {BitOp, Disp, Base, Chain});
-  if (selectRegisterRelative(DAG, Addr, 16, Disp, Base))
-    return DAG.getMachineNode(Imm ? Forms.ImmMd16r : Forms.RegMd16r, DL,
-                              MVT::Other, {BitOp, Disp, Base, Chain});
-  return DAG.getMachineNode(Imm ? Forms.ImmMr : Forms.RegMr, DL, MVT::Other,
+    MN = DAG.getMachineNode(Imm ? Forms.ImmMd8r : Forms.RegMd8r, DL, MVT::Other,
+                            {BitOp, Disp, Base, Chain});
+  else if (selectRegisterRelative(DAG, Addr, 16, Disp, Base))
+    MN = DAG.getMachineNode(Imm ? Forms.ImmMd16r : Forms.RegMd16r, DL,
+                            MVT::Other, {BitOp, Disp, Base, Chain});
+  else
+    MN = DAG.getMachineNode(Imm ? Forms.ImmMr : Forms.RegMr, DL, MVT::Other,
                             {BitOp, Addr, Chain});
+  if (auto *Mem = dyn_cast<MemSDNode>(N))
+    DAG.setNodeMemRefs(MN, {Mem->getMemOperand()});
+  return MN;
 }
 
 static SDNode *selectVoid(SelectionDAG &DAG, SDNode *N, StringRef Name) {

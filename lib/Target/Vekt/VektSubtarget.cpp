@@ -12,6 +12,7 @@
 #include "llvm/Support/CommandLine.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -21,8 +22,9 @@ using namespace velmor;
 
 namespace {
 /// Parses an address given in base 16, as the C library's unsigned
-/// conversion reads it (leading blanks and a "0x" prefix are accepted); the
-/// low 32 bits are kept. Anything else stops the run.
+/// conversion reads it (leading blanks and a "0x" prefix are accepted). An
+/// address wider than 32 bits is refused rather than cut to its low word,
+/// which would silently name another address. Anything else stops the run.
 class HexAddressParser : public cl::parser<unsigned> {
 public:
   using cl::parser<unsigned>::parser;
@@ -33,7 +35,7 @@ public:
     char *End = nullptr;
     errno = 0;
     unsigned long long Number = std::strtoull(Text.c_str(), &End, 16);
-    if (*End != '\0' || errno == ERANGE)
+    if (*End != '\0' || errno == ERANGE || Number > UINT32_MAX)
       VELMOR_INTERNAL_ERROR("Failed to get base address.");
     Value = static_cast<unsigned>(Number);
     return false;

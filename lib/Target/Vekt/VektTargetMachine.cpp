@@ -7,6 +7,7 @@
 
 #include "VektTargetMachine.h"
 #include "VektAsmPrinter.h"
+#include "VektBfloat16ConstantStores.h"
 #include "VektISelDAGToDAG.h"
 #include "VektInstructionSelection.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
@@ -26,12 +27,14 @@ VektTargetMachine::VektTargetMachine(const Target &T, const Module &M,
                                      StringRef CPU, StringRef FS)
     : VelmorTargetMachine(T, M, CPU, FS),
       Subtarget(Triple(M.getTargetTriple()), CPU, FS),
-      TLInfo(*this, Subtarget) {
+      TLInfo(*this, Subtarget),
+      Sections(createDataLayout().isBigEndian()) {
   Subtarget.setTargetLowering(&TLInfo);
   initAsmInfo();
 }
 
 bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {
+  PM.add(createVektBfloat16ConstantStoresPass());
   PM.add(createVektISelDag(*this));
   // Expands the pseudo-instructions with custom inserters.
   PM.add(Pass::createPass(&FinalizeISelID));
@@ -44,8 +47,11 @@ bool VektTargetMachine::addPassesToEmitWholeFile(PassManagerBase &PM,
                                                  bool Fast) {
   // Machine functions exist only once a selector made them; without one the
   // deleter would have to build machine functions for IR it cannot lower.
-  if (addPassesToEmitFile(PM, Out, FileType, Fast) != Error)
-    PM.add(createMachineModuleCodeDeleter());
+  // A file type the target cannot write fails; the driver then removes the
+  // output file.
+  if (addPassesToEmitFile(PM, Out, FileType, Fast) == Error)
+    return true;
+  PM.add(createMachineModuleCodeDeleter());
   return false;
 }
 

@@ -4,6 +4,8 @@
 #define VELMOR_TARGET_VEKT_VEKTTARGETMACHINE_H
 
 #include "VektISelLowering.h"
+#include "VektPragmaDirective.h"
+#include "VektSectionInfo.h"
 #include "VektSubtarget.h"
 #include "velmor/IR/VelmorTargetIntrinsicInfo.h"
 #include "velmor/Target/VelmorTargetMachine.h"
@@ -14,6 +16,8 @@ class VektTargetMachine : public VelmorTargetMachine {
   VektSubtarget Subtarget;
   VektTargetLowering TLInfo;
   VelmorTargetIntrinsicInfo IntrinsicInfo;
+  VektPragmaDirectiveBase PragmaDirectives;
+  VektSectionInfo Sections;
 
 public:
   VektTargetMachine(const llvm::Target &T, const llvm::Module &M,
@@ -35,6 +39,12 @@ public:
   const llvm::TargetIntrinsicInfo *getIntrinsicInfo() const override {
     return &IntrinsicInfo;
   }
+
+  const PragmaDirectiveBase *getPragmaDirectiveBase() const override {
+    return &PragmaDirectives;
+  }
+  /// Section strings read with the byte order of the target data.
+  const SectionInfo *getSectionInfo() const override { return &Sections; }
 
   /// The whole module is compiled with one module pass manager.
   bool WantsWholeFile() const override { return true; }

@@ -9,12 +9,12 @@
 ; RUN: kgenvekt -march=vekt -vekt-base-ram=R8 -vekt-base-rom=R9 -o - %t.bc \
 ; RUN:   | FileCheck --check-prefixes=RAM,ROM %s
 ; RUN: kgenvekt -march=vekt -vekt-base-ram=R8 -vekt-base-rom=R9 \
-; RUN:   -filetype=dynlib -print-after=finalize-isel -o %t.s %t.bc 2>&1 \
+; RUN:   -print-after=finalize-isel -o %t.s %t.bc 2>&1 \
 ; RUN:   | FileCheck --check-prefix=MIR %s
 ; RUN: kgenvekt -march=vekt -vekt-base-addr-reg=R10 -vekt-base-addr-value=1000 \
 ; RUN:   -o - %t.bc | FileCheck --check-prefix=IMM %s
 ; RUN: kgenvekt -march=vekt -vekt-base-addr-reg=R10 -vekt-base-addr-value=1000 \
-; RUN:   -filetype=dynlib -print-after=finalize-isel -o %t.s %t.bc 2>&1 \
+; RUN:   -print-after=finalize-isel -o %t.s %t.bc 2>&1 \
 ; RUN:   | FileCheck --check-prefix=IMMMIR %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"

@@ -147,7 +147,7 @@ define i64 @acc(i64 %v) {
 ; R5:R4.
 ; CHECK-LABEL: _rmpa:
 ; CHECK:      PUSH.L R6
-; CHECK:      SHAR #1FH, R6
+; CHECK:      SHAR #1FH, {{R[0-9]+}}, R6
 ; CHECK:      RMPA.B
 ; CHECK-NEXT: MOV.L R4, R1
 ; CHECK-NEXT: MOV.L R5, R2
@@ -164,8 +164,7 @@ define i64 @rmpa(i64 %v, i32 %n, i8* %p, i8* %q) {
 ; CHECK:      MOV.L #00000000H, R5
 ; CHECK:      MOV.L #00000000H, R6
 ; CHECK-NEXT: RMPA.W
-; CHECK-NEXT: MOV.L R5, R6
-; CHECK-NEXT: SHAR #1FH, R6
+; CHECK-NEXT: SHAR #1FH, R5, R6
 ; CHECK:      RMPA.L
 define i64 @rmpa_sizes(i32 %n, i8* %p, i8* %q) {
   %a = call i64 @llvm.vekt.rmpaw(i64 0, i32 %n, i8* %p, i8* %q)

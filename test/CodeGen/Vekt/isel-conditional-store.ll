@@ -4,9 +4,9 @@
 ; from the second instruction-set version on, a register. Other conditions
 ; and a register true value on the first version take the select pseudo.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -filetype=dynlib -print-after=finalize-isel \
+; RUN: kgenvekt -march=vekt -print-after=finalize-isel \
 ; RUN:   -o %t.s %t.bc 2>&1 | FileCheck --check-prefixes=CHECK,ISA1 %s
-; RUN: kgenvekt -march=vekt -filetype=dynlib -print-after=finalize-isel \
+; RUN: kgenvekt -march=vekt -print-after=finalize-isel \
 ; RUN:   -vekt-instruction-set-architecture-version=2 -o %t.s %t.bc 2>&1 \
 ; RUN:   | FileCheck --check-prefixes=CHECK,ISA2 %s
 

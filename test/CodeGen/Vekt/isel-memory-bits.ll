@@ -4,9 +4,9 @@
 ; non-volatile byte load and store of the same address whose loaded value
 ; has no other use, a bit number known to be below 8, and a mask of one bit.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -filetype=dynlib -print-after=finalize-isel \
+; RUN: kgenvekt -march=vekt -print-after=finalize-isel \
 ; RUN:   -o %t.s %t.bc 2>&1 | FileCheck %s
-; RUN: kgenvekt -march=vekt -filetype=dynlib -print-after=finalize-isel \
+; RUN: kgenvekt -march=vekt -print-after=finalize-isel \
 ; RUN:   -optimize-size -o %t.s %t.bc 2>&1 | FileCheck %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"

@@ -2,9 +2,9 @@
 ; Stores of immediates, of condition results and of values loaded from
 ; memory, and the post-increment store.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -filetype=dynlib -print-after=finalize-isel \
+; RUN: kgenvekt -march=vekt -print-after=finalize-isel \
 ; RUN:   -optimize-size -o %t.s %t.bc 2>&1 | FileCheck --check-prefixes=CHECK,SIZE %s
-; RUN: kgenvekt -march=vekt -filetype=dynlib -print-after=finalize-isel \
+; RUN: kgenvekt -march=vekt -print-after=finalize-isel \
 ; RUN:   -o %t.s %t.bc 2>&1 | FileCheck --check-prefixes=CHECK,SPEED %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"

@@ -3,14 +3,14 @@
 ; objects, with the extension each narrow load needs. Checked on the
 ; selected machine code.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -filetype=dynlib -print-after=finalize-isel \
+; RUN: kgenvekt -march=vekt -print-after=finalize-isel \
 ; RUN:   -o %t.s %t.bc 2>&1 | FileCheck %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 
-@g = global i32 0
-@b = global i8 0
-@h = global i16 0
+@g = global i32 0, section "B,L,B,4"
+@b = global i8 0, section "B,L,B,1"
+@h = global i16 0, section "B,L,B,2"
 
 ; CHECK-LABEL: function load_global:
 ; CHECK:      [[A:%[0-9]+]]:gpregs = MOV_L_I32_R @g
@@ -96,7 +96,7 @@ define i32 @elements(i32* %p, i8* %q, i32 %i) {
 ; CHECK-LABEL: function folded:
 ; CHECK:      [[V:%[0-9]+]]:gpregs = MOV_L_Md16r_R 131072, %{{[0-9]+}}:gpregs
 ; CHECK-NEXT: ADD_R_R killed [[V]]:gpregs
-; RUN: kgenvekt -march=vekt -filetype=dynlib -print-after=finalize-isel \
+; RUN: kgenvekt -march=vekt -print-after=finalize-isel \
 ; RUN:   -optimize-size -o %t.s %t.bc 2>&1 | FileCheck --check-prefix=SIZE %s
 ; SIZE-LABEL: function folded:
 ; SIZE:       ADD_Md16rL_R 131072, %{{[0-9]+}}:gpregs, %{{[0-9]+}}:gpregs(tied-def 0)
@@ -110,7 +110,7 @@ define i32 @folded(i32 %a, i32* %p) {
 ; With a register holding the immediate base address 8000H, the displacement
 ; 20000H (the base scaled for a longword) becomes the index register: the
 ; load is not folded but takes the indexed form through R13.
-; RUN: kgenvekt -march=vekt -filetype=dynlib -print-after=finalize-isel \
+; RUN: kgenvekt -march=vekt -print-after=finalize-isel \
 ; RUN:   -vekt-base-addr-reg=R13 -vekt-base-addr-value=8000 -o %t.s %t.bc 2>&1 \
 ; RUN:   | FileCheck --check-prefix=BASE %s
 ; BASE-LABEL: function folded:

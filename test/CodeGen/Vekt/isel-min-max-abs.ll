@@ -75,7 +75,7 @@ define i32 @idiom2(i32 %x) {
 }
 
 ; CHECK-LABEL: _shift30:
-; CHECK: SHAR #1EH, R2
+; CHECK: SHAR #1EH, R1, R2
 ; CHECK-NOT: ABS
 ; CHECK: RTS
 define i32 @shift30(i32 %x) {

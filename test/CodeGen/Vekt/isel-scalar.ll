@@ -207,7 +207,7 @@ define i32 @sle0(i32 %x) {
 
 ; Two selects on one compare: the second reads the flags in the block where
 ; the first one joins, so the flags stay live into the new blocks.
-; RUN: kgenvekt -march=vekt -filetype=dynlib -print-after=finalize-isel \
+; RUN: kgenvekt -march=vekt -print-after=finalize-isel \
 ; RUN:   -o %t.s %t.bc 2>&1 | FileCheck --check-prefix=MIR %s
 ; MIR-LABEL: function two_selects:
 ; MIR:       CMP_R_R

@@ -8,6 +8,10 @@
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -optimize-level=nothing %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -optimize-level=size %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -optimize-level=speed %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -perform-licm -perform-cse -enable-sinking -enable-exception \
 ; RUN:   -print-isel-input -disable-post-RA-scheduler=false %t.bc 2>&1 \
 ; RUN:   | FileCheck %s --check-prefixes=ORDER,GATES

@@ -16,7 +16,7 @@
 ; RUN: kgenvekt -march=vekt -tailcallopt -relocation-model=pic -branch=32 \
 ; RUN:   -o - %t.bc | FileCheck --check-prefixes=CHECK,PIC,LONGCALL %s
 ; RUN: kgenvekt -march=vekt -tailcallopt -relocation-model=pic -branch=32 \
-; RUN:   -filetype=dynlib -print-after=finalize-isel -o %t.s %t.bc 2>&1 \
+; RUN:   -print-after=finalize-isel -o %t.s %t.bc 2>&1 \
 ; RUN:   | FileCheck --check-prefix=MIR %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"

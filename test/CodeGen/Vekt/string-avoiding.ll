@@ -87,7 +87,7 @@ define i8* @find(i8* %s, i32 %c, i32 %n) {
 ; CHECK-NEXT: BEQ [[ZERO:LBB[0-9_]+]]
 ; CHECK:      XOR
 ; CHECK-NEXT: AND #03H,
-; CHECK:      NEG [[K:R[0-9]+]]
+; CHECK:      NEG {{R[0-9]+}}, [[K:R[0-9]+]]
 ; CHECK-NEXT: AND #03H, [[K]]
 ; CHECK-NEXT: BNE [[HEAD:LBB[0-9_]+]]
 ; CHECK:      MOV.L [[N]], R3

@@ -20,10 +20,13 @@
 ; RUN: not kgenvekt -vekt-fint_register=5 -march=vekt -o %t.s %t.bc 2>&1 | FileCheck --check-prefix=FINT %s
 ; FINT: Cannot find option named '5'!
 
-; An address that is not a complete hexadecimal number stops the run.
+; An address that is not a complete hexadecimal number, or that needs more
+; than 32 bits, stops the run.
 ; RUN: kgenvekt -printerrormessage -vekt-base-addr-value=12G -march=vekt -o %t.s %t.bc 2>%t.err; echo "exit $?" >> %t.err
 ; RUN: FileCheck --check-prefix=ADDR %s < %t.err
 ; RUN: kgenvekt -printerrormessage -vekt-angu-regs-base-addr=0x1x -march=vekt -o %t.s %t.bc 2>%t.err; echo "exit $?" >> %t.err
+; RUN: FileCheck --check-prefix=ADDR %s < %t.err
+; RUN: kgenvekt -printerrormessage -vekt-base-addr-value=100000000 -march=vekt -o %t.s %t.bc 2>%t.err; echo "exit $?" >> %t.err
 ; RUN: FileCheck --check-prefix=ADDR %s < %t.err
 ; ADDR: Internal error : Failed to get base address.
 ; ADDR: exit 6

@@ -63,9 +63,20 @@ TEST(ArgumentInfoTest, TableKeepsPiecesInOrderAndTheFirst) {
   EXPECT_TRUE(Table.getPieces(B).empty());
   EXPECT_EQ(nullptr, Table.getFirst(B));
 
+  // A piece in a register alone gives no home; a later frame object does.
+  Table.recordPiece(B, ArgumentInfo::getRegister(2));
+  EXPECT_EQ(nullptr, Table.getFirst(B));
+  Table.record(B, ArgumentInfo::getFrameIndex(-2, 0));
+  ASSERT_EQ(2u, Table.getPieces(B).size());
+  EXPECT_EQ(2u, Table.getPieces(B)[0].getReg());
+  ASSERT_NE(nullptr, Table.getFirst(B));
+  EXPECT_EQ(-2, Table.getFirst(B)->getIndex());
+
   Table.clear();
-  EXPECT_TRUE(Table.getPieces(A).empty());
-  EXPECT_EQ(nullptr, Table.getFirst(A));
+  for (const Argument *X : {A, B}) {
+    EXPECT_TRUE(Table.getPieces(X).empty());
+    EXPECT_EQ(nullptr, Table.getFirst(X));
+  }
 }
 
 } // namespace

@@ -120,6 +120,40 @@ TEST(VektInstrRewriteTest, ThreeAddressFormOfSubtraction) {
   }
 }
 
+// Each two-address form with its three-address form, whatever implicit
+// operands the form carries (MUL_R_R defines no flags, FMUL_R_R also A0).
+TEST(VektInstrRewriteTest, ThreeAddressForms) {
+  static const struct {
+    unsigned Opcode;
+    int Imm; // used when not 0
+    const char *Expected;
+  } Cases[] = {
+      {Vekt::NEG_R, 0, "NEG_R_R R1 R2"},
+      {Vekt::MUL_R_R, 0, "MUL_R_R_R R1 R3 R2"},
+      {Vekt::ADD_R_R, 0, "ADD_R_R_R R1 R3 R2"},
+      {Vekt::FMUL_R_R, 0, "FMUL_R_R_R R1 R3 R2"},
+      {Vekt::ADD_S8_R, 5, "ADD_S8_R_R R1 5 R2"},
+      {Vekt::SHLL_I5_R, 4, "SHLL_I5_R_R R1 4 R2"},
+  };
+  test::parseOptions({"-vekt-instruction-set-architecture-version=2"});
+  for (const auto &C : Cases) {
+    Builder B;
+    MachineInstrBuilder MIB =
+        B.build(C.Opcode).addReg(Vekt::R1, RegState::Define);
+    if (C.Imm)
+      MIB.addImm(C.Imm);
+    else if (MIB->getDesc().getNumOperands() == 3)
+      MIB.addReg(Vekt::R3);
+    MIB.addReg(Vekt::R2);
+    MachineInstr *Old = MIB;
+    EXPECT_TRUE(Old->isConvertibleTo3Addr());
+    MachineInstr *New = B.TII().convertToThreeAddress(*Old, nullptr, nullptr);
+    ASSERT_NE(nullptr, New) << C.Expected;
+    Old->eraseFromParent();
+    EXPECT_EQ(C.Expected, B.print(B.entry()).front());
+  }
+}
+
 TEST(VektInstrRewriteTest, SeparatedDoubleCompare) {
   Builder B;
   MachineInstr *MI = B.build(Vekt::DCMPLT_R_R_and_MVFDR)

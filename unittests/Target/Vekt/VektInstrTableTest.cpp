@@ -157,6 +157,40 @@ TEST_F(VektInstrTableTest, FlagSetsHaveTheirMembers) {
       namesWhere([](const MCInstrDesc &D) { return D.isReturn(); });
   EXPECT_EQ(14u, Returns.size());
   EXPECT_TRUE(Returns.count("TAILJMP_R"));
+
+  // Exactly the two-address forms that have a three-address form.
+  EXPECT_EQ((std::set<std::string>{
+                "ABS_R", "NEG_R", "NOT_R", "ADD_U4_R", "ADD_S8_R", "ADD_S16_R",
+                "ADD_S24_R", "ADD_I32_R", "ADD_R_R", "SUB_U4_R", "SUB_R_R",
+                "AND_R_R", "OR_R_R", "XOR_R_R", "MUL_R_R", "FADD_R_R",
+                "FSUB_R_R", "FMUL_R_R", "SHAR_I5_R", "SHLL_I5_R",
+                "SHLR_I5_R"}),
+            namesWhere(
+                [](const MCInstrDesc &D) { return D.isConvertibleTo3Addr(); }));
+}
+
+// The control-flow properties, counted over the target's opcodes (the
+// generic entries PHI, INLINEASM, DECLARE and DBG_VALUE are LLVM's own).
+TEST_F(VektInstrTableTest, ControlFlowFlagCounts) {
+  auto Count = [](bool (MCInstrDesc::*Has)() const) {
+    return namesWhere([Has](const MCInstrDesc &D) { return (D.*Has)(); })
+        .size();
+  };
+  EXPECT_EQ(8102u, namesWhere([](const MCInstrDesc &) { return true; }).size());
+  EXPECT_EQ(18u, Count(&MCInstrDesc::isVariadic));
+  EXPECT_EQ(24u, Count(&MCInstrDesc::isBarrier));
+  EXPECT_EQ(56u, Count(&MCInstrDesc::isTerminator));
+  EXPECT_EQ(42u, Count(&MCInstrDesc::isBranch));
+  EXPECT_EQ((std::set<std::string>{"JMP_R", "POPC_PC_and_PSW_with_PM",
+                                   "POPC_PSW_with_PM_and_BRA_Lbl"}),
+            namesWhere(
+                [](const MCInstrDesc &D) { return D.isIndirectBranch(); }));
+  std::set<std::string> Calls =
+      namesWhere([](const MCInstrDesc &D) { return D.isCall(); });
+  for (const char *Name :
+       {"BSR_Lbl", "BSR_W_Lbl", "BSR_A_Lbl", "BSR_L_R", "JSR_R", "OSCALL",
+        "INLINEASM_Lbl", "INTERRUPT_OS_RET", "TAILBRA_Lbl", "TAILJMP_R"})
+    EXPECT_TRUE(Calls.count(Name)) << Name;
 }
 
 TEST_F(VektInstrTableTest, ImplicitRegistersAndOperands) {

@@ -69,7 +69,7 @@ TEST(VektSubtargetTest, OptionsReachSubtargetAndRegisterSets) {
     unsigned Stored;
   } Addresses[] = {{"FFFF8000", 4294934528u},
                    {"0x100", 256},
-                   {"1FFFFFFFF", 4294967295u},
+                   {"0FFFFFFFF", 4294967295u},
                    {"", 0}};
   for (const auto &C : Addresses) {
     std::string Arg = std::string("-vekt-base-addr-value=") + C.Value;
@@ -78,8 +78,11 @@ TEST(VektSubtargetTest, OptionsReachSubtargetAndRegisterSets) {
     EXPECT_EQ(C.Stored, TM->getSubtargetImpl()->getBaseAddressValue())
         << C.Value;
   }
-  EXPECT_EXIT(parseOptions({"-vekt-base-addr-value=12G"}),
-              testing::ExitedWithCode(6), "");
+  // Not a hexadecimal number, or an address beyond 32 bits.
+  for (const char *Bad : {"-vekt-base-addr-value=12G",
+                          "-vekt-base-addr-value=100000000",
+                          "-vekt-angu-regs-base-addr=1FFFFFFFF"})
+    EXPECT_EXIT(parseOptions({Bad}), testing::ExitedWithCode(6), "") << Bad;
 
   parseOptions({"-vekt-instruction-set-architecture-version=3",
                 "-vekt-base-rom=R10", "-vekt-base-rom=R8",

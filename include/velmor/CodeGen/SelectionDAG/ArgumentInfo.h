@@ -52,13 +52,19 @@ private:
 };
 
 /// The places of a function's incoming arguments, as its lowering records
-/// them: every piece of an argument in order, and the first piece.
+/// them: every piece of an argument in order, and the frame object that
+/// holds the argument (its home).
 class ArgumentInfoTable {
 public:
+  /// Appends \p Info to the pieces of \p Arg and keeps it as the argument's
+  /// home unless one was recorded before.
   void record(const llvm::Argument *Arg, ArgumentInfo Info);
+  /// Appends \p Info to the pieces of \p Arg only: a piece in a register is
+  /// never the argument's home.
+  void recordPiece(const llvm::Argument *Arg, ArgumentInfo Info);
   /// The pieces of \p Arg in the order recorded; none when not recorded.
   llvm::ArrayRef<ArgumentInfo> getPieces(const llvm::Argument *Arg) const;
-  /// The first piece recorded for \p Arg, or null.
+  /// The first piece recorded for \p Arg by record(), or null.
   const ArgumentInfo *getFirst(const llvm::Argument *Arg) const;
   void clear();
 

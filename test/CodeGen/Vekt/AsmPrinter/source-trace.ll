@@ -15,6 +15,10 @@
 ; RUN:   not kgenvekt -march=vekt -source-output -o %t.fail.s %t.bc 2>&1 \
 ; RUN:   | FileCheck %s --check-prefix=MISSING
 ; RUN: not test -e %t.fail.s
+; With -enable-debug-info the same stop points give line directives instead:
+; one per change of file or line, the directory joined to the file name.
+; RUN: kgenvekt -march=vekt -enable-debug-info -o - %t.bc \
+; RUN:   | FileCheck %s --check-prefix=LINE --strict-whitespace
 
 ; CHECK:      {{^}};LineNo. C-SOURCE STATEMENT{{$}}
 ; CHECK-EMPTY:
@@ -58,6 +62,20 @@
 ; CHECK-NEXT: {{.*}}.SECTION{{.*}}B,DATA{{.*}}{{$}}
 
 ; OFF-NOT: ;
+
+; LINE-LABEL: {{^}}_twice:
+; LINE-NEXT:  {{^}}		.STACK	_twice=0
+; LINE-NEXT:  {{^}}		.LINE  "Inputssource-trace.c",12
+; LINE-NEXT:  {{^}}		SHLL #01H, R1
+; LINE-NEXT:  {{^}}		.LINE  "Inputssource-trace.c",13
+; LINE-NEXT:  {{^}}		MOV.L #_g, R2
+; LINE-NEXT:  {{^}}		MOV.L R1, [R2]
+; LINE-NEXT:  {{^}}		.LINE  "Inputsother.h",16
+; LINE-NEXT:  {{^}}		MOV.L #00000010H, [R2]
+; LINE-NEXT:  {{^}}		.LINE  "Inputssource-trace.c",12
+; LINE-NEXT:  {{^}}		MOV.L #0000000CH, [R2]
+; LINE-NEXT:  {{^}}		.LINE  "Inputssource-trace.c",14
+; LINE-NEXT:  {{^}}		RTS
 
 ; MISSING: F0540027:Cannot read file "Inputs/source-trace.c".
 
