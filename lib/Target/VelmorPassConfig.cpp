@@ -65,6 +65,20 @@ static bool printISelInput() { return getBoolOption("print-isel-input"); }
 static bool printGCInfo() { return getBoolOption("print-gc"); }
 static bool printMachineCode() { return PrintMachineCode; }
 
+// libLLVM-14 registers -verify-machineinstrs as a bool-or-default option; it
+// is read here rather than registered a second time.
+static bool verifyMachineCode() {
+  auto &Registered = cl::getRegisteredOptions();
+  auto It = Registered.find("verify-machineinstrs");
+  if (It == Registered.end())
+    return false;
+  if (auto *O = dynamic_cast<cl::opt<cl::boolOrDefault> *>(It->second))
+    return *O == cl::BOU_TRUE;
+  if (auto *O = dynamic_cast<cl::opt<bool> *>(It->second))
+    return *O;
+  return false;
+}
+
 //===----------------------------------------------------------------------===//
 // Stand-ins. Where a code-generation pass of ours does not exist yet, LLVM
 // 14's pass for the same job stands at its place, so that code is correct
@@ -130,6 +144,18 @@ void VelmorPassConfig::addMachineCodePrinter(legacy::PassManagerBase &PM) {
     PM.add(createMachineFunctionPrinterPass(errs(), ""));
 }
 
+void VelmorPassConfig::addMachineCodeVerifier(legacy::PassManagerBase &PM,
+                                              const char *Banner) {
+  if (verifyMachineCode())
+    PM.add(createMachineVerifierPass(Banner));
+}
+
+void VelmorPassConfig::printAndVerify(legacy::PassManagerBase &PM,
+                                      const char *Banner) {
+  addMachineCodePrinter(PM);
+  addMachineCodeVerifier(PM, Banner);
+}
+
 void VelmorPassConfig::addRegisterAllocator(legacy::PassManagerBase &PM) {
   StandIns::addBeforeRegisterAllocation(PM);
 
@@ -180,7 +206,7 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
   if (TM.addInstSelector(PM, Fast))
     return VelmorTargetMachine::Error;
   PM.add(createSwitchCaseAlignmentPass());
-  addMachineCodePrinter(PM);
+  printAndVerify(PM, "After Instruction Selection");
 
   // Machine-level optimisation before allocation.
   if (PerformLICM)
@@ -191,25 +217,28 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
     PM.add(Pass::createPass(&MachineSinkingID));
   if (TM.addPreRegAlloc(PM, Fast))
     addMachineCodePrinter(PM);
+  addMachineCodeVerifier(PM, "After Pre-RegAlloc passes");
 
   // Register allocation.
   addRegisterAllocator(PM);
-  addMachineCodePrinter(PM);
+  printAndVerify(PM, "After Register Allocation");
   PM.add(Pass::createPass(&ExpandPostRAPseudosID));
-  addMachineCodePrinter(PM);
+  printAndVerify(PM, "After ExpandPostRAPseudos");
   if (TM.addPostRegAlloc(PM, Fast))
     addMachineCodePrinter(PM);
+  addMachineCodeVerifier(PM, "After Post-RegAlloc passes");
 
   PM.add(StandIns::prologEpilogInserter());
   if (!Fast && !DisablePostRAScheduler)
     PM.add(Pass::createPass(&PostRASchedulerID));
 
   PM.add(Pass::createPass(&GCMachineCodeAnalysisID));
-  addMachineCodePrinter(PM);
+  printAndVerify(PM, "After PrologEpilogCodeInserter");
   if (printGCInfo())
     PM.add(velmor::createGCInfoPrinter(errs()));
   if (TM.addPreEmitPass(PM, Fast))
     addMachineCodePrinter(PM);
+  addMachineCodeVerifier(PM, "After PreEmit passes");
 
   switch (FileType) {
   case CGFT_AssemblyFile:

@@ -30,6 +30,14 @@ private:
   /// Adds a machine-code printer under -print-machineinstrs.
   void addMachineCodePrinter(llvm::legacy::PassManagerBase &PM);
 
+  /// Adds LLVM's machine verifier under -verify-machineinstrs; \p Banner
+  /// names the point of the order in its reports.
+  void addMachineCodeVerifier(llvm::legacy::PassManagerBase &PM,
+                              const char *Banner);
+
+  /// Adds the printer and the verifier at the end of a pass group.
+  void printAndVerify(llvm::legacy::PassManagerBase &PM, const char *Banner);
+
   /// Adds the register allocator chosen with -regalloc and the passes that
   /// LLVM's allocators need around it.
   void addRegisterAllocator(llvm::legacy::PassManagerBase &PM);

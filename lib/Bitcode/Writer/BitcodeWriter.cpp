@@ -847,19 +847,20 @@ void ModuleWriter::WriteConstants(unsigned FirstVal, unsigned LastVal,
       case Instruction::ExtractElement:
         Code = CST_CODE_CE_EXTRACTELT;
         Vals.push_back(VE.getTypeID(CE->getOperand(0)->getType()));
-        Vals.push_back(VE.getValueID(CE->getOperand(0)));
-        Vals.push_back(VE.getValueID(CE->getOperand(1)));
-        break;
-      case Instruction::InsertElement:
-        Code = CST_CODE_CE_INSERTELT;
-        for (const Use &Op : CE->operands())
+        Ops.clear();
+        getDialectOperands(CE, Ops);
+        for (const Value *Op : Ops)
           Vals.push_back(VE.getValueID(Op));
         break;
+      case Instruction::InsertElement:
       case Instruction::ShuffleVector:
-        Code = CST_CODE_CE_SHUFFLEVEC;
-        Vals.push_back(VE.getValueID(CE->getOperand(0)));
-        Vals.push_back(VE.getValueID(CE->getOperand(1)));
-        Vals.push_back(VE.getValueID(CE->getShuffleMaskForBitcode()));
+        Code = CE->getOpcode() == Instruction::InsertElement
+                   ? CST_CODE_CE_INSERTELT
+                   : CST_CODE_CE_SHUFFLEVEC;
+        Ops.clear();
+        getDialectOperands(CE, Ops);
+        for (const Value *Op : Ops)
+          Vals.push_back(VE.getValueID(Op));
         break;
       default:
         if (CE->isCast()) {
@@ -1097,23 +1098,20 @@ void ModuleWriter::WriteInstruction(const Instruction &I, unsigned InstID,
     Vals.push_back(VE.getValueID(I.getOperand(0)));
     break;
   case Instruction::ExtractElement:
-    Code = FUNC_CODE_INST_EXTRACTELT;
-    PushValueAndType(I.getOperand(0), InstID, Vals);
-    Vals.push_back(VE.getValueID(I.getOperand(1)));
-    break;
   case Instruction::InsertElement:
-    Code = FUNC_CODE_INST_INSERTELT;
-    PushValueAndType(I.getOperand(0), InstID, Vals);
-    Vals.push_back(VE.getValueID(I.getOperand(1)));
-    Vals.push_back(VE.getValueID(I.getOperand(2)));
+  case Instruction::ShuffleVector: {
+    // The first operand is typed; the others, index and mask in their
+    // dialect forms, follow without type.
+    Code = isa<ExtractElementInst>(I)  ? FUNC_CODE_INST_EXTRACTELT
+           : isa<InsertElementInst>(I) ? FUNC_CODE_INST_INSERTELT
+                                       : FUNC_CODE_INST_SHUFFLEVEC;
+    SmallVector<const Value *, 3> Ops;
+    getDialectOperands(&I, Ops);
+    PushValueAndType(Ops[0], InstID, Vals);
+    for (const Value *Op : makeArrayRef(Ops).drop_front())
+      Vals.push_back(VE.getValueID(Op));
     break;
-  case Instruction::ShuffleVector:
-    Code = FUNC_CODE_INST_SHUFFLEVEC;
-    PushValueAndType(I.getOperand(0), InstID, Vals);
-    Vals.push_back(VE.getValueID(I.getOperand(1)));
-    Vals.push_back(
-        VE.getValueID(cast<ShuffleVectorInst>(I).getShuffleMaskForBitcode()));
-    break;
+  }
   case Instruction::ICmp:
   case Instruction::FCmp:
     Code = FUNC_CODE_INST_CMP;

@@ -173,6 +173,39 @@ static void getGEPOperands(const User *GEP,
   }
 }
 
+const Value *getDialectVectorIndex(const Value *Index) {
+  Type *Int32Ty = Type::getInt32Ty(Index->getContext());
+  if (Index->getType() == Int32Ty)
+    return Index;
+  if (isa<UndefValue>(Index))
+    return UndefValue::get(Int32Ty);
+  const auto *CI = dyn_cast<ConstantInt>(Index);
+  if (!CI || CI->getValue().getActiveBits() > 32)
+    return nullptr;
+  return ConstantInt::get(Int32Ty, CI->getZExtValue());
+}
+
+/// Ends the write for \p U, an instruction or constant expression that has
+/// no dialect record.
+[[noreturn]] static void reportUnwritable(const User *U) {
+  if (isa<Instruction>(U))
+    VELMOR_INTERNAL_ERROR("Unknown instruction!");
+  VELMOR_INTERNAL_ERROR("Unknown constant expr!");
+}
+
+/// The operands of an element extraction or insertion, instruction or
+/// expression, with the element index in its dialect form.
+static void getVectorElementOperands(const User *U,
+                                     SmallVectorImpl<const Value *> &Ops) {
+  unsigned IndexNo = U->getNumOperands() - 1;
+  for (unsigned I = 0; I != IndexNo; ++I)
+    Ops.push_back(U->getOperand(I));
+  const Value *Index = getDialectVectorIndex(U->getOperand(IndexNo));
+  if (!Index)
+    reportUnwritable(U);
+  Ops.push_back(Index);
+}
+
 void getDialectOperands(const User *U, SmallVectorImpl<const Value *> &Ops) {
   if (isFNeg(U)) {
     Ops.push_back(ConstantFP::getNegativeZero(U->getType()));
@@ -236,18 +269,33 @@ void getDialectOperands(const User *U, SmallVectorImpl<const Value *> &Ops) {
     }
     return;
   }
+  if (isa<ExtractElementInst>(U) || isa<InsertElementInst>(U)) {
+    getVectorElementOperands(U, Ops);
+    return;
+  }
   if (const auto *SV = dyn_cast<ShuffleVectorInst>(U)) {
+    if (SV->changesLength())
+      reportUnwritable(U);
     Ops.push_back(SV->getOperand(0));
     Ops.push_back(SV->getOperand(1));
     Ops.push_back(SV->getShuffleMaskForBitcode());
     return;
   }
   if (const auto *CE = dyn_cast<ConstantExpr>(U)) {
-    if (CE->getOpcode() == Instruction::ShuffleVector) {
+    switch (CE->getOpcode()) {
+    case Instruction::ExtractElement:
+    case Instruction::InsertElement:
+      getVectorElementOperands(U, Ops);
+      return;
+    case Instruction::ShuffleVector:
+      if (CE->getType() != CE->getOperand(0)->getType())
+        reportUnwritable(U);
       Ops.push_back(CE->getOperand(0));
       Ops.push_back(CE->getOperand(1));
       Ops.push_back(CE->getShuffleMaskForBitcode());
       return;
+    default:
+      break;
     }
   }
   for (const Use &Op : U->operands())

@@ -22,6 +22,10 @@
 //  - fneg (instruction and constant expression) has no dialect record; it is
 //    written as the subtraction (-0.0) - x, which is the same operation, so
 //    its operand list is (-0.0, x).
+//  - Element indices of extractions and insertions are i32 in the dialect; a
+//    constant index of another width is written as the i32 of its value.
+//    A variable index of another width, an index too wide for 32 bits and
+//    a shuffle whose result length differs from its inputs' have no record.
 //  - poison is written as undef (poison only strengthens undef).
 //  - Attribute words come from the attribute list through the shared
 //    ParamAttr mapping; LLVM 14 attributes without a dialect bit are dropped.
@@ -89,6 +93,14 @@ void getMultipleReturnValues(const llvm::ReturnInst &RI,
 /// them as operands.
 void getDialectOperands(const llvm::User *U,
                         llvm::SmallVectorImpl<const llvm::Value *> &Ops);
+
+/// The element index \p Index of an element extraction or insertion in the
+/// dialect, whose indices are i32: \p Index itself when it is an i32; for an
+/// integer constant of another width whose value fits in 32 bits without
+/// sign, the i32 constant of that value (indices count without sign, so the
+/// selected element, or the poison of an index past the end, stays the
+/// same); the i32 undef for an undef; null when the index has no i32 form.
+const llvm::Value *getDialectVectorIndex(const llvm::Value *Index);
 
 /// One attribute list in the dialect: (slot index, attribute word) pairs in
 /// ascending slot order, slots with an empty word left out.

@@ -256,10 +256,42 @@ bool VektDAGToDAGISel::doFinalization(Module &M) {
   return SelectionDAGISel::doFinalization(M);
 }
 
+/// A conditional branch on a constant is resolved while the DAG is combined,
+/// after the block's successors were taken from the IR: a block that ends in
+/// one unconditional branch keeps only its destination as successor, and the
+/// PHIs of the dropped successors forget the block.
+static void dropResolvedBranchEdges(MachineFunction &MF) {
+  for (MachineBasicBlock &MBB : MF) {
+    if (MBB.succ_size() < 2 || MBB.empty())
+      continue;
+    MachineInstr &Last = MBB.back();
+    if (!Last.isUnconditionalBranch() || MBB.getFirstTerminator() != Last ||
+        !Last.getOperand(0).isMBB())
+      continue;
+    MachineBasicBlock *Dest = Last.getOperand(0).getMBB();
+    SmallVector<MachineBasicBlock *, 4> Dropped;
+    for (MachineBasicBlock *Succ : MBB.successors())
+      if (Succ != Dest && !Succ->isEHPad())
+        Dropped.push_back(Succ);
+    for (MachineBasicBlock *Succ : Dropped) {
+      MBB.removeSuccessor(Succ);
+      if (Succ->isPredecessor(&MBB))
+        continue;
+      for (MachineInstr &Phi : Succ->phis())
+        for (unsigned I = Phi.getNumOperands() - 1; I >= 2; I -= 2)
+          if (Phi.getOperand(I).getMBB() == &MBB) {
+            Phi.RemoveOperand(I);
+            Phi.RemoveOperand(I - 1);
+          }
+    }
+  }
+}
+
 bool VektDAGToDAGISel::runOnMachineFunction(MachineFunction &MF) {
   // The bases of fixed addresses are chosen before any block is built.
   ImmediateAddresses.selectBaseAndOffsetForImmediateAddress(MF.getFunction());
   bool Changed = SelectionDAGISel::runOnMachineFunction(MF);
+  dropResolvedBranchEdges(MF);
   ImmediateAddresses.clear();
   // The argument places recorded while the entry block was built belong to
   // this function only.

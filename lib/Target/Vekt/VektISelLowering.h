@@ -319,6 +319,13 @@ private:
                                   llvm::SelectionDAG &DAG) const;
   llvm::SDValue combineSoftFloatSETCC(llvm::SDNode *N,
                                      llvm::SelectionDAG &DAG) const;
+  /// Calls the comparison routine \p Name with \p L and \p R, values of a
+  /// floating-point type without a register class, after \p Chain; returns
+  /// the routine's i32 answer and the chain after the call.
+  std::pair<llvm::SDValue, llvm::SDValue>
+  callSoftFloatCompare(llvm::SelectionDAG &DAG, const llvm::SDLoc &DL,
+                       llvm::SDValue Chain, const char *Name, llvm::SDValue L,
+                       llvm::SDValue R) const;
   /// The combine blocker for a call of a combine-blocker intrinsic.
   llvm::SDValue combineCombineBlockerIntrinsic(llvm::SDNode *N,
                                                DAGCombinerInfo &DCI) const;

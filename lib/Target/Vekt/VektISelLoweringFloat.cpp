@@ -183,57 +183,94 @@ VektTargetLowering::combineSoftFloatCanonicalize(SDNode *N,
                        X);
 }
 
-// Comparison of values that have no register class: the runtime routines
-// only answer equal, not equal, greater, greater or equal and unordered, so
-// the other conditions are rewritten to those with the operands swapped
-// before the type legaliser picks the routine.
+// Comparison of values that have no register class, by the runtime
+// routines. Each answers one condition of (left, right), true when its result
+// is not 0: ordered equal, unordered or not equal, ordered greater (or
+// equal), unordered, and unordered or less (or equal). Ordered less (or
+// equal) swaps the operands into ordered greater (or equal), which the type
+// legaliser then calls; the unordered conditions and ordered-not-equal, which
+// the legaliser would answer by inverted or paired calls of other routines,
+// call their own routines here. The other conditions are the legaliser's.
 SDValue VektTargetLowering::combineSoftFloatSETCC(SDNode *N,
                                                   SelectionDAG &DAG) const {
   SDValue Op(N, 0);
   EVT FloatVT = N->getOperand(0).getValueType();
-  if (!FloatVT.isFloatingPoint() || isTypeLegal(FloatVT))
+  EVT ScalarVT = FloatVT.getScalarType();
+  if ((ScalarVT != MVT::f32 && ScalarVT != MVT::f64) || isTypeLegal(ScalarVT) ||
+      isTypeLegal(FloatVT))
     return SDValue();
+  // A vector is compared element by element, each element by its routine.
+  if (FloatVT.isVector())
+    return DAG.UnrollVectorOp(N);
   SDLoc DL(Op);
+  EVT CmpVT = Op.getValueType();
   SDValue L = Op.getOperand(0), R = Op.getOperand(1);
   ISD::CondCode CC = cast<CondCodeSDNode>(Op.getOperand(2))->get();
+  bool IsSingle = FloatVT == MVT::f32;
+  auto IsNotZero = [&](SDValue Answer) {
+    return DAG.getSetCC(DL, CmpVT, Answer, DAG.getConstant(0, DL, MVT::i32),
+                        ISD::SETNE);
+  };
+  auto Ask = [&](const char *Name) {
+    return IsNotZero(
+        callSoftFloatCompare(DAG, DL, DAG.getEntryNode(), Name, L, R).first);
+  };
   switch (CC) {
   case ISD::SETOLT:
   case ISD::SETLT:
-    CC = ISD::SETOGT;
-    std::swap(L, R);
-    break;
+    return DAG.getSetCC(DL, CmpVT, R, L, ISD::SETOGT);
   case ISD::SETOLE:
   case ISD::SETLE:
-    CC = ISD::SETOGE;
-    std::swap(L, R);
-    break;
-  // Unordered or greater (or equal) of (a, b) is unordered or less (or
-  // equal) of (b, a), which the softening computes as an inverted ordered
-  // greater (or equal).
-  case ISD::SETUGE:
-    CC = ISD::SETULE;
-    std::swap(L, R);
-    break;
+    return DAG.getSetCC(DL, CmpVT, R, L, ISD::SETOGE);
   case ISD::SETUGT:
-    CC = ISD::SETULT;
     std::swap(L, R);
-    break;
+    LLVM_FALLTHROUGH;
+  case ISD::SETULT:
+    return Ask(IsSingle ? "_COM_CMPLTf" : "_COM_CMPLTd");
+  case ISD::SETUGE:
+    std::swap(L, R);
+    LLVM_FALLTHROUGH;
+  case ISD::SETULE:
+    return Ask(IsSingle ? "_COM_CMPLEf" : "_COM_CMPLEd");
   case ISD::SETONE: {
-    // Greater in either order. The two tests are added, not ored: an or of
-    // the two compares would be folded back into this one.
-    EVT CmpVT = Op.getValueType();
-    auto Greater = [&](SDValue X, SDValue Y) {
-      return DAG.getZExtOrTrunc(DAG.getSetCC(DL, CmpVT, X, Y, ISD::SETOGT),
-                                DL, MVT::i32);
-    };
-    SDValue Sum = DAG.getNode(ISD::ADD, DL, MVT::i32, Greater(L, R),
-                              Greater(R, L));
-    return DAG.getZExtOrTrunc(Sum, DL, CmpVT);
+    // Ordered (the unordered test answers 0), and unordered or not equal.
+    std::pair<SDValue, SDValue> Unordered = callSoftFloatCompare(
+        DAG, DL, DAG.getEntryNode(),
+        getLibcallName(IsSingle ? RTLIB::UO_F32 : RTLIB::UO_F64), L, R);
+    std::pair<SDValue, SDValue> NotEqual = callSoftFloatCompare(
+        DAG, DL, Unordered.second,
+        getLibcallName(IsSingle ? RTLIB::UNE_F32 : RTLIB::UNE_F64), L, R);
+    SDValue Ordered =
+        DAG.getSetCC(DL, CmpVT, Unordered.first,
+                     DAG.getConstant(0, DL, MVT::i32), ISD::SETEQ);
+    return DAG.getNode(ISD::AND, DL, CmpVT, Ordered, IsNotZero(NotEqual.first));
   }
   default:
     return SDValue();
   }
-  return DAG.getSetCC(DL, Op.getValueType(), L, R, CC);
+}
+
+// The operands are passed as the integers of their width, as the type
+// legaliser passes them to the other runtime routines.
+std::pair<SDValue, SDValue>
+VektTargetLowering::callSoftFloatCompare(SelectionDAG &DAG, const SDLoc &DL,
+                                         SDValue Chain, const char *Name,
+                                         SDValue L, SDValue R) const {
+  LLVMContext &Context = *DAG.getContext();
+  EVT IntVT = L.getValueType().changeTypeToInteger();
+  ArgListTy Args;
+  for (SDValue V : {L, R}) {
+    ArgListEntry Arg;
+    Arg.Node = DAG.getBitcast(IntVT, V);
+    Arg.Ty = IntVT.getTypeForEVT(Context);
+    Args.push_back(Arg);
+  }
+  CallLoweringInfo CLI(DAG);
+  CLI.setDebugLoc(DL).setChain(Chain).setLibCallee(
+      getLibcallCallingConv(RTLIB::UO_F32), Type::getInt32Ty(Context),
+      DAG.getExternalSymbol(Name, getPointerTy(DAG.getDataLayout())),
+      std::move(Args));
+  return LowerCallTo(CLI);
 }
 
 // Unsigned i32 to f32 without the native instruction: a value below 2^31

@@ -490,8 +490,12 @@ let Uses = [R0], Defs = [R0] in {
     def PUSHC_PSW : VektInst<(outs), (ins), 2>;
   }
   let mayLoad = 1 in {
-    def POP_R : VektInst<(outs GPRegs:$rd), (ins), 2>;
-    def POPM_RtoR : VektInst<(outs), (ins variable_ops), 2>;
+    // A pop releases its slot, which counts as a store to it: the restores
+    // carry a load and a store reference.
+    let mayStore = 1 in {
+      def POP_R : VektInst<(outs GPRegs:$rd), (ins), 2>;
+      def POPM_RtoR : VektInst<(outs), (ins variable_ops), 2>;
+    }
     let Defs = [R0, FLAGS], WritesProcessorState = 1 in
     def POPC_PSW : VektInst<(outs), (ins), 2>;
     // Returns from a handler by popping PC and PSW, or restores PSW and
@@ -686,7 +690,8 @@ let Uses = [R0], Defs = [R0] in {
     def DPUSHM_D_RtoR : VektInst<(outs), (ins variable_ops), 3>;
     def DPUSHM_L_DCMRtoDCMR : VektInst<(outs), (ins), 3>;
   }
-  let mayLoad = 1 in {
+  // Loads its registers and releases their slots, as POPM_RtoR does.
+  let mayLoad = 1, mayStore = 1 in {
     def DPOPM_D_RtoR : VektInst<(outs), (ins variable_ops), 3>;
     def DPOPM_L_DCMRtoDCMR : VektInst<(outs), (ins), 3>;
   }

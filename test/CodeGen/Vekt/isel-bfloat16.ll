@@ -621,7 +621,8 @@ define i32 @ueq(bfloat %a, bfloat %b) {
   ret i32 %r
 }
 
-; A constant operand is widened at compile time.
+; A constant operand is widened at compile time. Without the FPU the branch
+; skips the call when a is unordered with or at most 1.0.
 ; ARITH-LABEL: _branch:
 ; ARITH-NEXT: .STACK
 ; ARITH-NEXT: MOV.W [R1], R1
@@ -629,7 +630,9 @@ define i32 @ueq(bfloat %a, bfloat %b) {
 ; ARITH-NEXT: MOV.L #3F800000H, R2
 ; ARITH-FPU-NEXT: FCMP R1, R2
 ; ARITH-FPU-NEXT: BPZ
-; ARITH-SOFT-NEXT: BSR __COM_CMPGTf
+; ARITH-SOFT-NEXT: BSR __COM_CMPLEf
+; ARITH-SOFT-NEXT: CMP #00H, R1
+; ARITH-SOFT-NEXT: BNE
 ; ARITH: BSR _hit
 declare void @hit()
 define void @branch(bfloat* %p) {

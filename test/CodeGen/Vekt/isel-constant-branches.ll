@@ -3,20 +3,21 @@
 ; one becomes one BRA to its destination and the fall-through branch after
 ; it goes; a never-taken one disappears. No compare of constants is left.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck %s
+; RUN: kgenvekt -march=vekt -verify-machineinstrs -o - %t.bc | FileCheck %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 
 declare void @f()
 declare void @g()
 
-; brcond(1, a) followed by br b: one BRA to a.
+; brcond(1, a) followed by br b: one BRA to a. The edge to b goes with the
+; branch, so b and x, reached only through it, are not emitted.
 ; CHECK-LABEL: _taken:
 ; CHECK-NOT:   CMP
 ; CHECK-NOT:   B{{NE|EQ}}
 ; CHECK:       BRA [[A:LBB[0-9_]+]]
-; CHECK-NEXT:  LBB{{[0-9_]+}}:{{.*}}x
-; CHECK:       [[A]]:{{.*}}a
+; CHECK-NEXT:  [[A]]:{{.*}}a
+; CHECK-NOT:   BSR _g
 define void @taken() {
   br i1 true, label %a, label %b
 x:

@@ -57,9 +57,10 @@ define float @u16tof(i16 zeroext %a) {
   ret float %r
 }
 
-; The routines answer greater, greater or equal, equal, not equal and
-; unordered: a less-than swaps the operands, an unordered-or-greater swaps
-; them and inverts the answer, an ordered not-equal asks greater both ways.
+; The routines answer greater, greater or equal, equal, not equal,
+; unordered, and unordered or less (or equal): a less-than swaps the operands
+; into a greater-than, an unordered-or-greater into an unordered-or-less; an
+; ordered not-equal is "not unordered" and "unordered or not equal".
 ; CHECK-LABEL: _olt:
 ; CHECK:      MOV.L R3, R1
 ; CHECK-NEXT: MOV.L R4, R2
@@ -85,9 +86,9 @@ define i32 @ole(double %a, double %b) {
 
 ; CHECK-LABEL: _ugt:
 ; CHECK:      MOV.L R3, R1
-; CHECK:      BSR __COM_CMPGEd
+; CHECK:      BSR __COM_CMPLTd
 ; CHECK-NEXT: CMP #00H, R1
-; CHECK-NEXT: SCEQ.L R1
+; CHECK-NEXT: SCNE.L R1
 define i32 @ugt(double %a, double %b) {
   %c = fcmp ugt double %a, %b
   %r = zext i1 %c to i32
@@ -96,9 +97,9 @@ define i32 @ugt(double %a, double %b) {
 
 ; CHECK-LABEL: _uge:
 ; CHECK:      MOV.L R3, R1
-; CHECK:      BSR __COM_CMPGTd
+; CHECK:      BSR __COM_CMPLEd
 ; CHECK-NEXT: CMP #00H, R1
-; CHECK-NEXT: SCEQ.L R1
+; CHECK-NEXT: SCNE.L R1
 define i32 @uge(double %a, double %b) {
   %c = fcmp uge double %a, %b
   %r = zext i1 %c to i32
@@ -106,8 +107,13 @@ define i32 @uge(double %a, double %b) {
 }
 
 ; CHECK-LABEL: _one:
-; CHECK:      BSR __COM_CMPGTd
-; CHECK:      BSR __COM_CMPGTd
+; CHECK:      BSR __COM_CMPUOd
+; CHECK-NEXT: CMP #00H, R1
+; CHECK-NEXT: SCEQ.L [[ORDERED:R[0-9]+]]
+; CHECK:      BSR __COM_CMPNEd
+; CHECK-NEXT: CMP #00H, R1
+; CHECK-NEXT: SCNE.L R1
+; CHECK-NEXT: AND [[ORDERED]], R1
 ; CHECK-NOT:  BSR
 ; CHECK:      RTSD
 define i32 @one(double %a, double %b) {
@@ -116,10 +122,13 @@ define i32 @one(double %a, double %b) {
   ret i32 %r
 }
 
+; The branch goes to the false side when a < b fails, an unordered or
+; greater or equal: b unordered-or-less-or-equal a.
 ; CHECK-LABEL: _branch:
-; CHECK:      BSR __COM_CMPGTd
+; CHECK:      MOV.L R3, R1
+; CHECK:      BSR __COM_CMPLEd
 ; CHECK-NEXT: CMP #00H, R1
-; CHECK-NEXT: BEQ
+; CHECK-NEXT: BNE
 define i32 @branch(double %a, double %b) {
   %c = fcmp olt double %a, %b
   br i1 %c, label %t, label %f

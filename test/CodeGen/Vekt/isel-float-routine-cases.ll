@@ -84,6 +84,33 @@ f:
   ret i32 2
 }
 
+; A vector comparison is made element by element, each element by the
+; routines of its condition: ordered and not equal.
+; SOFT-LABEL: _vector_not_equal:
+; SOFT:       BSR __COM_CMPUOf
+; SOFT-NEXT:  CMP #00H, R1
+; SOFT-NEXT:  SCEQ.L [[ORDERED1:R[0-9]+]]
+; SOFT:       BSR __COM_CMPNEf
+; SOFT-NEXT:  CMP #00H, R1
+; SOFT-NEXT:  SCNE.L R1
+; SOFT-NEXT:  AND [[ORDERED1]], R1
+; SOFT:       BSR __COM_CMPUOf
+; SOFT-NEXT:  CMP #00H, R1
+; SOFT-NEXT:  SCEQ.L [[ORDERED2:R[0-9]+]]
+; SOFT:       BSR __COM_CMPNEf
+; SOFT-NEXT:  CMP #00H, R1
+; SOFT-NEXT:  SCNE.L R1
+; SOFT-NEXT:  AND [[ORDERED2]], R1
+define void @vector_not_equal(<2 x float>* %pa, <2 x float>* %pb,
+                              <2 x i32>* %pr) {
+  %a = load <2 x float>, <2 x float>* %pa
+  %b = load <2 x float>, <2 x float>* %pb
+  %c = fcmp one <2 x float> %a, %b
+  %r = zext <2 x i1> %c to <2 x i32>
+  store <2 x i32> %r, <2 x i32>* %pr
+  ret void
+}
+
 ; The sine and the cosine of one value are two calls: there is no combined
 ; routine, whatever the register class of the type.
 ; CHECK-LABEL: _tangent:

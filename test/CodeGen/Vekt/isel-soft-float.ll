@@ -4,18 +4,18 @@
 ; the FPU and the 64-bit FPU are present. A processor without the FPU gets the
 ; same code, with or without the 64-bit FPU. The default keeps the FPU.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck %s
+; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck --check-prefixes=CHECK,DSOFT %s
 ; RUN: kgenvekt -march=vekt -vekt-use-64bit-fpu -o - %t.bc \
 ; RUN:   | FileCheck --check-prefix=D64 %s
 ; RUN: kgenvekt -march=vekt -soft-float -o - %t.bc \
-; RUN:   | FileCheck --check-prefix=SOFT %s
+; RUN:   | FileCheck --check-prefixes=SOFT,DSOFT %s
 ; RUN: kgenvekt -march=vekt -soft-float -vekt-use-64bit-fpu \
 ; RUN:   -vekt-instruction-set-architecture-version=2 -o - %t.bc \
-; RUN:   | FileCheck --check-prefix=SOFT %s
+; RUN:   | FileCheck --check-prefixes=SOFT,DSOFT %s
 ; RUN: kgenvekt -march=vekt -mcpu=vektlo -o - %t.bc \
-; RUN:   | FileCheck --check-prefix=SOFT %s
+; RUN:   | FileCheck --check-prefixes=SOFT,DSOFT %s
 ; RUN: kgenvekt -march=vekt -mcpu=vektlo -vekt-use-64bit-fpu -o - %t.bc \
-; RUN:   | FileCheck --check-prefix=SOFT %s
+; RUN:   | FileCheck --check-prefixes=SOFT,DSOFT %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 
@@ -70,19 +70,61 @@ define void @scale(float* %p, float %a) {
   ret void
 }
 
-; Comparisons call the routines that exist; a less-than swaps the operands,
-; an unordered-or-greater-or-equal also inverts the answer.
+; Comparisons call the routines, each true when its answer is not 0: ordered
+; equal, unordered or not equal, ordered greater (or equal), unordered, and
+; unordered or less (or equal). An ordered less (or equal) swaps the operands
+; into an ordered greater (or equal), an unordered greater (or equal) into an
+; unordered less (or equal). Ordered is "not unordered"; ordered not equal is
+; ordered and unordered-or-not-equal, unordered equal is unordered or ordered
+; equal.
 ; CHECK-LABEL: _olt:
 ; CHECK:       FCMP R2, R1
 ; SOFT-LABEL:  _olt:
-; SOFT:        MOV.L R1, [[T:R[0-9]+]]
+; SOFT-NEXT:   .STACK
+; SOFT-NEXT:   MOV.L R1, [[A:R[0-9]+]]
 ; SOFT-NEXT:   MOV.L R2, R1
-; SOFT-NEXT:   MOV.L [[T]], R2
+; SOFT-NEXT:   MOV.L [[A]], R2
 ; SOFT-NEXT:   BSR __COM_CMPGTf
 ; SOFT-NEXT:   CMP #00H, R1
 ; SOFT-NEXT:   SCNE.L R1
 define i32 @olt(float %a, float %b) {
   %c = fcmp olt float %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; SOFT-LABEL:  _ole:
+; SOFT-NEXT:   .STACK
+; SOFT-NEXT:   MOV.L R1, [[A:R[0-9]+]]
+; SOFT-NEXT:   MOV.L R2, R1
+; SOFT-NEXT:   MOV.L [[A]], R2
+; SOFT-NEXT:   BSR __COM_CMPGEf
+; SOFT-NEXT:   CMP #00H, R1
+; SOFT-NEXT:   SCNE.L R1
+define i32 @ole(float %a, float %b) {
+  %c = fcmp ole float %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; SOFT-LABEL:  _ogt:
+; SOFT-NEXT:   .STACK
+; SOFT-NEXT:   BSR __COM_CMPGTf
+; SOFT-NEXT:   CMP #00H, R1
+; SOFT-NEXT:   SCNE.L R1
+define i32 @ogt(float %a, float %b) {
+  %c = fcmp ogt float %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; SOFT-LABEL:  _oge:
+; SOFT-NEXT:   .STACK
+; SOFT-NEXT:   BSR __COM_CMPGEf
+; SOFT-NEXT:   CMP #00H, R1
+; SOFT-NEXT:   SCNE.L R1
+define i32 @oge(float %a, float %b) {
+  %c = fcmp oge float %a, %b
   %r = zext i1 %c to i32
   ret i32 %r
 }
@@ -100,14 +142,108 @@ define i32 @oeq(float %a, float %b) {
   ret i32 %r
 }
 
+; SOFT-LABEL:  _one:
+; SOFT-NEXT:   .STACK
+; SOFT-NEXT:   PUSHM R6-R8
+; SOFT-NEXT:   MOV.L R2, [[B:R[0-9]+]]
+; SOFT-NEXT:   MOV.L R1, [[A:R[0-9]+]]
+; SOFT-NEXT:   MOV.L [[A]], R1
+; SOFT-NEXT:   MOV.L [[B]], R2
+; SOFT-NEXT:   BSR __COM_CMPUOf
+; SOFT-NEXT:   CMP #00H, R1
+; SOFT-NEXT:   SCEQ.L [[ORD:R[0-9]+]]
+; SOFT-NEXT:   MOV.L [[A]], R1
+; SOFT-NEXT:   MOV.L [[B]], R2
+; SOFT-NEXT:   BSR __COM_CMPNEf
+; SOFT-NEXT:   CMP #00H, R1
+; SOFT-NEXT:   SCNE.L R1
+; SOFT-NEXT:   AND [[ORD]], R1
+define i32 @one(float %a, float %b) {
+  %c = fcmp one float %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; SOFT-LABEL:  _ueq:
+; SOFT-NEXT:   .STACK
+; SOFT-NEXT:   PUSHM R6-R8
+; SOFT-NEXT:   MOV.L R2, [[B:R[0-9]+]]
+; SOFT-NEXT:   MOV.L R1, [[A:R[0-9]+]]
+; SOFT-NEXT:   MOV.L [[A]], R1
+; SOFT-NEXT:   MOV.L [[B]], R2
+; SOFT-NEXT:   BSR __COM_CMPUOf
+; SOFT-NEXT:   MOV.L R1, [[UNO:R[0-9]+]]
+; SOFT-NEXT:   MOV.L [[A]], R1
+; SOFT-NEXT:   MOV.L [[B]], R2
+; SOFT-NEXT:   BSR __COM_CMPEQf
+; SOFT-NEXT:   OR [[UNO]], R1
+; SOFT-NEXT:   CMP #00H, R1
+; SOFT-NEXT:   SCNE.L R1
+define i32 @ueq(float %a, float %b) {
+  %c = fcmp ueq float %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; SOFT-LABEL:  _ult:
+; SOFT-NEXT:   .STACK
+; SOFT-NEXT:   BSR __COM_CMPLTf
+; SOFT-NEXT:   CMP #00H, R1
+; SOFT-NEXT:   SCNE.L R1
+define i32 @ult(float %a, float %b) {
+  %c = fcmp ult float %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; SOFT-LABEL:  _ule:
+; SOFT-NEXT:   .STACK
+; SOFT-NEXT:   BSR __COM_CMPLEf
+; SOFT-NEXT:   CMP #00H, R1
+; SOFT-NEXT:   SCNE.L R1
+define i32 @ule(float %a, float %b) {
+  %c = fcmp ule float %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; SOFT-LABEL:  _ugt:
+; SOFT-NEXT:   .STACK
+; SOFT-NEXT:   MOV.L R1, [[A:R[0-9]+]]
+; SOFT-NEXT:   MOV.L R2, R1
+; SOFT-NEXT:   MOV.L [[A]], R2
+; SOFT-NEXT:   BSR __COM_CMPLTf
+; SOFT-NEXT:   CMP #00H, R1
+; SOFT-NEXT:   SCNE.L R1
+define i32 @ugt(float %a, float %b) {
+  %c = fcmp ugt float %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
 ; CHECK-LABEL: _uge:
 ; CHECK:       FCMP R2, R1
 ; SOFT-LABEL:  _uge:
-; SOFT:        BSR __COM_CMPGTf
+; SOFT-NEXT:   .STACK
+; SOFT-NEXT:   MOV.L R1, [[A:R[0-9]+]]
+; SOFT-NEXT:   MOV.L R2, R1
+; SOFT-NEXT:   MOV.L [[A]], R2
+; SOFT-NEXT:   BSR __COM_CMPLEf
 ; SOFT-NEXT:   CMP #00H, R1
-; SOFT-NEXT:   SCEQ.L R1
+; SOFT-NEXT:   SCNE.L R1
 define i32 @uge(float %a, float %b) {
   %c = fcmp uge float %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; SOFT-LABEL:  _une:
+; SOFT-NEXT:   .STACK
+; SOFT-NEXT:   BSR __COM_CMPNEf
+; SOFT-NEXT:   CMP #00H, R1
+; SOFT-NEXT:   SCNE.L R1
+define i32 @une(float %a, float %b) {
+  %c = fcmp une float %a, %b
   %r = zext i1 %c to i32
   ret i32 %r
 }
@@ -121,6 +257,17 @@ define i32 @uge(float %a, float %b) {
 ; SOFT-NEXT:   SCNE.L R1
 define i32 @uno(float %a, float %b) {
   %c = fcmp uno float %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; SOFT-LABEL:  _ord:
+; SOFT-NEXT:   .STACK
+; SOFT-NEXT:   BSR __COM_CMPUOf
+; SOFT-NEXT:   CMP #00H, R1
+; SOFT-NEXT:   SCEQ.L R1
+define i32 @ord(float %a, float %b) {
+  %c = fcmp ord float %a, %b
   %r = zext i1 %c to i32
   ret i32 %r
 }
@@ -235,4 +382,217 @@ define float @d2f(double %a) {
 define double @dadd(double %a, double %b) {
   %r = fadd double %a, %b
   ret double %r
+}
+
+; Double precision without the 64-bit FPU, even with the FPU, takes the same
+; routines; the operands are R1:R2 and R3:R4.
+; DSOFT-LABEL: _dolt:
+; DSOFT-NEXT:  .STACK
+; DSOFT-NEXT:  MOV.L R2, [[AHI:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L R1, [[ALO:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L R3, R1
+; DSOFT-NEXT:  MOV.L R4, R2
+; DSOFT-NEXT:  MOV.L [[ALO]], R3
+; DSOFT-NEXT:  MOV.L [[AHI]], R4
+; DSOFT-NEXT:  BSR __COM_CMPGTd
+; DSOFT-NEXT:  CMP #00H, R1
+; DSOFT-NEXT:  SCNE.L R1
+define i32 @dolt(double %a, double %b) {
+  %c = fcmp olt double %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; DSOFT-LABEL: _dole:
+; DSOFT-NEXT:  .STACK
+; DSOFT-NEXT:  MOV.L R2, [[AHI:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L R1, [[ALO:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L R3, R1
+; DSOFT-NEXT:  MOV.L R4, R2
+; DSOFT-NEXT:  MOV.L [[ALO]], R3
+; DSOFT-NEXT:  MOV.L [[AHI]], R4
+; DSOFT-NEXT:  BSR __COM_CMPGEd
+; DSOFT-NEXT:  CMP #00H, R1
+; DSOFT-NEXT:  SCNE.L R1
+define i32 @dole(double %a, double %b) {
+  %c = fcmp ole double %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; DSOFT-LABEL: _dogt:
+; DSOFT-NEXT:  .STACK
+; DSOFT-NEXT:  BSR __COM_CMPGTd
+; DSOFT-NEXT:  CMP #00H, R1
+; DSOFT-NEXT:  SCNE.L R1
+define i32 @dogt(double %a, double %b) {
+  %c = fcmp ogt double %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; DSOFT-LABEL: _doge:
+; DSOFT-NEXT:  .STACK
+; DSOFT-NEXT:  BSR __COM_CMPGEd
+; DSOFT-NEXT:  CMP #00H, R1
+; DSOFT-NEXT:  SCNE.L R1
+define i32 @doge(double %a, double %b) {
+  %c = fcmp oge double %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; DSOFT-LABEL: _doeq:
+; DSOFT-NEXT:  .STACK
+; DSOFT-NEXT:  BSR __COM_CMPEQd
+; DSOFT-NEXT:  CMP #00H, R1
+; DSOFT-NEXT:  SCNE.L R1
+define i32 @doeq(double %a, double %b) {
+  %c = fcmp oeq double %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; DSOFT-LABEL: _done:
+; DSOFT-NEXT:  .STACK
+; DSOFT-NEXT:  PUSHM R6-R10
+; DSOFT-NEXT:  MOV.L R4, [[BHI:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L R3, [[BLO:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L R2, [[AHI:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L R1, [[ALO:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L [[ALO]], R1
+; DSOFT-NEXT:  MOV.L [[AHI]], R2
+; DSOFT-NEXT:  MOV.L [[BLO]], R3
+; DSOFT-NEXT:  MOV.L [[BHI]], R4
+; DSOFT-NEXT:  BSR __COM_CMPUOd
+; DSOFT-NEXT:  CMP #00H, R1
+; DSOFT-NEXT:  SCEQ.L [[ORD:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L [[ALO]], R1
+; DSOFT-NEXT:  MOV.L [[AHI]], R2
+; DSOFT-NEXT:  MOV.L [[BLO]], R3
+; DSOFT-NEXT:  MOV.L [[BHI]], R4
+; DSOFT-NEXT:  BSR __COM_CMPNEd
+; DSOFT-NEXT:  CMP #00H, R1
+; DSOFT-NEXT:  SCNE.L R1
+; DSOFT-NEXT:  AND [[ORD]], R1
+define i32 @done(double %a, double %b) {
+  %c = fcmp one double %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; DSOFT-LABEL: _dueq:
+; DSOFT-NEXT:  .STACK
+; DSOFT-NEXT:  PUSHM R6-R10
+; DSOFT-NEXT:  MOV.L R4, [[BHI:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L R3, [[BLO:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L R2, [[AHI:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L R1, [[ALO:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L [[ALO]], R1
+; DSOFT-NEXT:  MOV.L [[AHI]], R2
+; DSOFT-NEXT:  MOV.L [[BLO]], R3
+; DSOFT-NEXT:  MOV.L [[BHI]], R4
+; DSOFT-NEXT:  BSR __COM_CMPUOd
+; DSOFT-NEXT:  MOV.L R1, [[UNO:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L [[ALO]], R1
+; DSOFT-NEXT:  MOV.L [[AHI]], R2
+; DSOFT-NEXT:  MOV.L [[BLO]], R3
+; DSOFT-NEXT:  MOV.L [[BHI]], R4
+; DSOFT-NEXT:  BSR __COM_CMPEQd
+; DSOFT-NEXT:  OR [[UNO]], R1
+; DSOFT-NEXT:  CMP #00H, R1
+; DSOFT-NEXT:  SCNE.L R1
+define i32 @dueq(double %a, double %b) {
+  %c = fcmp ueq double %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; DSOFT-LABEL: _dult:
+; DSOFT-NEXT:  .STACK
+; DSOFT-NEXT:  BSR __COM_CMPLTd
+; DSOFT-NEXT:  CMP #00H, R1
+; DSOFT-NEXT:  SCNE.L R1
+define i32 @dult(double %a, double %b) {
+  %c = fcmp ult double %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; DSOFT-LABEL: _dule:
+; DSOFT-NEXT:  .STACK
+; DSOFT-NEXT:  BSR __COM_CMPLEd
+; DSOFT-NEXT:  CMP #00H, R1
+; DSOFT-NEXT:  SCNE.L R1
+define i32 @dule(double %a, double %b) {
+  %c = fcmp ule double %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; DSOFT-LABEL: _dugt:
+; DSOFT-NEXT:  .STACK
+; DSOFT-NEXT:  MOV.L R2, [[AHI:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L R1, [[ALO:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L R3, R1
+; DSOFT-NEXT:  MOV.L R4, R2
+; DSOFT-NEXT:  MOV.L [[ALO]], R3
+; DSOFT-NEXT:  MOV.L [[AHI]], R4
+; DSOFT-NEXT:  BSR __COM_CMPLTd
+; DSOFT-NEXT:  CMP #00H, R1
+; DSOFT-NEXT:  SCNE.L R1
+define i32 @dugt(double %a, double %b) {
+  %c = fcmp ugt double %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; DSOFT-LABEL: _duge:
+; DSOFT-NEXT:  .STACK
+; DSOFT-NEXT:  MOV.L R2, [[AHI:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L R1, [[ALO:R[0-9]+]]
+; DSOFT-NEXT:  MOV.L R3, R1
+; DSOFT-NEXT:  MOV.L R4, R2
+; DSOFT-NEXT:  MOV.L [[ALO]], R3
+; DSOFT-NEXT:  MOV.L [[AHI]], R4
+; DSOFT-NEXT:  BSR __COM_CMPLEd
+; DSOFT-NEXT:  CMP #00H, R1
+; DSOFT-NEXT:  SCNE.L R1
+define i32 @duge(double %a, double %b) {
+  %c = fcmp uge double %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; DSOFT-LABEL: _dune:
+; DSOFT-NEXT:  .STACK
+; DSOFT-NEXT:  BSR __COM_CMPNEd
+; DSOFT-NEXT:  CMP #00H, R1
+; DSOFT-NEXT:  SCNE.L R1
+define i32 @dune(double %a, double %b) {
+  %c = fcmp une double %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; DSOFT-LABEL: _duno:
+; DSOFT-NEXT:  .STACK
+; DSOFT-NEXT:  BSR __COM_CMPUOd
+; DSOFT-NEXT:  CMP #00H, R1
+; DSOFT-NEXT:  SCNE.L R1
+define i32 @duno(double %a, double %b) {
+  %c = fcmp uno double %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
+}
+
+; DSOFT-LABEL: _dord:
+; DSOFT-NEXT:  .STACK
+; DSOFT-NEXT:  BSR __COM_CMPUOd
+; DSOFT-NEXT:  CMP #00H, R1
+; DSOFT-NEXT:  SCEQ.L R1
+define i32 @dord(double %a, double %b) {
+  %c = fcmp ord double %a, %b
+  %r = zext i1 %c to i32
+  ret i32 %r
 }

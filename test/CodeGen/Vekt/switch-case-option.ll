@@ -5,7 +5,7 @@
 ; slower), "binary" a binary search, which Vekt does not offer, so a chain.
 ; -optimize-size compares sizes instead of cycles.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck %s --check-prefixes=CHECK,AUTO
+; RUN: kgenvekt -march=vekt -verify-machineinstrs -o - %t.bc | FileCheck %s --check-prefixes=CHECK,AUTO
 ; RUN: kgenvekt -march=vekt -case=auto -o - %t.bc \
 ; RUN:   | FileCheck %s --check-prefixes=CHECK,AUTO
 ; RUN: kgenvekt -march=vekt -case=table -o - %t.bc \
