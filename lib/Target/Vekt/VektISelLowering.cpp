@@ -1304,12 +1304,11 @@ MachineBasicBlock *VektTargetLowering::EmitTOP_SYMBOL_BASED_ABSOLUTE_ADDRESS(
 
 MachineBasicBlock *VektTargetLowering::EmitADJCALLSTACK_WITH_FLAGSDEF(
     MachineInstr &MI, MachineBasicBlock *BB) const {
-  const TargetInstrInfo &TII = *Subtarget.getInstrInfo();
-  unsigned Opc = MI.getOpcode() == Vekt::ADJCALLSTACKDOWN_WITH_FLAGSDEF
-                     ? Vekt::ADJCALLSTACKDOWN
-                     : Vekt::ADJCALLSTACKUP;
-  // The plain pseudo has no flags definition; drop the implicit one.
-  MI.setDesc(TII.get(Opc));
+  // The flag-defining pseudos stay: they are the call-frame opcodes that
+  // frame lowering removes. An empty frame emits nothing, so it keeps no
+  // flags definition.
+  if (MI.getOperand(0).getImm() != 0)
+    return BB;
   for (unsigned I = MI.getNumOperands(); I-- != 0;) {
     const MachineOperand &MO = MI.getOperand(I);
     if (MO.isReg() && MO.isImplicit() && MO.getReg() == Vekt::FLAGS)

@@ -35,7 +35,8 @@ unsigned VektFrameIndexResolutionInfo::opcode(int64_t D) const {
 }
 
 VektInstrInfo::VektInstrInfo(const VektSubtarget &ST)
-    : VektGenInstrInfo(velmor::Vekt::ADJCALLSTACKDOWN, velmor::Vekt::ADJCALLSTACKUP), RI(ST),
+    : VektGenInstrInfo(velmor::Vekt::ADJCALLSTACKDOWN_WITH_FLAGSDEF,
+                       velmor::Vekt::ADJCALLSTACKUP_WITH_FLAGSDEF), RI(ST),
       Subtarget(ST) {
   buildFrameIndexResolutionTable();
 }
@@ -566,9 +567,11 @@ bool VektInstrInfo::isStackManipulator(const MachineInstr &MI,
       VELMOR_INTERNAL_ERROR("Not supposed.");
     return false;
   case velmor::Vekt::ADJCALLSTACKDOWN:
+  case velmor::Vekt::ADJCALLSTACKDOWN_WITH_FLAGSDEF:
     Growth = MI.getOperand(0).getImm();
     return true;
   case velmor::Vekt::ADJCALLSTACKUP:
+  case velmor::Vekt::ADJCALLSTACKUP_WITH_FLAGSDEF:
     Growth = -MI.getOperand(0).getImm();
     return true;
   case velmor::Vekt::PUSH_L_R:

@@ -274,13 +274,12 @@ def : Pat<(VektCall tglobaladdr:$dst), (BSR_Lbl tglobaladdr:$dst)>;
 def : Pat<(VektCall texternalsym:$dst), (BSR_Lbl texternalsym:$dst)>;
 def : Pat<(VektCall GPRegs:$r), (JSR_R GPRegs:$r)>;
 
-// An empty call frame changes no flags; any other adjustment does.
-let AddedComplexity = 1 in
-def : Pat<(vekt_callseq_start 0, timm:$b), (ADJCALLSTACKDOWN 0, timm:$b)>;
+// Every call sequence is selected to the flag-defining pseudos, the
+// call-frame opcodes the scheduler knows, so that no other call lands inside
+// a sequence. An empty frame changes no flags, but it sits next to a call,
+// which clobbers them anyway.
 def : Pat<(vekt_callseq_start timm:$a, timm:$b),
           (ADJCALLSTACKDOWN_WITH_FLAGSDEF timm:$a, timm:$b)>;
-let AddedComplexity = 1 in
-def : Pat<(vekt_callseq_end 0, timm:$b), (ADJCALLSTACKUP 0, timm:$b)>;
 def : Pat<(vekt_callseq_end timm:$a, timm:$b),
           (ADJCALLSTACKUP_WITH_FLAGSDEF timm:$a, timm:$b)>;
 
