@@ -13,7 +13,6 @@
 #include "VektISelLowering.h"
 #include "VektIntrinsicSelection.h"
 #include "VektRegisterBasedRelativeAccessSelection.h"
-#include "VektSectionInfo.h"
 #include "VektSelectionPreprocessing.h"
 #include "VektBitFieldMoveSelection.h"
 #include "VektSubtarget.h"
@@ -24,7 +23,7 @@
 #include "velmor/Quorvane/ImmediateRange.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
-#include "velmor/Support/MapFileOption.h"
+#include "velmor/Target/TargetMachineSettings.h"
 
 #include "llvm/CodeGen/SelectionDAGISel.h"
 #include "llvm/IR/Intrinsics.h"
@@ -44,7 +43,8 @@ namespace {
 class VektDAGToDAGISel : public SelectionDAGISel {
   const velmor::VektSubtarget *Subtarget = nullptr;
   VektTargetLowering &Lowering;
-  VektSectionInfo Sections;
+  /// The target machine's section information.
+  const SectionInfo &Sections;
   /// Distances of globals from their area's top symbol, and the accesses
   /// relative to the base registers that hold those tops.
   VektGlobalVariableMapForTopSymbolRelativeAccess TopSymbolMap;
@@ -60,8 +60,7 @@ public:
   explicit VektDAGToDAGISel(VektTargetMachine &TM)
       : SelectionDAGISel(TM), Subtarget(TM.getSubtargetImpl()),
         Lowering(TM.getVektTargetLowering()),
-        Sections(!TM.createDataLayout().isLittleEndian()),
-        TopSymbolMap(LoadedMapFile),
+        Sections(*TM.getSectionInfo()), TopSymbolMap(*getMapFile()),
         ImmediateAddresses(Lowering, *Subtarget->getInstrInfo(), Lowering) {}
 
   bool doInitialization(Module &M) override;
