@@ -2,6 +2,8 @@
 
 #include "velmor/Support/CommandLine.h"
 
+#include "CategorizedHelpPrinter.h"
+
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/Support/CommandLine.h"
@@ -36,6 +38,7 @@ OptionNameTakeover::OptionNameTakeover(StringRef Name) {
 }
 
 void velmor::prepareCommandLine() {
+  CategorizedHelpPrinter::install();
   for (auto &Entry : cl::getRegisteredOptions()) {
     cl::Option *O = Entry.second;
     if (O->getNumOccurrencesFlag() == cl::Optional &&
@@ -50,6 +53,12 @@ void velmor::prepareCommandLine() {
   }
 }
 
+void velmor::parseCommandLine(int Argc, const char *const *Argv,
+                              const char *Overview) {
+  CategorizedHelpPrinter::setProgram(Argv[0], Overview);
+  cl::ParseCommandLineOptions(Argc, Argv, Overview);
+}
+
 void velmor::parseEnvironmentOptions(const char *ProgName, const char *VarName,
                                      const char *Overview) {
   const char *Value = std::getenv(VarName);
@@ -60,5 +69,20 @@ void velmor::parseEnvironmentOptions(const char *ProgName, const char *VarName,
   SmallVector<const char *, 32> Args;
   Args.push_back(ProgName);
   cl::TokenizeGNUCommandLine(Value, Saver, Args);
+
+  // The command line has already supplied what the positional arguments
+  // require; the variable may hold options alone, so this parse must not
+  // demand them again. Positional words it does hold are still taken.
+  auto &Positionals = cl::TopLevelSubCommand->PositionalOpts;
+  SmallVector<cl::NumOccurrencesFlag, 4> Saved;
+  for (cl::Option *O : Positionals) {
+    Saved.push_back(O->getNumOccurrencesFlag());
+    if (O->getNumOccurrencesFlag() == cl::Required)
+      O->setNumOccurrencesFlag(cl::Optional);
+    else if (O->getNumOccurrencesFlag() == cl::OneOrMore)
+      O->setNumOccurrencesFlag(cl::ZeroOrMore);
+  }
   cl::ParseCommandLineOptions(int(Args.size()), Args.data(), Overview);
+  for (unsigned I = 0, E = Positionals.size(); I != E; ++I)
+    Positionals[I]->setNumOccurrencesFlag(Saved[I]);
 }

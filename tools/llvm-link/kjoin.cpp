@@ -58,7 +58,7 @@ static std::unique_ptr<Module> loadFile(const std::string &Name,
 static int run(int Argc, char **Argv) {
   SetBackNewHandler();
   prepareCommandLine();
-  cl::ParseCommandLineOptions(Argc, Argv, "kjoin\n");
+  parseCommandLine(Argc, Argv, "kjoin\n");
   parseEnvironmentOptions("kjoin", "LINK_ENV", "kjoin Environment");
   sys::PrintStackTraceOnErrorSignal(Argv[0]);
 

@@ -66,7 +66,7 @@ int main(int Argc, char **Argv) {
   InitLLVM X(Argc, Argv);
   SetBackNewHandler();
   prepareCommandLine();
-  cl::ParseCommandLineOptions(Argc, Argv,
+  parseCommandLine(Argc, Argv,
                               "textual IR to bitcode dialect assembler\n");
 
   LLVMContext Context;

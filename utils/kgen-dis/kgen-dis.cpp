@@ -36,7 +36,7 @@ int main(int Argc, char **Argv) {
   InitLLVM X(Argc, Argv);
   SetBackNewHandler();
   prepareCommandLine();
-  cl::ParseCommandLineOptions(Argc, Argv,
+  parseCommandLine(Argc, Argv,
                               "bitcode dialect to textual IR disassembler\n");
 
   ErrorOr<std::unique_ptr<MemoryBuffer>> Buffer =

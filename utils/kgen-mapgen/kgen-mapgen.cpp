@@ -120,7 +120,7 @@ static MapFileDescription parseDescription(StringRef Text) {
 
 int main(int Argc, char **Argv) {
   prepareCommandLine();
-  cl::ParseCommandLineOptions(Argc, Argv, "linker map file generator\n");
+  parseCommandLine(Argc, Argv, "linker map file generator\n");
 
   if (Dump) {
     MapFile Model;

@@ -90,7 +90,7 @@ int main(int Argc, char **Argv) {
   initializeCore(Registry);
   initializeCodeGen(Registry);
   prepareCommandLine();
-  cl::ParseCommandLineOptions(Argc, Argv, "MIR pass and printer driver\n");
+  parseCommandLine(Argc, Argv, "MIR pass and printer driver\n");
 
   LLVMContext Context;
   SMDiagnostic Err;

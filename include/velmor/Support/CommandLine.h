@@ -22,8 +22,13 @@ struct OptionNameTakeover {
 };
 
 /// Prepares the option parser before the first parse: every option may occur
-/// any number of times, and LLVM's own options are hidden from -help.
+/// any number of times, LLVM's own options are hidden from -help, and -help
+/// lists no category that has nothing to show.
 void prepareCommandLine();
+
+/// Parses the command line; -help and -help-hidden name the program and
+/// start with \p Overview.
+void parseCommandLine(int Argc, const char *const *Argv, const char *Overview);
 
 /// Parses the words of environment variable \p VarName like further
 /// command-line options (after the command line, so they win). Response

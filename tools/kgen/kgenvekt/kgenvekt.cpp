@@ -44,7 +44,7 @@ static int run(int Argc, char **Argv) {
     return 1;
 
   prepareCommandLine();
-  cl::ParseCommandLineOptions(Argc, Argv, "llvm compiler backend for Vekt\n");
+  parseCommandLine(Argc, Argv, "llvm compiler backend for Vekt\n");
   parseEnvironmentOptions("kgenvekt", "ENV_VEKT", "kgenvekt Environment");
   sys::PrintStackTraceOnErrorSignal(Argv[0]);
   // The map file of an earlier link is checked before any module is read.
