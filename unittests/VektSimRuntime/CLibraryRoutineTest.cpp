@@ -59,7 +59,12 @@ TEST_F(CLibraryRoutineTest, PrintfIntegers) {
   expectLikeHost("%lld %llu %llx %#llo", -9000000000000000000LL,
                  18000000000000000000ULL, 0x123456789ABCDEFULL, 8ULL);
   expectLikeHost("%*d|%-*d|%*d|%.*d|%.*d", 6, 1, 6, 2, -6, 3, 4, 5, -4, 6);
-  expectLikeHost("%c%c%-3c|%3c|%%|%5%", 'h', 'i', 'x', 'y');
+  expectLikeHost("%c%c%-3c|%3c|%%", 'h', 'i', 'x', 'y');
+  Output.clear();
+  StackUsed = 0;
+  push("[%5%][%-03%]");
+  call("_printf");
+  EXPECT_EQ(Output, "[%][%]");
 }
 
 TEST_F(CLibraryRoutineTest, PrintfStrings) {
@@ -174,6 +179,79 @@ protected:
 
 TEST_F(BigEndianCLibraryRoutineTest, PrintfReadsProgramByteOrder) {
   expectLikeHost("%d %lld %f %x", -7, -123456789012345LL, 0.1, 0xABCDu);
+}
+
+// The buffer (and snprintf's size) in registers, the format on the stack.
+TEST_F(CLibraryRoutineTest, SprintfAndSnprintf) {
+  uint32_t Buffer = placeString("##########");
+  State.R[1] = Buffer;
+  push("%d-%s");
+  push(42);
+  push("ab");
+  call("_sprintf");
+  EXPECT_EQ(State.R[1], 5u);
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(Mem.at(Buffer)), 10),
+            std::string("42-ab\0####", 10));
+  const struct {
+    uint32_t Size;
+    const char *Image;
+  } Cases[] = {{0, "##########"},
+               {1, "\0#########"},
+               {4, "123\0######"},
+               {9, "12345678\0#"},
+               {10, "12345678\0#"}};
+  for (const auto &C : Cases) {
+    std::memset(Mem.at(Buffer), '#', 10);
+    StackUsed = 0;
+    State.R[1] = Buffer;
+    State.R[2] = C.Size;
+    push("%d");
+    push(12345678);
+    call("_snprintf");
+    EXPECT_EQ(State.R[1], 8u);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(Mem.at(Buffer)), 10),
+              std::string(C.Image, 10))
+        << C.Size;
+  }
+  // Nothing is written when the text does not fit in memory.
+  StackUsed = 0;
+  State.R[1] = End - 2;
+  push("%d");
+  push(100);
+  NativeResult R = call("_sprintf");
+  EXPECT_EQ(R.Status, NativeResult::Faulted);
+  EXPECT_EQ(R.Fault, "sprintf: access of 4 bytes from 0x00010FFE reaches the "
+                     "byte at 0x00011000, outside memory");
+  EXPECT_EQ(Mem.load(End - 2, 2), 0u);
+}
+
+// The v forms read the variadic arguments from where the va_list points.
+TEST_F(CLibraryRoutineTest, VprintfFamily) {
+  uint32_t List = Base + 0x800;
+  Mem.store(List, 4, 7);
+  Mem.store(List + 4, 4, 0);
+  Mem.store(List + 8, 4, 0x40040000); // 2.5
+  State.R[1] = placeString("%d %.1f");
+  State.R[2] = List;
+  call("_vprintf");
+  EXPECT_EQ(Output, "7 2.5");
+  EXPECT_EQ(State.R[1], 5u);
+  uint32_t Buffer = placeString("#####");
+  State.R[1] = Buffer;
+  State.R[2] = 3;
+  State.R[3] = placeString("%d%d");
+  State.R[4] = List;
+  call("_vsnprintf");
+  EXPECT_EQ(State.R[1], 2u);
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(Mem.at(Buffer)), 5),
+            std::string("70\0##", 5));
+  State.R[1] = Buffer;
+  State.R[2] = placeString("%d");
+  State.R[3] = End;
+  NativeResult R = call("_vsprintf");
+  EXPECT_EQ(R.Status, NativeResult::Faulted);
+  EXPECT_EQ(R.Fault, "vsprintf: access of 4 bytes from 0x00011000 reaches the "
+                     "byte at 0x00011000, outside memory");
 }
 
 TEST_F(CLibraryRoutineTest, PutsAndPutchar) {

@@ -12,6 +12,11 @@ constexpr unsigned LastArgumentRegister = 4;
 constexpr uint32_t ArgumentAreaOffset = 4;
 } // namespace
 
+NativeCall::NativeCall(llvm::StringRef Routine, MachineState &State,
+                       Memory &Mem)
+    : Routine(Routine), State(State), Mem(Mem),
+      ArgumentArea(State.R[0] + ArgumentAreaOffset) {}
+
 uint32_t NativeCall::allocateStack(uint32_t Size) {
   // Words and double words both sit at 4-byte alignment.
   uint32_t Offset = (StackUsed + 3) & ~3u;
@@ -20,7 +25,7 @@ uint32_t NativeCall::allocateStack(uint32_t Size) {
 }
 
 uint32_t NativeCall::stackWord(uint32_t Offset) {
-  uint32_t Addr = State.R[0] + ArgumentAreaOffset + Offset;
+  uint32_t Addr = ArgumentArea + Offset;
   if (!checkRange(Addr, 4))
     return 0;
   return Mem.load(Addr, 4);

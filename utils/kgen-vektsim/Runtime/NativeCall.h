@@ -26,8 +26,7 @@ namespace vektsim {
 class NativeCall {
 public:
   /// Routine is the C or runtime name that fault messages give.
-  NativeCall(llvm::StringRef Routine, MachineState &State, Memory &Mem)
-      : Routine(Routine), State(State), Mem(Mem) {}
+  NativeCall(llvm::StringRef Routine, MachineState &State, Memory &Mem);
 
   /// The next argument of 32 bits (an integer, a pointer or the pattern of
   /// a float): the next free register of R1-R4, else the stack.
@@ -45,6 +44,13 @@ public:
   /// Every later argument is on the stack at 4-byte alignment: the last
   /// fixed argument of a variadic function and the variadic ones.
   void argumentsOnStack() { OnStack = true; }
+  /// Every later argument is read upward from Addr at 4-byte alignment, as
+  /// va_arg reads them through a va_list pointing there.
+  void argumentsFrom(uint32_t Addr) {
+    OnStack = true;
+    ArgumentArea = Addr;
+    StackUsed = 0;
+  }
 
   bool failed() const { return !Fault.empty(); }
   /// The result of a call that failed.
@@ -77,6 +83,8 @@ private:
   MachineState &State;
   Memory &Mem;
   unsigned NextReg = 1;
+  /// Where the stack arguments start, and how many bytes of them are read.
+  uint32_t ArgumentArea;
   uint32_t StackUsed = 0;
   bool OnStack = false;
   std::string Fault;

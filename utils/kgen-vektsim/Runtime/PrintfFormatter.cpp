@@ -224,7 +224,8 @@ bool PrintfFormatter::convert(const Spec &S, std::string &Text) {
     Text += hostFormat(Host + Conv.str(), S, Call.doubleArg());
     return !Call.failed();
   case '%':
-    Text += hostFormat(Host + "%", S, 0);
+    // glibc prints one '%' whatever flags and width come with it.
+    Text += '%';
     return true;
   default:
     break;
