@@ -85,8 +85,8 @@ private:
 
 // Every condition after a compare of edge values, signed and unsigned.
 TEST_F(VektSimTest, ConditionsAfterCompare) {
-  const uint32_t Values[] = {0, 1, 0xFFFFFFFFu, 0x80000000u, 0x7FFFFFFFu,
-                             0x80000001u};
+  const uint32_t Values[] = {0,           1,           0xFFFFFFFFu,
+                             0x80000000u, 0x7FFFFFFFu, 0x80000001u};
   struct CondCase {
     const char *Name;
     bool (*Holds)(uint32_t, uint32_t);
@@ -126,9 +126,9 @@ TEST_F(VektSimTest, ConditionsAfterCompare) {
         std::string Label = "L" + std::to_string(Pair++);
         Body += "\t\tMOV.L " + imm(A) + ", R2\n\t\tMOV.L " + imm(B) +
                 ", R3\n\t\tMOV.L #00000000H, R5\n\t\tMOV.L #00000001H, R7\n"
-                "\t\tCMP R3, R2\n\t\tSC" + C.Name + ".L R4\n\t\tBM" +
-                C.Name + " #00H, R5\n\t\tB" + C.Name + " " + Label +
-                "\n\t\tMOV.L #00000000H, R7\n" + Label +
+                "\t\tCMP R3, R2\n\t\tSC" +
+                C.Name + ".L R4\n\t\tBM" + C.Name + " #00H, R5\n\t\tB" +
+                C.Name + " " + Label + "\n\t\tMOV.L #00000000H, R7\n" + Label +
                 ":\n\t\tXOR R4, R5\n\t\tOR R5, R8\n\t\tXOR R4, R7\n"
                 "\t\tOR R7, R8\n\t\tSHLL #01H, R1\n\t\tOR R4, R1\n";
         Expected = Expected << 1 | C.Holds(A, B);
@@ -165,8 +165,7 @@ TEST_F(VektSimTest, ArithmeticFlagsAndCarries) {
   EXPECT_EQ(result("\t\tMOV.L #0000000AH, R2\n\t\tMOV.L #00000003H, R3\n"
                    "\t\tSUB R3, R2, R1\n"),
             7u);
-  EXPECT_EQ(result("\t\tMOV.L #0000000AH, R2\n\t\tSHLL #04H, R2, R1\n"),
-            0xA0u);
+  EXPECT_EQ(result("\t\tMOV.L #0000000AH, R2\n\t\tSHLL #04H, R2, R1\n"), 0xA0u);
   EXPECT_EQ(result("\t\tMOV.L #80000000H, R2\n\t\tSHAR #1FH, R2, R1\n"),
             0xFFFFFFFFu);
   EXPECT_EQ(result("\t\tMOV.L #12345678H, R2\n\t\tREVL R2, R1\n"), 0x78563412u);
@@ -203,18 +202,17 @@ TEST_F(VektSimTest, MultiplyAndDivide) {
             0x80000000u);
 }
 
-static const char *const TestData =
-    "\t\t.SECTION\tD,ROMDATA,ALIGN=4\n"
-    "_d:\n"
-    "\t\t.byte\t80H,01H\n"
-    "\t\t.word\t0FFFEH\n"
-    "\t\t.lword\t12345678H\n"
-    "_str:\n"
-    "\t\t.byte\t\"Hi\"\n"
-    "\t\t.byte\t0AH,00H\n"
-    "\t\t.SECTION\tB,DATA,ALIGN=4\n"
-    "_buf:\n"
-    "\t\t.blkl\t8\n";
+static const char *const TestData = "\t\t.SECTION\tD,ROMDATA,ALIGN=4\n"
+                                    "_d:\n"
+                                    "\t\t.byte\t80H,01H\n"
+                                    "\t\t.word\t0FFFEH\n"
+                                    "\t\t.lword\t12345678H\n"
+                                    "_str:\n"
+                                    "\t\t.byte\t\"Hi\"\n"
+                                    "\t\t.byte\t0AH,00H\n"
+                                    "\t\t.SECTION\tB,DATA,ALIGN=4\n"
+                                    "_buf:\n"
+                                    "\t\t.blkl\t8\n";
 
 TEST_F(VektSimTest, AddressingModes) {
   struct Case {
@@ -471,8 +469,7 @@ TEST_F(VektSimTest, LoadErrors) {
     Diag = SimDiagnostic();
     EXPECT_FALSE(load(C.Files));
     EXPECT_EQ(Diag.Status, C.Status) << Diag.Message;
-    EXPECT_NE(Diag.Message.find(C.Message), std::string::npos)
-        << Diag.Message;
+    EXPECT_NE(Diag.Message.find(C.Message), std::string::npos) << Diag.Message;
   }
 }
 

@@ -10,8 +10,7 @@ using namespace velmor::vektsim;
 ExpressionEvaluator::Resolver::~Resolver() = default;
 
 static bool isNameStart(char C) {
-  return isAlpha(C) || C == '_' || C == '.' || C == '$' || C == '@' ||
-         C == '?';
+  return isAlpha(C) || C == '_' || C == '.' || C == '$' || C == '@' || C == '?';
 }
 
 static bool isNameChar(char C) { return isNameStart(C) || isDigit(C); }

@@ -159,7 +159,6 @@ bool InstructionDecoder::parseOperand(StringRef Text, unsigned Size,
     if (!N.getAsInteger(10, Num) && Num < 16) {
       Op.Kind = OperandKind::DReg;
       Op.Reg = uint8_t(Num);
-      Op.Reg2 = Op.Reg2 ? Op.Reg2 : 0;
       return true;
     }
   }
@@ -289,7 +288,8 @@ bool InstructionDecoder::decodeDouble(StringRef Base, StringRef Suffix,
       return true;
     }
     if (Suffix != "D" || !parseOperand(Ops[0], 8, Out.A) ||
-        Out.A.Kind != OperandKind::DReg || Ops[0].find('-') == std::string::npos)
+        Out.A.Kind != OperandKind::DReg ||
+        Ops[0].find('-') == std::string::npos)
       return unsupported("unsupported form of " + Base.str());
     Out.Op = Base == "DPUSHM" ? SimOp::DPushm : SimOp::DPopm;
     return true;
@@ -337,15 +337,13 @@ bool InstructionDecoder::decodeMnemonic(const AsmStatement &S,
     return true;
   };
   auto noSuffix = [&]() {
-    return Suffix.empty() ||
-           unsupported("unsupported size '." + Suffix.str() + "' of " +
-                       Base.str());
+    return Suffix.empty() || unsupported("unsupported size '." + Suffix.str() +
+                                         "' of " + Base.str());
   };
 
   if (Base.startswith("D") && Base != "DIV" && Base != "DIVU")
     return decodeDouble(Base, Suffix, S, Out);
-  if (Mnemonic == "MVFDR" || Base == "FTOD" || Base == "ITOD" ||
-      Base == "UTOD")
+  if (Mnemonic == "MVFDR" || Base == "FTOD" || Base == "ITOD" || Base == "UTOD")
     return decodeDouble(Base, Suffix, S, Out);
 
   // Arithmetic: op src, Rd or op src, Rs, Rd.
@@ -454,8 +452,8 @@ bool InstructionDecoder::decodeMnemonic(const AsmStatement &S,
     Out.Size = Size;
     Out.A.Signed = Base == "MOV";
     if (Out.D.Kind == OperandKind::Imm || Out.D.Kind == OperandKind::RegRange ||
-        Out.D.Kind == OperandKind::DReg || Out.A.Kind == OperandKind::RegRange ||
-        Out.A.Kind == OperandKind::DReg)
+        Out.D.Kind == OperandKind::DReg ||
+        Out.A.Kind == OperandKind::RegRange || Out.A.Kind == OperandKind::DReg)
       return unsupported("unsupported operands of " + Mnemonic.str());
     bool RegToReg =
         Out.A.Kind == OperandKind::Reg && Out.D.Kind == OperandKind::Reg;
@@ -657,8 +655,8 @@ bool InstructionDecoder::decodeMnemonic(const AsmStatement &S,
                   .Case("SWHILE", SimOp::Swhile)
                   .Default(SimOp::Invalid);
   if (Str != SimOp::Invalid) {
-    bool Sized = Str == SimOp::Sstr || Str == SimOp::Suntil ||
-                 Str == SimOp::Swhile;
+    bool Sized =
+        Str == SimOp::Sstr || Str == SimOp::Suntil || Str == SimOp::Swhile;
     Out.Op = Str;
     if (Sized) {
       Out.Size = sizeOfSuffix(Suffix);

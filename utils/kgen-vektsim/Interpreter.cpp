@@ -190,8 +190,10 @@ bool Interpreter::reserveStack(uint32_t Bytes) {
   uint32_t SP = State.R[0];
   if (LLVM_UNLIKELY(SP > Image.stackTop() ||
                     SP - Image.stackBottom() < Bytes)) {
-    fault("stack overflow: the stack pointer " + hex(SP) + " leaves no room "
-          "for " + std::to_string(Bytes) + " bytes above the stack bottom " +
+    fault("stack overflow: the stack pointer " + hex(SP) +
+          " leaves no room "
+          "for " +
+          std::to_string(Bytes) + " bytes above the stack bottom " +
           hex(Image.stackBottom()));
     return false;
   }
@@ -451,8 +453,8 @@ void Interpreter::stepDouble(const SimInstruction &I) {
   case SimOp::UToD:
     return dset(double(State.R[I.A.Reg]));
   case SimOp::DMov: {
-    uint64_t V = I.A.Kind == OperandKind::DReg ? DR[I.A.Reg]
-                                                : load64(address(I.A));
+    uint64_t V =
+        I.A.Kind == OperandKind::DReg ? DR[I.A.Reg] : load64(address(I.A));
     if (I.D.Kind == OperandKind::DReg)
       DR[I.D.Reg] = V;
     else

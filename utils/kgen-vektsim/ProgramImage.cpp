@@ -138,9 +138,9 @@ bool ProgramImage::collectSections(const Options &Opts, SimDiagnostic &Diag) {
         break;
       }
       if (Current < 0) {
-        Diag.set(InputErrorStatus,
-                 where(F, S) + ": statement outside any section: '" + S.Text +
-                     "'");
+        Diag.set(InputErrorStatus, where(F, S) +
+                                       ": statement outside any section: '" +
+                                       S.Text + "'");
         return false;
       }
       Section &Sec = Sections[Current];
@@ -233,9 +233,9 @@ bool ProgramImage::layOut(const Options &Opts, SimDiagnostic &Diag) {
         for (const std::string &Op : S.Operands) {
           Optional<StringRef> Str = stringLiteral(Op);
           if (Str && S.Unit != 1) {
-            Diag.set(InputErrorStatus,
-                     where(P.File, S) + ": a string needs .byte: '" + S.Text +
-                         "'");
+            Diag.set(InputErrorStatus, where(P.File, S) +
+                                           ": a string needs .byte: '" +
+                                           S.Text + "'");
             return false;
           }
           Offset += Str ? Str->size() : S.Unit;
@@ -244,8 +244,8 @@ bool ProgramImage::layOut(const Options &Opts, SimDiagnostic &Diag) {
       case AsmStatement::Reserve: {
         uint32_t Count;
         std::string Error;
-        if (!ExpressionEvaluator(S.Operands[0], nullptr).evaluate(Count,
-                                                                  Error)) {
+        if (!ExpressionEvaluator(S.Operands[0], nullptr)
+                 .evaluate(Count, Error)) {
           Diag.set(InputErrorStatus, where(P.File, S) + ": " + Error);
           return false;
         }
@@ -341,6 +341,6 @@ bool ProgramImage::decodeCode(SimDiagnostic &Diag) {
 bool ProgramImage::load(std::vector<AsmFile> InFiles, const Options &Opts,
                         SimDiagnostic &Diag) {
   Files = std::move(InFiles);
-  return collectSections(Opts, Diag) && layOut(Opts, Diag) &&
-         writeData(Diag) && decodeCode(Diag);
+  return collectSections(Opts, Diag) && layOut(Opts, Diag) && writeData(Diag) &&
+         decodeCode(Diag);
 }

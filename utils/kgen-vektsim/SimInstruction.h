@@ -18,43 +18,132 @@ namespace vektsim {
 
 /// The operations the interpreter dispatches on.
 enum class SimOp : uint8_t {
-  Invalid, // padding between code sections; executing it is a fault
+  Invalid, // a slot without instruction (padding, the end of the code)
   // D = B op A, with the flags each operation defines.
-  Add, Adc, Sub, Sbb, And, Or, Xor, Mul, Max, Min, Div, Divu,
-  FAdd, FSub, FMul, FDiv,
-  Stz, Stnz,
+  Add,
+  Adc,
+  Sub,
+  Sbb,
+  And,
+  Or,
+  Xor,
+  Mul,
+  Max,
+  Min,
+  Div,
+  Divu,
+  FAdd,
+  FSub,
+  FMul,
+  FDiv,
+  Stz,
+  Stnz,
   // Compares: flags from B against A.
-  Cmp, Tst, FCmp,
+  Cmp,
+  Tst,
+  FCmp,
   // R(B) and R(B+1) = B * A.
-  Emul, Emulu,
+  Emul,
+  Emulu,
   // D = op A.
-  Itof, Utof, Ftoi, Ftou, Fsqrt, Round, Abs, Neg, Not, Revl, Revw,
-  Rolc, Rorc, Sat,
+  Itof,
+  Utof,
+  Ftoi,
+  Ftou,
+  Fsqrt,
+  Round,
+  Abs,
+  Neg,
+  Not,
+  Revl,
+  Revw,
+  Rolc,
+  Rorc,
+  Sat,
   // D = B shifted by A.
-  Shar, Shll, Shlr, Rotl, Rotr,
+  Shar,
+  Shll,
+  Shlr,
+  Rotl,
+  Rotr,
   // Moves: D = A with the size and extension of A; MovExt extends the low
   // Size bytes of register A.
-  Mov, MovExt, Xchg,
+  Mov,
+  MovExt,
+  Xchg,
   // Bit operations on a register or a byte in memory (D), bit number A.
-  Bset, Bclr, Bnot, Btst, BmCond,
+  Bset,
+  Bclr,
+  Bnot,
+  Btst,
+  BmCond,
   // Store the condition in D.
   ScCond,
   // Bit-field moves; Aux holds source position, destination position and
   // width in bytes 0, 1 and 2.
-  Bfmov, Bfmovz,
+  Bfmov,
+  Bfmovz,
   // Control flow. Target is an instruction index for the direct forms.
-  BCond, Bra, Bsr, BraAddr, BsrAddr, BraRel, BsrRel, Jmp, Jsr, Rts, Rtsd,
+  BCond,
+  Bra,
+  Bsr,
+  BraAddr,
+  BsrAddr,
+  BraRel,
+  BsrRel,
+  Jmp,
+  Jsr,
+  Rts,
+  Rtsd,
   // Stack and processor state.
-  Push, Pop, Pushm, Popm, Pushc, Popc, Mvfc, Mvtc, Setpsw, Clrpsw, Nop,
+  Push,
+  Pop,
+  Pushm,
+  Popm,
+  Pushc,
+  Popc,
+  Mvfc,
+  Mvtc,
+  Setpsw,
+  Clrpsw,
+  Nop,
   MvfcPc,
   // String instructions.
-  Smovf, Smovb, Smovu, Sstr, Scmpu, Suntil, Swhile,
+  Smovf,
+  Smovb,
+  Smovu,
+  Sstr,
+  Scmpu,
+  Suntil,
+  Swhile,
   // Jump-table entry fetch: D = entry B of the table at A.
   Swmov,
   // 64-bit FPU. DR operands name double registers.
-  DAdd, DSub, DMul, DDiv, DAbs, DNeg, DSqrt, DCmp, Mvfdr, DToF, DToI, DToU,
-  FToD, IToD, UToD, DMov, DMovHigh, DMovLow, DMovFromHigh, DMovFromLow,
-  DMovHighZero, DPushm, DPopm, DPushmCmr, DPopmCmr,
+  DAdd,
+  DSub,
+  DMul,
+  DDiv,
+  DAbs,
+  DNeg,
+  DSqrt,
+  DCmp,
+  Mvfdr,
+  DToF,
+  DToI,
+  DToU,
+  FToD,
+  IToD,
+  UToD,
+  DMov,
+  DMovHigh,
+  DMovLow,
+  DMovFromHigh,
+  DMovFromLow,
+  DMovHighZero,
+  DPushm,
+  DPopm,
+  DPushmCmr,
+  DPopmCmr,
 };
 
 /// The kinds of operands.
@@ -83,7 +172,20 @@ struct SimOperand {
 
 /// The conditions of Bcnd, SCcnd and BMcnd.
 enum class Cond : uint8_t {
-  EQ, NE, GEU, LTU, GTU, LEU, PZ, N, GE, LT, GT, LE, O, NO
+  EQ,
+  NE,
+  GEU,
+  LTU,
+  GTU,
+  LEU,
+  PZ,
+  N,
+  GE,
+  LT,
+  GT,
+  LE,
+  O,
+  NO
 };
 
 struct SimInstruction {

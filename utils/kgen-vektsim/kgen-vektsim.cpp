@@ -26,34 +26,42 @@ using namespace llvm;
 using namespace velmor;
 using namespace velmor::vektsim;
 
+static cl::OptionCategory SimCategory("kgen-vektsim options");
+
 static cl::list<std::string> InputFiles(cl::Positional, cl::OneOrMore,
-                                        cl::desc("<assembly files>"));
+                                        cl::desc("<assembly files>"),
+                                        cl::cat(SimCategory));
 
 static cl::opt<bool> BigEndian("big-endian",
-                               cl::desc("Run the program big-endian"));
+                               cl::desc("Run the program big-endian"),
+                               cl::cat(SimCategory));
 
 static cl::opt<uint64_t>
     MaxSteps("max-steps", cl::init(2000000000ull),
              cl::desc("Instructions to run before giving up (status 242)"),
-             cl::value_desc("N"));
+             cl::value_desc("N"), cl::cat(SimCategory));
 
 static cl::opt<unsigned>
     StackSize("stack-size", cl::init(1u << 20),
               cl::desc("Bytes of stack at the top of memory"),
-              cl::value_desc("bytes"));
+              cl::value_desc("bytes"), cl::cat(SimCategory));
 
-static cl::opt<std::string> EntrySymbol("entry", cl::init("_main"),
-                                        cl::desc("Symbol of the routine to run"),
-                                        cl::value_desc("symbol"));
+static cl::opt<std::string>
+    EntrySymbol("entry", cl::init("_main"),
+                cl::desc("Symbol of the routine to run"),
+                cl::value_desc("symbol"), cl::cat(SimCategory));
 
-static cl::opt<bool> CheckOnly(
-    "check", cl::desc("Only load and decode the program; do not run it"));
+static cl::opt<bool>
+    CheckOnly("check",
+              cl::desc("Only load and decode the program; do not run it"),
+              cl::cat(SimCategory));
 
 // libLLVM has an option of this name for its statistics.
 static OptionNameTakeover StatsName("stats");
 static cl::opt<bool> Stats(
     "stats",
-    cl::desc("Print the instruction count and the simulation rate to stderr"));
+    cl::desc("Print the instruction count and the simulation rate to stderr"),
+    cl::cat(SimCategory));
 
 static cl::extrahelp StatusHelp(R"(
 Exit status: the program's (main's return value, low 8 bits, or the status
@@ -75,9 +83,9 @@ static int report(int Status, const std::string &Message) {
 int main(int Argc, char **Argv) {
   InitLLVM X(Argc, Argv);
   prepareCommandLine();
+  cl::HideUnrelatedOptions(SimCategory);
   if (!cl::ParseCommandLineOptions(Argc, Argv,
-                                   "Vekt instruction-set simulator\n",
-                                   &errs()))
+                                   "Vekt instruction-set simulator\n", &errs()))
     return InputErrorStatus;
 
   std::vector<AsmFile> Files;
