@@ -53,10 +53,10 @@ void velmor::prepareCommandLine() {
   }
 }
 
-void velmor::parseCommandLine(int Argc, const char *const *Argv,
-                              const char *Overview) {
+bool velmor::parseCommandLine(int Argc, const char *const *Argv,
+                              const char *Overview, raw_ostream *Errs) {
   CategorizedHelpPrinter::setProgram(Argv[0], Overview);
-  cl::ParseCommandLineOptions(Argc, Argv, Overview);
+  return cl::ParseCommandLineOptions(Argc, Argv, Overview, Errs);
 }
 
 void velmor::parseEnvironmentOptions(const char *ProgName, const char *VarName,

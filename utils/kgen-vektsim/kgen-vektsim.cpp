@@ -63,7 +63,8 @@ static cl::opt<bool> Stats(
     cl::desc("Print the instruction count and the simulation rate to stderr"),
     cl::cat(SimCategory));
 
-static cl::extrahelp StatusHelp(R"(
+static const char *const Overview = R"(Vekt instruction-set simulator
+
 Exit status: the program's (main's return value, low 8 bits, or the status
 given to exit), or one of:
   240  an unsupported instruction or directive (with its file and line)
@@ -73,7 +74,7 @@ given to exit), or one of:
   242  the step budget (-max-steps) ran out
   243  a usage or input error: unreadable file, malformed statement,
        duplicate or undefined symbol
-)");
+)";
 
 static int report(int Status, const std::string &Message) {
   errs() << "kgen-vektsim: error: " << Message << '\n';
@@ -84,8 +85,7 @@ int main(int Argc, char **Argv) {
   InitLLVM X(Argc, Argv);
   prepareCommandLine();
   cl::HideUnrelatedOptions(SimCategory);
-  if (!cl::ParseCommandLineOptions(Argc, Argv,
-                                   "Vekt instruction-set simulator\n", &errs()))
+  if (!parseCommandLine(Argc, Argv, Overview, &errs()))
     return InputErrorStatus;
 
   std::vector<AsmFile> Files;

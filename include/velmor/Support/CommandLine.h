@@ -12,6 +12,10 @@
 
 #include "llvm/ADT/StringRef.h"
 
+namespace llvm {
+class raw_ostream;
+} // namespace llvm
+
 namespace velmor {
 
 /// Constructed just before an option of ours whose name libLLVM-14 already
@@ -27,8 +31,10 @@ struct OptionNameTakeover {
 void prepareCommandLine();
 
 /// Parses the command line; -help and -help-hidden name the program and
-/// start with \p Overview.
-void parseCommandLine(int Argc, const char *const *Argv, const char *Overview);
+/// start with \p Overview. Without \p Errs an error ends the program;
+/// with it, the error is written there and false is returned.
+bool parseCommandLine(int Argc, const char *const *Argv, const char *Overview,
+                      llvm::raw_ostream *Errs = nullptr);
 
 /// Parses the words of environment variable \p VarName like further
 /// command-line options (after the command line, so they win). Response
