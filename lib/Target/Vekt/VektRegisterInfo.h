@@ -122,6 +122,10 @@ public:
   bool requiresRegisterScavenging(const llvm::MachineFunction &) const override {
     return true;
   }
+  /// The flags are carried across other flag setters in a general
+  /// register.
+  const llvm::TargetRegisterClass *
+  getCrossCopyRegClass(const llvm::TargetRegisterClass *RC) const override;
   void eliminateFrameIndex(llvm::MachineBasicBlock::iterator MI, int SPAdj,
                            unsigned FIOperandNum,
                            llvm::RegScavenger *RS) const override;
