@@ -10,6 +10,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "velmor/Bitcode/ReaderWriter.h"
+#include "velmor/IR/StructAlignment.h"
 #include "velmor/Support/ErrorHandling.h"
 
 #include "llvm/IR/LLVMContext.h"
@@ -54,5 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
                                  /*PlainPragmaGlobals=*/Size % 2 == 0);
   } catch (const RunEnded &) {
   }
+  // The side table of structures with an alignment value is kept per
+  // context; a later context may get this one's address.
+  velmor::forgetAlignedStructTypes(Context);
   return 0;
 }
