@@ -342,3 +342,26 @@ TEST(VelmorTargetIntrinsicInfoTest, NumbersAboveLLVM) {
 }
 
 } // namespace
+
+TEST(IntrinsicVerifierTest, PrototypeOnly) {
+  // The reader's check: types and overload names, not the attributes, and
+  // names neither catalogue knows are no error.
+  LLVMContext C;
+  std::unique_ptr<Module> M = parse(C, R"(
+declare i64 @llvm.vekt.emul(i32, i32)
+declare void @llvm.vekt.nothing()
+)");
+  ASSERT_TRUE(M);
+  EXPECT_FALSE(velmor::verifyIntrinsicDeclarations(
+      *M, nullptr, velmor::IntrinsicCheck::Prototype));
+
+  std::unique_ptr<Module> Wrong =
+      parse(C, "declare i64 @llvm.vekt.emul(i32, i16)");
+  ASSERT_TRUE(Wrong);
+  std::string Out;
+  raw_string_ostream OS(Out);
+  EXPECT_TRUE(velmor::verifyIntrinsicDeclarations(
+      *Wrong, &OS, velmor::IntrinsicCheck::Prototype));
+  EXPECT_EQ("Intrinsic parameter #1 is of wrong type.",
+            StringRef(OS.str()).split('\n').first.str());
+}

@@ -1,15 +1,16 @@
 //===- ReaderFuzzer.cpp - libFuzzer target of the bitcode dialect reader --===//
 //
-// Feeds every input to ParseBitcodeFile. The reader reports a malformed
-// stream through the message module, which ends the process; here the
-// message functions return to the fuzzer's loop instead, so that only
-// crashes, sanitizer reports and hangs stand out. What a report abandons on
-// the way (the context, a half-built module) is left allocated: run with
-// -detect_leaks=0.
+// Feeds every input to ParseBitcodeFile. In the programs a read error ends
+// the process; here the message functions let the reader go on instead, so
+// that it must fail cleanly: a read error returns to the reader, which gives
+// up and frees what it built, and an internal or LLVM fatal error unwinds
+// the reader's frames to this loop. Only crashes, sanitizer reports, leaks
+// and hangs stand out.
 //
 //===----------------------------------------------------------------------===//
 
 #include "velmor/Bitcode/ReaderWriter.h"
+#include "velmor/IR/StructAlignment.h"
 #include "velmor/Support/ErrorHandling.h"
 
 #include "llvm/IR/LLVMContext.h"
@@ -17,28 +18,26 @@
 #include "llvm/Support/ErrorHandling.h"
 #include "llvm/Support/MemoryBuffer.h"
 
-#include <csetjmp>
 #include <cstdint>
 #include <string>
 
 using namespace llvm;
 
-static std::jmp_buf ReportTarget;
+namespace {
+/// Thrown for an error that ends the run in the programs.
+struct RunEnded {};
+} // namespace
 
 void velmor::VelmorOutputErrorMessage(std::string Name, unsigned long Line,
                                       ErrorNo No, std::string Arg1,
-                                      std::string Arg2) {
-  std::longjmp(ReportTarget, 1);
-}
+                                      std::string Arg2) {}
 
 void velmor::InternalLogicalError(std::string Text, std::string Path,
                                   unsigned Line) {
-  std::longjmp(ReportTarget, 2);
+  throw RunEnded();
 }
 
-static void fatalErrorHandler(void *, const char *, bool) {
-  std::longjmp(ReportTarget, 3);
-}
+static void fatalErrorHandler(void *, const char *, bool) { throw RunEnded(); }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   install_fatal_error_handler(fatalErrorHandler);
@@ -46,20 +45,18 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
-  static LLVMContext *Context;
-  Context = new LLVMContext;
-  if (setjmp(ReportTarget) != 0) {
-    // The context deletes the half-built module with it.
-    delete Context;
-    return 0;
-  }
+  LLVMContext Context;
   MemoryBufferRef Buffer(StringRef(reinterpret_cast<const char *>(Data), Size),
                          "fuzz-input");
-  std::string ErrMsg;
-  std::unique_ptr<Module> M =
-      velmor::ParseBitcodeFile(Buffer, *Context, &ErrMsg,
-                               /*PlainPragmaGlobals=*/Size % 2 == 0);
-  M.reset();
-  delete Context;
+  try {
+    std::string ErrMsg;
+    std::unique_ptr<Module> M =
+        velmor::ParseBitcodeFile(Buffer, Context, &ErrMsg,
+                                 /*PlainPragmaGlobals=*/Size % 2 == 0);
+  } catch (const RunEnded &) {
+  }
+  // The side table of structures with an alignment value is kept per
+  // context; a later context may get this one's address.
+  velmor::forgetAlignedStructTypes(Context);
   return 0;
 }

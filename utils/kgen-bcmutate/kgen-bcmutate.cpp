@@ -9,6 +9,7 @@
 //   -set-op=I:V               sets operand I to V (I equal to the operand
 //                             count appends one); repeatable
 //   -drop-ops=K               removes the last K operands
+//   -append-op=V              appends the operand V; repeatable
 //   -set-code=C               gives the record another code
 //   -insert=C,V,...           writes the record C [V, ...] before it
 //   -delete                   leaves it out
@@ -51,6 +52,8 @@ static cl::list<std::string> SetOps("set-op",
                                     cl::desc("I:V, set operand I to V"));
 static cl::opt<unsigned> DropOps("drop-ops", cl::init(0),
                                  cl::desc("Remove the last K operands"));
+static cl::list<uint64_t> AppendOps("append-op",
+                                    cl::desc("V, append the operand V"));
 static cl::opt<int> SetCode("set-code", cl::init(-1),
                             cl::desc("New code of the record"));
 static cl::opt<std::string> Insert("insert",
@@ -170,6 +173,7 @@ private:
         Ops[I] = V;
     }
     Ops.resize(Ops.size() - std::min<size_t>(DropOps, Ops.size()));
+    Ops.append(AppendOps.begin(), AppendOps.end());
     Out.EmitRecord(SetCode >= 0 ? unsigned(SetCode) : Code, Ops);
   }
 

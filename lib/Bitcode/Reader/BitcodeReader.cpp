@@ -9,6 +9,7 @@
 #include "BitcodeReader.h"
 #include "velmor/Bitcode/DialectCodes.h"
 #include "velmor/Bitcode/ReaderWriter.h"
+#include "velmor/IR/IntrinsicVerifier.h"
 #include "velmor/IR/ModuleExtension.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
@@ -129,7 +130,7 @@ bool BitcodeReader::error(llvm::Error Err, const char *Message) {
 BitcodeReader::BlockStep
 BitcodeReader::nextRecordInBlock(Record &R, unsigned &Code,
                                  const char *EndError) {
-  Expected<BitstreamEntry> MaybeEntry = Stream.advanceSkippingSubblocks();
+  Expected<BitstreamEntry> MaybeEntry = advance(/*SkipSubblocks=*/true);
   if (!MaybeEntry) {
     error(MaybeEntry.takeError(), "Malformed block record");
     return BlockStep::Failed;
@@ -148,94 +149,150 @@ BitcodeReader::nextRecordInBlock(Record &R, unsigned &Code,
                                              : BlockStep::Record;
 }
 
-/// True unless the record at the cursor announces more operands or array
-/// elements than the bits left in the stream could hold: LLVM 14's cursor
-/// reserves room for all of them before reading one.
+/// Reads a VBR field of \p Width bits per chunk at \p Cursor into \p Value.
+/// False when it runs past the stream or has more chunks than a value of
+/// \p ResultBits bits takes: LLVM 14's cursor shifts past the width of its
+/// result on such a field, and takes chunks of at most 32 bits.
+static bool readCheckedVBR(BitstreamCursor &Cursor, unsigned Width,
+                           unsigned ResultBits, uint64_t &Value) {
+  if (Width < 2 || Width > 32)
+    return false;
+  Value = 0;
+  for (unsigned Shift = 0; Shift < ResultBits; Shift += Width - 1) {
+    Expected<uint64_t> Piece = Cursor.Read(Width);
+    if (!Piece) {
+      consumeError(Piece.takeError());
+      return false;
+    }
+    uint64_t High = uint64_t(1) << (Width - 1);
+    Value |= (*Piece & (High - 1)) << Shift;
+    if (!(*Piece & High))
+      return true;
+  }
+  return false;
+}
+
+/// False when the entry at the cursor is the header of a sub-block whose
+/// identifier or abbreviation width LLVM 14's cursor cannot read safely
+/// (readCheckedVBR). The cursor stays where it is.
+static bool isBlockHeaderReadable(BitstreamCursor &Cursor) {
+  if (Cursor.AtEndOfStream())
+    return true;
+  uint64_t Start = Cursor.GetCurrentBitNo();
+  bool Readable = true;
+  Expected<unsigned> Code = Cursor.ReadCode();
+  if (!Code) {
+    consumeError(Code.takeError());
+  } else if (*Code == llvm::bitc::ENTER_SUBBLOCK) {
+    uint64_t Field;
+    Readable = readCheckedVBR(Cursor, 8, 32, Field) &&
+               readCheckedVBR(Cursor, 4, 32, Field);
+  }
+  if (llvm::Error Err = Cursor.JumpToBit(Start)) {
+    consumeError(std::move(Err));
+    return false;
+  }
+  return Readable;
+}
+
+/// True unless the record at the cursor names an abbreviation beyond the
+/// \p NumAbbrevs its block may use (LLVM 14's cursor ends the process on
+/// one), has a field the cursor cannot read safely (readCheckedVBR), or
+/// announces more operands or array elements than the bits left in the
+/// stream could hold (the cursor reserves room for all of them before
+/// reading one).
 static bool isRecordPlausible(const BitstreamCursor &Stream, unsigned AbbrevID,
-                              uint64_t StreamBits) {
+                              unsigned NumAbbrevs, uint64_t StreamBits) {
+  if (AbbrevID >= llvm::bitc::FIRST_APPLICATION_ABBREV + uint64_t(NumAbbrevs))
+    return false;
   BitstreamCursor Probe = Stream;
   auto BitsLeft = [&] {
     return StreamBits - std::min(StreamBits, Probe.GetCurrentBitNo());
   };
+  uint64_t Value;
   if (AbbrevID == llvm::bitc::UNABBREV_RECORD) {
-    Expected<uint32_t> Code = Probe.ReadVBR(6);
-    if (!Code) {
-      consumeError(Code.takeError());
-      return true;
-    }
-    Expected<uint32_t> Count = Probe.ReadVBR(6);
-    if (!Count) {
-      consumeError(Count.takeError());
-      return true;
-    }
-    return uint64_t(*Count) * 6 <= BitsLeft();
+    uint64_t Count;
+    if (!readCheckedVBR(Probe, 6, 32, Value) ||
+        !readCheckedVBR(Probe, 6, 32, Count) || Count * 6 > BitsLeft())
+      return false;
+    for (uint64_t I = 0; I != Count; ++I)
+      if (!readCheckedVBR(Probe, 6, 64, Value))
+        return false;
+    return true;
   }
   if (AbbrevID < llvm::bitc::FIRST_APPLICATION_ABBREV)
     return true;
-  const BitCodeAbbrev *Abbrev = Probe.getAbbrev(AbbrevID);
-  for (unsigned I = 0, E = Abbrev->getNumOperandInfos(); I != E; ++I) {
-    const BitCodeAbbrevOp &Op = Abbrev->getOperandInfo(I);
-    if (Op.isLiteral())
-      continue;
-    bool Failed = false;
+  auto ReadScalar = [&](const BitCodeAbbrevOp &Op) {
+    if (!Op.isEncoding())
+      return true;
     switch (Op.getEncoding()) {
     case BitCodeAbbrevOp::Fixed:
-    case BitCodeAbbrevOp::VBR:
     case BitCodeAbbrevOp::Char6: {
       unsigned Width = Op.getEncoding() == BitCodeAbbrevOp::Char6
                            ? 6
                            : unsigned(Op.getEncodingData());
       if (Width > 64)
-        return true;
-      Expected<uint64_t> V = Op.getEncoding() == BitCodeAbbrevOp::VBR
-                                 ? Probe.ReadVBR64(Width)
-                                 : Probe.Read(Width);
-      Failed = !V;
-      if (Failed)
+        return false;
+      Expected<uint64_t> V = Probe.Read(Width);
+      if (!V)
         consumeError(V.takeError());
-      break;
+      return bool(V);
     }
-    case BitCodeAbbrevOp::Array:
-    case BitCodeAbbrevOp::Blob: {
-      Expected<uint32_t> Count = Probe.ReadVBR(6);
-      if (!Count) {
-        consumeError(Count.takeError());
+    case BitCodeAbbrevOp::VBR:
+      return readCheckedVBR(Probe, unsigned(Op.getEncodingData()), 64, Value);
+    default:
+      return false;
+    }
+  };
+  const BitCodeAbbrev *Abbrev = Probe.getAbbrev(AbbrevID);
+  for (unsigned I = 0, E = Abbrev->getNumOperandInfos(); I != E; ++I) {
+    const BitCodeAbbrevOp &Op = Abbrev->getOperandInfo(I);
+    if (Op.isLiteral())
+      continue;
+    if (Op.getEncoding() == BitCodeAbbrevOp::Array ||
+        Op.getEncoding() == BitCodeAbbrevOp::Blob) {
+      uint64_t Count;
+      if (!readCheckedVBR(Probe, 6, 32, Count) || Count > BitsLeft())
+        return false;
+      if (Op.getEncoding() == BitCodeAbbrevOp::Blob)
         return true;
-      }
-      return *Count <= BitsLeft();
-    }
-    }
-    if (Failed)
+      // The cursor ends the process on an array of literals.
+      const BitCodeAbbrevOp &Elt = Abbrev->getOperandInfo(I + 1);
+      if (!Elt.isEncoding())
+        return false;
+      for (uint64_t N = 0; N != Count; ++N)
+        if (!ReadScalar(Elt))
+          return false;
       return true;
+    }
+    if (!ReadScalar(Op))
+      return false;
   }
   return true;
 }
 
 /// Reads the abbreviation definition at the cursor, checked as the cursor
-/// would use it: widths fit 64 bits, an array is followed by exactly its
-/// element encoding, a blob comes last. Null for a malformed definition.
+/// would use it: VBR fields it can read, widths that fit 64 bits (32 for a
+/// VBR chunk), an array followed by exactly its element encoding, a blob
+/// last. Null for a malformed definition.
 static std::shared_ptr<BitCodeAbbrev> readAbbreviation(BitstreamCursor &Stream,
                                                        uint64_t StreamBits) {
   auto Abbrev = std::make_shared<BitCodeAbbrev>();
-  Expected<uint32_t> NumOps = Stream.ReadVBR(5);
-  if (!NumOps || *NumOps == 0 || *NumOps > StreamBits) {
-    if (!NumOps)
-      consumeError(NumOps.takeError());
+  uint64_t NumOps;
+  if (!readCheckedVBR(Stream, 5, 32, NumOps) || NumOps == 0 ||
+      NumOps > StreamBits)
     return nullptr;
-  }
-  for (uint32_t I = 0; I != *NumOps; ++I) {
+  for (uint64_t I = 0; I != NumOps; ++I) {
     Expected<uint64_t> IsLiteral = Stream.Read(1);
     if (!IsLiteral) {
       consumeError(IsLiteral.takeError());
       return nullptr;
     }
     if (*IsLiteral) {
-      Expected<uint64_t> Value = Stream.ReadVBR64(8);
-      if (!Value) {
-        consumeError(Value.takeError());
+      uint64_t Value;
+      if (!readCheckedVBR(Stream, 8, 64, Value))
         return nullptr;
-      }
-      Abbrev->Add(BitCodeAbbrevOp(*Value));
+      Abbrev->Add(BitCodeAbbrevOp(Value));
       continue;
     }
     Expected<uint64_t> Encoding = Stream.Read(3);
@@ -247,33 +304,34 @@ static std::shared_ptr<BitCodeAbbrev> readAbbreviation(BitstreamCursor &Stream,
       return nullptr;
     auto E = BitCodeAbbrevOp::Encoding(*Encoding);
     if (!BitCodeAbbrevOp::hasEncodingData(E)) {
-      bool Last = I + 1 == *NumOps;
+      bool Last = I + 1 == NumOps;
       if ((E == BitCodeAbbrevOp::Blob && !Last) ||
-          (E == BitCodeAbbrevOp::Array && I + 2 != *NumOps))
+          (E == BitCodeAbbrevOp::Array && I + 2 != NumOps))
         return nullptr;
       Abbrev->Add(BitCodeAbbrevOp(E));
       continue;
     }
-    Expected<uint64_t> Width = Stream.ReadVBR64(5);
-    if (!Width) {
-      consumeError(Width.takeError());
+    // A VBR chunk holds at most 32 bits, a fixed field 64.
+    uint64_t Width;
+    if (!readCheckedVBR(Stream, 5, 64, Width) || Width > 64 ||
+        (E == BitCodeAbbrevOp::VBR && (Width == 1 || Width > 32)))
       return nullptr;
-    }
-    if (*Width > 64 || (E == BitCodeAbbrevOp::VBR && *Width == 1))
-      return nullptr;
-    if (*Width == 0)
+    if (Width == 0)
       Abbrev->Add(BitCodeAbbrevOp(0));
     else
-      Abbrev->Add(BitCodeAbbrevOp(E, *Width));
+      Abbrev->Add(BitCodeAbbrevOp(E, Width));
   }
-  // An array's element encoding must be a scalar encoding.
+  // An array's element encoding must be a scalar encoding. A field of
+  // width 0 reads as the literal 0; as an array's element it is accepted
+  // here, as by the cursor, and refused by isRecordPlausible where a record
+  // uses it (the writer defines such abbreviations for an empty type table).
   unsigned N = Abbrev->getNumOperandInfos();
   for (unsigned I = 0; I != N; ++I) {
     const BitCodeAbbrevOp &Op = Abbrev->getOperandInfo(I);
     if (Op.isEncoding() && Op.getEncoding() == BitCodeAbbrevOp::Array) {
       const BitCodeAbbrevOp &Elt = Abbrev->getOperandInfo(I + 1);
-      if (!Elt.isEncoding() || Elt.getEncoding() == BitCodeAbbrevOp::Array ||
-          Elt.getEncoding() == BitCodeAbbrevOp::Blob)
+      if (Elt.isEncoding() && (Elt.getEncoding() == BitCodeAbbrevOp::Array ||
+                               Elt.getEncoding() == BitCodeAbbrevOp::Blob))
         return nullptr;
     }
   }
@@ -292,6 +350,8 @@ static bool readBlockInfoBlock(BitstreamCursor &Stream,
   BitstreamBlockInfo::BlockInfo *Current = nullptr;
   SmallVector<uint64_t, 8> R;
   while (true) {
+    if (!isBlockHeaderReadable(Stream))
+      return false;
     Expected<BitstreamEntry> MaybeEntry = Stream.advanceSkippingSubblocks(
         BitstreamCursor::AF_DontAutoprocessAbbrevs);
     if (!MaybeEntry) {
@@ -317,7 +377,7 @@ static bool readBlockInfoBlock(BitstreamCursor &Stream,
       Current->Abbrevs.push_back(std::move(Abbrev));
       continue;
     }
-    if (!isRecordPlausible(Stream, MaybeEntry->ID, StreamBits))
+    if (!isRecordPlausible(Stream, MaybeEntry->ID, 0, StreamBits))
       return false;
     R.clear();
     Expected<unsigned> Code = Stream.readRecord(MaybeEntry->ID, R);
@@ -333,9 +393,76 @@ static bool readBlockInfoBlock(BitstreamCursor &Stream,
   }
 }
 
+/// Enters sub-block \p ID at the cursor and starts counting the
+/// abbreviations it may use: those BLOCKINFO registered for it.
+static llvm::Error enterCountedBlock(BitstreamCursor &Cursor,
+                                     const BitstreamBlockInfo &Info,
+                                     std::vector<unsigned> &Counts, unsigned ID,
+                                     unsigned *NumWords) {
+  if (llvm::Error Err = Cursor.EnterSubBlock(ID, NumWords))
+    return Err;
+  const BitstreamBlockInfo::BlockInfo *Registered = Info.getBlockInfo(ID);
+  Counts.push_back(Registered ? Registered->Abbrevs.size() : 0);
+  return llvm::Error::success();
+}
+
+/// The next entry of the cursor's block, as BitstreamCursor::advance gives
+/// it (sub-blocks skipped with \p SkipSubblocks); the abbreviation
+/// definitions on the way are checked, taken in and counted.
+static Expected<BitstreamEntry>
+advanceCounted(BitstreamCursor &Cursor, std::vector<unsigned> &Counts,
+               bool SkipSubblocks, uint64_t StreamBits) {
+  while (true) {
+    if (!isBlockHeaderReadable(Cursor))
+      return createStringError(std::errc::invalid_argument,
+                               "Malformed block header");
+    Expected<BitstreamEntry> Entry =
+        Cursor.advance(BitstreamCursor::AF_DontAutoprocessAbbrevs);
+    if (!Entry)
+      return Entry;
+    switch (Entry->Kind) {
+    case BitstreamEntry::SubBlock:
+      if (!SkipSubblocks)
+        return Entry;
+      if (llvm::Error Err = Cursor.SkipBlock())
+        return Err;
+      continue;
+    case BitstreamEntry::EndBlock:
+      if (!Counts.empty())
+        Counts.pop_back();
+      return Entry;
+    case BitstreamEntry::Record:
+      if (Entry->ID != llvm::bitc::DEFINE_ABBREV)
+        return Entry;
+      // LLVM 14's cursor ends the process on some malformed definitions.
+      if (BitstreamCursor Probe = Cursor; !readAbbreviation(Probe, StreamBits))
+        return createStringError(std::errc::invalid_argument,
+                                 "Malformed abbreviation");
+      if (llvm::Error Err = Cursor.ReadAbbrevRecord())
+        return Err;
+      if (!Counts.empty())
+        ++Counts.back();
+      continue;
+    case BitstreamEntry::Error:
+      return Entry;
+    }
+  }
+}
+
+llvm::Error BitcodeReader::enterBlock(unsigned ID, unsigned *NumWords) {
+  return enterCountedBlock(Stream, BlockInfo, AbbrevCounts, ID, NumWords);
+}
+
+Expected<BitstreamEntry> BitcodeReader::advance(bool SkipSubblocks) {
+  return advanceCounted(Stream, AbbrevCounts, SkipSubblocks,
+                        Buffer.getBufferSize() * 8);
+}
+
 bool BitcodeReader::readRecord(unsigned AbbrevID, Record &R, unsigned &Code) {
   R.clear();
-  if (!isRecordPlausible(Stream, AbbrevID, Buffer.getBufferSize() * 8))
+  if (!isRecordPlausible(Stream, AbbrevID,
+                         AbbrevCounts.empty() ? 0 : AbbrevCounts.back(),
+                         Buffer.getBufferSize() * 8))
     return error("Invalid record");
   Expected<unsigned> MaybeCode = Stream.readRecord(AbbrevID, R);
   if (!MaybeCode)
@@ -384,6 +511,11 @@ bool BitcodeReader::parseStream() {
       return error(MaybeCode.takeError(), "Invalid record at top-level");
     if (*MaybeCode != llvm::bitc::ENTER_SUBBLOCK)
       return error("Invalid record at top-level");
+    uint64_t Header;
+    if (BitstreamCursor Probe = Stream;
+        !readCheckedVBR(Probe, 8, 32, Header) ||
+        !readCheckedVBR(Probe, 4, 32, Header))
+      return error("Invalid record at top-level");
     Expected<unsigned> MaybeID = Stream.ReadSubBlockID();
     if (!MaybeID)
       return error(MaybeID.takeError(), "Invalid record at top-level");
@@ -415,10 +547,15 @@ bool BitcodeReader::parseStream() {
       return true;
   }
 
+  // LLVM's verifier checks LLVM 14's own intrinsics; the types of the
+  // catalogue's are checked against the catalogue, since code generation
+  // trusts them.
   std::string Problems;
   raw_string_ostream OS(Problems);
   bool BrokenDebugInfo = false;
-  if (verifyModule(*TheModule, &OS, &BrokenDebugInfo)) {
+  if (verifyModule(*TheModule, &OS, &BrokenDebugInfo) ||
+      verifyIntrinsicDeclarations(*TheModule, &OS,
+                                  IntrinsicCheck::Prototype)) {
     OS.flush();
     std::string Reason = "Invalid module: " + Problems;
     while (!Reason.empty() && Reason.back() == '\n')
@@ -439,9 +576,11 @@ bool BitcodeReader::prescanModule(BitstreamCursor Cursor) {
   // after the type table. Collect both first; a malformed stream is left to
   // the real pass.
   BitstreamBlockInfo LocalInfo;
+  std::vector<unsigned> LocalCounts{0};
   Record R;
   while (true) {
-    Expected<BitstreamEntry> MaybeEntry = Cursor.advance();
+    Expected<BitstreamEntry> MaybeEntry =
+        advanceCounted(Cursor, LocalCounts, false, Buffer.getBufferSize() * 8);
     if (!MaybeEntry) {
       consumeError(MaybeEntry.takeError());
       return false;
@@ -453,7 +592,8 @@ bool BitcodeReader::prescanModule(BitstreamCursor Cursor) {
       return false;
     case BitstreamEntry::Record: {
       // The data layout lays out structures with an alignment value.
-      if (!isRecordPlausible(Cursor, Entry.ID, Buffer.getBufferSize() * 8))
+      if (!isRecordPlausible(Cursor, Entry.ID, LocalCounts.back(),
+                             Buffer.getBufferSize() * 8))
         return false;
       R.clear();
       Expected<unsigned> Code = Cursor.readRecord(Entry.ID, R);
@@ -479,12 +619,15 @@ bool BitcodeReader::prescanModule(BitstreamCursor Cursor) {
         }
         break;
       }
-      if (llvm::Error Err = Cursor.EnterSubBlock(TYPE_SYMTAB_BLOCK_ID)) {
+      if (llvm::Error Err = enterCountedBlock(Cursor, LocalInfo, LocalCounts,
+                                              TYPE_SYMTAB_BLOCK_ID, nullptr)) {
         consumeError(std::move(Err));
         return false;
       }
       while (true) {
-        Expected<BitstreamEntry> MaybeInner = Cursor.advanceSkippingSubblocks();
+        Expected<BitstreamEntry> MaybeInner =
+            advanceCounted(Cursor, LocalCounts, true,
+                           Buffer.getBufferSize() * 8);
         if (!MaybeInner) {
           consumeError(MaybeInner.takeError());
           return false;
@@ -493,7 +636,7 @@ bool BitcodeReader::prescanModule(BitstreamCursor Cursor) {
           break;
         if (MaybeInner->Kind != BitstreamEntry::Record)
           return false;
-        if (!isRecordPlausible(Cursor, MaybeInner->ID,
+        if (!isRecordPlausible(Cursor, MaybeInner->ID, LocalCounts.back(),
                                Buffer.getBufferSize() * 8))
           return false;
         R.clear();
@@ -511,14 +654,14 @@ bool BitcodeReader::prescanModule(BitstreamCursor Cursor) {
 }
 
 bool BitcodeReader::parseModule() {
-  if (llvm::Error Err = Stream.EnterSubBlock(MODULE_BLOCK_ID))
+  if (llvm::Error Err = enterBlock(MODULE_BLOCK_ID))
     return error(std::move(Err), "Malformed block record");
   prescanModule(Stream);
   TheModule = std::make_unique<Module>(Buffer.getBufferIdentifier(), Context);
 
   Record R;
   while (true) {
-    Expected<BitstreamEntry> MaybeEntry = Stream.advance();
+    Expected<BitstreamEntry> MaybeEntry = advance();
     if (!MaybeEntry)
       return error(MaybeEntry.takeError(), "Premature end of bitstream");
     BitstreamEntry Entry = *MaybeEntry;
@@ -835,7 +978,7 @@ AttributeList BitcodeReader::getAttributes(uint64_t ListNoPlus1, Type *RetTy,
 }
 
 bool BitcodeReader::parseParamAttrBlock() {
-  if (llvm::Error Err = Stream.EnterSubBlock(PARAMATTR_BLOCK_ID))
+  if (llvm::Error Err = enterBlock(PARAMATTR_BLOCK_ID))
     return error(std::move(Err), "Malformed block record");
   if (SeenParamAttrEntries)
     return error("Multiple PARAMATTR blocks found!");
@@ -873,7 +1016,7 @@ bool BitcodeReader::parseParamAttrBlock() {
 
 bool BitcodeReader::parseTypeSymbolTable() {
   // The names were taken by prescanModule; here the entries are checked.
-  if (llvm::Error Err = Stream.EnterSubBlock(TYPE_SYMTAB_BLOCK_ID))
+  if (llvm::Error Err = enterBlock(TYPE_SYMTAB_BLOCK_ID))
     return error(std::move(Err), "Malformed block record");
   Record R;
   while (true) {
@@ -894,7 +1037,7 @@ bool BitcodeReader::parseTypeSymbolTable() {
 }
 
 bool BitcodeReader::parseValueSymbolTable() {
-  if (llvm::Error Err = Stream.EnterSubBlock(VALUE_SYMTAB_BLOCK_ID))
+  if (llvm::Error Err = enterBlock(VALUE_SYMTAB_BLOCK_ID))
     return error(std::move(Err), "Malformed block record");
   Record R;
   while (true) {

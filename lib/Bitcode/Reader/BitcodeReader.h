@@ -69,6 +69,15 @@ private:
   bool error(const char *Message);
   bool error(llvm::Error Err, const char *Message);
 
+  /// Enters sub-block \p ID of the stream.
+  llvm::Error enterBlock(unsigned ID, unsigned *NumWords = nullptr);
+  /// The next entry of the current block, as BitstreamCursor::advance gives
+  /// it (sub-blocks skipped with \p SkipSubblocks). Every block is entered
+  /// and stepped through these two, which count the abbreviations the open
+  /// blocks may use: LLVM 14's cursor ends the process on a record that
+  /// names an undefined one, so readRecord checks first.
+  llvm::Expected<llvm::BitstreamEntry> advance(bool SkipSubblocks = false);
+
   /// What reading the next entry of a block (sub-blocks skipped) gave.
   enum class BlockStep { Record, End, Failed };
   /// Reads the next record of the current block into \p R and \p Code.
@@ -136,6 +145,8 @@ private:
   llvm::MemoryBufferRef Buffer;
   llvm::BitstreamCursor Stream;
   llvm::BitstreamBlockInfo BlockInfo;
+  /// Abbreviations each open block of the stream may use, innermost last.
+  std::vector<unsigned> AbbrevCounts;
   bool PlainPragmaGlobals;
   std::unique_ptr<llvm::Module> TheModule;
   std::string ErrorText;

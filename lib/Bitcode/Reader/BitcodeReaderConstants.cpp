@@ -103,7 +103,7 @@ static bool sameVectorWidths(ArrayRef<Type *> Tys) {
 }
 
 bool BitcodeReader::parseConstants() {
-  if (llvm::Error Err = Stream.EnterSubBlock(CONSTANTS_BLOCK_ID))
+  if (llvm::Error Err = enterBlock(CONSTANTS_BLOCK_ID))
     return error(std::move(Err), "Malformed block record");
   Type *CurTy = Type::getInt32Ty(Context);
   RawConstants.clear();

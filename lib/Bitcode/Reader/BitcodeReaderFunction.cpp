@@ -133,7 +133,7 @@ Instruction *BitcodeReader::getDebugLocTarget() {
 
 bool BitcodeReader::parseFunctionBody(Function *F) {
   unsigned NumWords = 0;
-  if (llvm::Error Err = Stream.EnterSubBlock(FUNCTION_BLOCK_ID, &NumWords))
+  if (llvm::Error Err = enterBlock(FUNCTION_BLOCK_ID, &NumWords))
     return error(std::move(Err), "Malformed block record");
   CurBlockBits = uint64_t(NumWords) * 32;
   InstructionList.clear();
@@ -149,7 +149,7 @@ bool BitcodeReader::parseFunctionBody(Function *F) {
 
   Record R;
   while (true) {
-    Expected<BitstreamEntry> MaybeEntry = Stream.advance();
+    Expected<BitstreamEntry> MaybeEntry = advance();
     if (!MaybeEntry)
       return error(MaybeEntry.takeError(), "Error at end of function block");
     BitstreamEntry Entry = *MaybeEntry;
@@ -194,7 +194,8 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
   case FUNC_CODE_DECLAREBLOCKS: {
     // Every block ends in a terminator record, so a block count beyond the
     // bits of the function block is malformed.
-    if (R.empty() || R[0] == 0 || !FunctionBBs.empty() || R[0] > CurBlockBits)
+    if (R.size() != 1 || R[0] == 0 || !FunctionBBs.empty() ||
+        R[0] > CurBlockBits)
       return error("Invalid DECLAREBLOCKS record");
     for (uint64_t I = 0; I != R[0]; ++I)
       FunctionBBs.push_back(BasicBlock::Create(Context, "", F));
@@ -202,14 +203,14 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
     return false;
   }
   case FUNC_CODE_DEBUG_LOC_AGAIN: {
-    Instruction *I = getDebugLocTarget();
+    Instruction *I = R.empty() ? getDebugLocTarget() : nullptr;
     if (!I)
       return error("Invalid record");
     I->setDebugLoc(LastLoc);
     return false;
   }
   case FUNC_CODE_DEBUG_LOC: {
-    if (R.size() < 4)
+    if (R.size() != 4)
       return error("Invalid record");
     Instruction *I = getDebugLocTarget();
     if (!I)
@@ -257,8 +258,9 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
     Value *L;
     if (getValueTypePair(R, Slot, L))
       return error(Invalid);
+    // The opcode, then the flags when there are any.
     Value *Rhs = getTypedValue(R, Slot++, L->getType());
-    if (!Rhs || Slot >= R.size())
+    if (!Rhs || Slot >= R.size() || R.size() - Slot > 2)
       return error(Invalid);
     Type *Ty = L->getType();
     unsigned Opcode = decodeBinaryOpcode(R[Slot], Ty);
@@ -339,6 +341,8 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
     Value *T;
     if (getValueTypePair(R, Slot, T))
       return error(Invalid);
+    if (Slot + 2 != R.size())
+      return error(Invalid);
     Value *FV = getTypedValue(R, Slot, T->getType());
     Value *Cond = getTypedValue(R, Slot + 1, Type::getInt1Ty(Context));
     if (!FV || !Cond || !isOperandType(T->getType()))
@@ -349,7 +353,8 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
   case FUNC_CODE_INST_EXTRACTELT: {
     const char *Invalid = "Invalid EXTRACTELT record";
     Value *Vec;
-    if (getValueTypePair(R, Slot, Vec) || !isa<FixedVectorType>(Vec->getType()))
+    if (getValueTypePair(R, Slot, Vec) ||
+        !isa<FixedVectorType>(Vec->getType()) || Slot + 1 != R.size())
       return error(Invalid);
     Value *Idx = getTypedValue(R, Slot, Type::getInt32Ty(Context));
     if (!Idx)
@@ -360,7 +365,8 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
   case FUNC_CODE_INST_INSERTELT: {
     const char *Invalid = "Invalid INSERTELT record";
     Value *Vec;
-    if (getValueTypePair(R, Slot, Vec) || !isa<FixedVectorType>(Vec->getType()))
+    if (getValueTypePair(R, Slot, Vec) ||
+        !isa<FixedVectorType>(Vec->getType()) || Slot + 2 != R.size())
       return error(Invalid);
     Value *Elt = getTypedValue(
         R, Slot, cast<VectorType>(Vec->getType())->getElementType());
@@ -373,7 +379,8 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
   case FUNC_CODE_INST_SHUFFLEVEC: {
     const char *Invalid = "Invalid SHUFFLEVEC record";
     Value *V1;
-    if (getValueTypePair(R, Slot, V1) || !isa<FixedVectorType>(V1->getType()))
+    if (getValueTypePair(R, Slot, V1) || !isa<FixedVectorType>(V1->getType()) ||
+        Slot + 2 != R.size())
       return error(Invalid);
     Value *V2 = getTypedValue(R, Slot, V1->getType());
     Type *MaskTy = FixedVectorType::get(
@@ -417,21 +424,28 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
         return error(Invalid);
       Vals.push_back(V);
     }
+    // A return carries nothing in a void function, else one value of the
+    // result type or one value per element of the result structure.
+    Type *RetTy = F->getReturnType();
     if (Vals.size() <= 1) {
+      if (Vals.empty() ? !RetTy->isVoidTy() : Vals[0]->getType() != RetTy)
+        return error(Invalid);
       Emit(ReturnInst::Create(Context, Vals.empty() ? nullptr : Vals[0]));
       break;
     }
     // Several values: a structure built value by value, then returned.
-    auto *STy = dyn_cast<StructType>(F->getReturnType());
+    auto *STy = dyn_cast<StructType>(RetTy);
     const AlignedStructInfo *Info = STy ? getAlignedStructInfo(STy) : nullptr;
     if (!STy ||
         (Info ? Info->Fields.size() : STy->getNumElements()) != Vals.size())
       return error(Invalid);
+    for (unsigned I = 0; I != Vals.size(); ++I)
+      if (Vals[I]->getType() !=
+          STy->getElementType(Info ? Info->ElementIndex[I] : I))
+        return error(Invalid);
     Value *Agg = UndefValue::get(STy);
     for (unsigned I = 0; I != Vals.size(); ++I) {
       unsigned Element = Info ? Info->ElementIndex[I] : I;
-      if (Vals[I]->getType() != STy->getElementType(Element))
-        return error(Invalid);
       Agg = Emit(InsertValueInst::Create(Agg, Vals[I], {Element}));
     }
     Instruction *Ret = Emit(ReturnInst::Create(Context, Agg));
@@ -549,6 +563,8 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
     break;
   }
   case FUNC_CODE_INST_UNWIND: {
+    if (!R.empty())
+      return error("Invalid record");
     FunctionType *FTy = FunctionType::get(Type::getVoidTy(Context), false);
     Emit(CallInst::Create(FTy,
                           getHelperFunction(dialect::UnwindFunctionName, FTy)));
@@ -556,6 +572,8 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
     break;
   }
   case FUNC_CODE_INST_UNREACHABLE:
+    if (!R.empty())
+      return error("Invalid record");
     Emit(new UnreachableInst(Context));
     break;
   case FUNC_CODE_INST_PHI: {
@@ -585,7 +603,7 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
     bool IsMalloc = Code == FUNC_CODE_INST_MALLOC;
     const char *Invalid =
         IsMalloc ? "Invalid MALLOC record" : "Invalid ALLOCA record";
-    if (R.size() < 3)
+    if (R.size() != 3)
       return error(Invalid);
     auto *PTy = dyn_cast_or_null<PointerType>(getTypeByID(R[0]));
     Value *Count = getTypedValue(R, 1, Type::getInt32Ty(Context));
@@ -667,7 +685,7 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
   }
   case FUNC_CODE_INST_VAARG: {
     const char *Invalid = "Invalid VAARG record";
-    if (R.size() < 3)
+    if (R.size() != 3)
       return error(Invalid);
     Type *ListTy = getTypeByID(R[0]);
     Type *ResTy = getTypeByID(R[2]);

@@ -172,14 +172,14 @@ bool BitcodeReader::assignMD(Metadata *MD) {
 }
 
 bool BitcodeReader::parseMetadata() {
-  if (llvm::Error Err = Stream.EnterSubBlock(METADATA_BLOCK_ID))
+  if (llvm::Error Err = enterBlock(METADATA_BLOCK_ID))
     return error(std::move(Err), "Invalid record");
   unsigned BlockStart = MDList.size();
   BlockLocations.clear();
 
   Record R;
   while (true) {
-    Expected<BitstreamEntry> MaybeEntry = Stream.advance();
+    Expected<BitstreamEntry> MaybeEntry = advance();
     if (!MaybeEntry)
       return error(MaybeEntry.takeError(), "Error at end of metadata block");
     BitstreamEntry Entry = *MaybeEntry;
@@ -229,7 +229,7 @@ bool BitcodeReader::parseMetadata() {
       if (R.empty())
         VELMOR_INTERNAL_ERROR("Not supposed");
       std::string Name = mdString(R);
-      Expected<BitstreamEntry> MaybeNext = Stream.advance();
+      Expected<BitstreamEntry> MaybeNext = advance();
       if (!MaybeNext)
         return error(MaybeNext.takeError(), "Invalid record");
       if (MaybeNext->Kind != BitstreamEntry::Record)
@@ -304,11 +304,11 @@ bool BitcodeReader::parseMetadata() {
 }
 
 bool BitcodeReader::parseMetadataAttachment() {
-  if (llvm::Error Err = Stream.EnterSubBlock(METADATA_ATTACHMENT_ID))
+  if (llvm::Error Err = enterBlock(METADATA_ATTACHMENT_ID))
     return error(std::move(Err), "Invalid record");
   Record R;
   while (true) {
-    Expected<BitstreamEntry> MaybeEntry = Stream.advance();
+    Expected<BitstreamEntry> MaybeEntry = advance();
     if (!MaybeEntry)
       return error(MaybeEntry.takeError(),
                    "Error at end of metadata attachment block");

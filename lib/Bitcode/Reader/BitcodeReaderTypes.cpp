@@ -106,7 +106,7 @@ bool isOpaqueCode(unsigned Code) {
 } // namespace
 
 bool BitcodeReader::parseTypeTable() {
-  if (llvm::Error Err = Stream.EnterSubBlock(TYPE_BLOCK_ID))
+  if (llvm::Error Err = enterBlock(TYPE_BLOCK_ID))
     return error(std::move(Err), "Malformed block record");
   if (SeenTypeTable)
     return error("Multiple TYPE_BLOCKs found!");

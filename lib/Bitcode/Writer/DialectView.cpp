@@ -269,6 +269,12 @@ void getDialectOperands(const User *U, SmallVectorImpl<const Value *> &Ops) {
     }
     return;
   }
+  // A select chooses by one i1 in the dialect; one that chooses element by
+  // element has no record.
+  if (const auto *O = dyn_cast<Operator>(U))
+    if (O->getOpcode() == Instruction::Select &&
+        !O->getOperand(0)->getType()->isIntegerTy(1))
+      reportUnwritable(U);
   if (isa<ExtractElementInst>(U) || isa<InsertElementInst>(U)) {
     getVectorElementOperands(U, Ops);
     return;

@@ -26,6 +26,8 @@
 //    constant index of another width is written as the i32 of its value.
 //    A variable index of another width, an index too wide for 32 bits and
 //    a shuffle whose result length differs from its inputs' have no record.
+//  - A select's condition is one i1; a select with a vector of conditions
+//    (instruction or constant expression) has no record.
 //  - poison is written as undef (poison only strengthens undef).
 //  - Attribute words come from the attribute list through the shared
 //    ParamAttr mapping; LLVM 14 attributes without a dialect bit are dropped.

@@ -58,7 +58,7 @@ public:
       : F(F), Id(Id), Kind(Intrinsic::getOverloadKind(Id)) {}
 
   /// The reason \p F is broken, empty when it is sound.
-  std::string check() {
+  std::string check(IntrinsicCheck What) {
     LLVMContext &C = F.getContext();
     Type *Placeholders[] = {getPlaceholder(C, 0), getPlaceholder(C, 1)};
     FunctionType *Expected = Intrinsic::getType(C, Id, Placeholders);
@@ -86,7 +86,8 @@ public:
                                                     Id))))
       return "Intrinsic name not mangled correctly for type arguments!";
 
-    if (getCatalogueAttributeBits(F) != Intrinsic::getAttributeBits(Id))
+    if (What == IntrinsicCheck::Full &&
+        getCatalogueAttributeBits(F) != Intrinsic::getAttributeBits(Id))
       return "Intrinsic has wrong parameter attributes!";
     return "";
   }
@@ -163,14 +164,16 @@ private:
 
 } // namespace
 
-bool verifyIntrinsicDeclaration(const Function &F, raw_ostream *OS) {
+bool verifyIntrinsicDeclaration(const Function &F, raw_ostream *OS,
+                                IntrinsicCheck What) {
   // LLVM 14's own intrinsics are checked by LLVM's verifier.
   if (F.getIntrinsicID() != llvm::Intrinsic::not_intrinsic)
     return false;
-  Intrinsic::ID Id = getIntrinsicID(F, /*Quiet=*/false);
+  Intrinsic::ID Id =
+      getIntrinsicID(F, /*Quiet=*/What == IntrinsicCheck::Prototype);
   if (Id == Intrinsic::not_intrinsic)
     return false;
-  std::string Reason = DeclarationChecker(F, Id).check();
+  std::string Reason = DeclarationChecker(F, Id).check(What);
   if (Reason.empty())
     return false;
   if (OS) {
@@ -181,10 +184,11 @@ bool verifyIntrinsicDeclaration(const Function &F, raw_ostream *OS) {
   return true;
 }
 
-bool verifyIntrinsicDeclarations(const Module &M, raw_ostream *OS) {
+bool verifyIntrinsicDeclarations(const Module &M, raw_ostream *OS,
+                                 IntrinsicCheck What) {
   bool Broken = false;
   for (const Function &F : M)
-    Broken |= verifyIntrinsicDeclaration(F, OS);
+    Broken |= verifyIntrinsicDeclaration(F, OS, What);
   return Broken;
 }
 
