@@ -1,6 +1,9 @@
 ; Instruction records: abbreviations, typed values for forward references,
 ; load/store access flags, calls, freeze and the block-local constants.
 ; RUN: kgen-as %s -o - | llvm-bcanalyzer -dump | FileCheck %s
+; Every record reads back, a freeze of a later value included.
+; RUN: kgen-as %s -o - | kgen-dis | FileCheck --check-prefix=READ %s
+; READ: %ff = freeze i32 %def
 
 ; Module values: callee 0, vararg 1, f 2, g 3; arguments 4, 5; constants
 ; i32 1, 2, 3 and i8 3 are 6 to 9; instructions from 10.

@@ -715,11 +715,12 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
     break;
   }
   case FUNC_CODE_INST_FREEZE: {
+    // The operand is a value and, when it is defined later, its type.
     const char *Invalid = "Invalid FREEZE record";
-    if (R.size() != 1)
-      return error(Invalid);
-    Value *V = Values.get(R[0]);
-    if (!V || !isOperandType(V->getType()))
+    unsigned Slot = 0;
+    Value *V = nullptr;
+    if (getValueTypePair(R, Slot, V) || Slot != R.size() ||
+        !isOperandType(V->getType()))
       return error(Invalid);
     Emit(new FreezeInst(V));
     break;
