@@ -30,9 +30,15 @@ namespace VK = velmor::Vekt;
 
 using RegRangeList = VektRegisterInfo::RegRangeList;
 
+// The prologue never realigns the stack, so a frame object is only as
+// aligned as the stack itself: declaring the stack not realignable makes the
+// frame information clamp every object's alignment to 4, and the selector's
+// known bits of a frame address then hold at run time.
 velmor::VektFrameLowering::VektFrameLowering()
     : llvm::VektFrameLowering(StackGrowsDown, Align(4),
-                              /*LocalAreaOffset=*/-4) {}
+                              /*LocalAreaOffset=*/-4,
+                              /*TransientStackAlignment=*/Align(1),
+                              /*StackRealignable=*/false) {}
 
 bool velmor::VektFrameLowering::hasFP(const MachineFunction &MF) const {
   return NoFramePointerElim ||

@@ -355,6 +355,22 @@ void VektInstrInfo::copyPhysReg(MachineBasicBlock &MBB,
                                 MachineBasicBlock::iterator I,
                                 const DebugLoc &DL, MCRegister DestReg,
                                 MCRegister SrcReg, bool KillSrc) const {
+  // The flags travel through a general register (the cross-copy class of
+  // the flags): the whole PSW is read and written back, and the bits other
+  // than the flags are not changed in between.
+  if (SrcReg == velmor::Vekt::FLAGS &&
+      velmor::Vekt::GPRegsRegClass.contains(DestReg)) {
+    BuildMI(MBB, I, DL, get(velmor::Vekt::MVFC_PSW_R), DestReg)
+        .addReg(SrcReg, RegState::Implicit | getKillRegState(KillSrc));
+    return;
+  }
+  if (DestReg == velmor::Vekt::FLAGS &&
+      velmor::Vekt::GPRegsRegClass.contains(SrcReg)) {
+    BuildMI(MBB, I, DL, get(velmor::Vekt::MVTC_R_PSW))
+        .addReg(SrcReg, getKillRegState(KillSrc))
+        .addReg(DestReg, RegState::ImplicitDefine);
+    return;
+  }
   unsigned Opcode;
   if (velmor::Vekt::GPRegsRegClass.contains(DestReg, SrcReg))
     Opcode = velmor::Vekt::MOV_L_R_R;
@@ -374,33 +390,31 @@ void VektInstrInfo::copyPhysReg(MachineBasicBlock &MBB,
       .addReg(SrcReg, getKillRegState(KillSrc));
 }
 
-// The store and load of a stack slot for a register class.
+// The store and load of a stack slot for a register class. An allocator
+// may ask for any subclass of a spillable class (a class it inferred from
+// the constraints of the instructions), so the class is looked up by
+// inclusion.
 static bool getSpillOpcodes(const TargetRegisterClass *RC, unsigned &Store,
                             unsigned &Load) {
-  if (RC->getID() == velmor::Vekt::GPRegsRegClassID) {
-    Store = velmor::Vekt::MOV_L_R_Mdf;
-    Load = velmor::Vekt::MOV_L_Mdf_R;
-    return true;
-  }
-  if (RC->getID() == velmor::Vekt::DPRegsRegClassID) {
-    Store = velmor::Vekt::DMOV_D_R_Mdf;
-    Load = velmor::Vekt::DMOV_D_Mdf_R;
-    return true;
-  }
   // Vector registers and groups are spilled whole, a longword at a time.
   static const struct {
-    unsigned ClassID, Store, Load;
-  } VectorSpills[] = {
-      {velmor::Vekt::VPRegsRegClassID, velmor::Vekt::VMOVR_L_Rs_Mdf,
+    const TargetRegisterClass *Class;
+    unsigned Store, Load;
+  } Spills[] = {
+      {&velmor::Vekt::GPRegsRegClass, velmor::Vekt::MOV_L_R_Mdf,
+       velmor::Vekt::MOV_L_Mdf_R},
+      {&velmor::Vekt::DPRegsRegClass, velmor::Vekt::DMOV_D_R_Mdf,
+       velmor::Vekt::DMOV_D_Mdf_R},
+      {&velmor::Vekt::VPRegsRegClass, velmor::Vekt::VMOVR_L_Rs_Mdf,
        velmor::Vekt::VMOVR_L_Mdf_Rs},
-      {velmor::Vekt::VPRegPairsRegClassID, velmor::Vekt::VMOVR_L_Rp_Mdf,
+      {&velmor::Vekt::VPRegPairsRegClass, velmor::Vekt::VMOVR_L_Rp_Mdf,
        velmor::Vekt::VMOVR_L_Mdf_Rp},
-      {velmor::Vekt::VPRegQuadsRegClassID, velmor::Vekt::VMOVR_L_Rq_Mdf,
+      {&velmor::Vekt::VPRegQuadsRegClass, velmor::Vekt::VMOVR_L_Rq_Mdf,
        velmor::Vekt::VMOVR_L_Mdf_Rq},
-      {velmor::Vekt::VPRegOctadsRegClassID, velmor::Vekt::VMOVR_L_Ro_Mdf,
+      {&velmor::Vekt::VPRegOctadsRegClass, velmor::Vekt::VMOVR_L_Ro_Mdf,
        velmor::Vekt::VMOVR_L_Mdf_Ro}};
-  for (const auto &S : VectorSpills)
-    if (RC->getID() == S.ClassID) {
+  for (const auto &S : Spills)
+    if (S.Class->hasSubClassEq(RC)) {
       Store = S.Store;
       Load = S.Load;
       return true;

@@ -306,6 +306,17 @@ unsigned VektRegisterInfo::getStackPointer() const { return velmor::Vekt::R0; }
 unsigned VektRegisterInfo::getRARegister() const { return velmor::Vekt::R16; }
 unsigned VektRegisterInfo::getFlagsRegister() const { return velmor::Vekt::FLAGS; }
 
+// When the scheduler has to keep a flags value alive across an instruction
+// that sets the flags (a call, another compare), it first tries to repeat
+// the instruction that made them; where it cannot, it copies them through a
+// general register, which the allocator can keep in a register or spill.
+const TargetRegisterClass *
+VektRegisterInfo::getCrossCopyRegClass(const TargetRegisterClass *RC) const {
+  if (RC == &velmor::Vekt::PSWRegsRegClass)
+    return &velmor::Vekt::GPRegsRegClass;
+  return RC;
+}
+
 int VektRegisterInfo::getDwarfRegNumFull(unsigned Reg, unsigned Flavour) const {
   if (Reg == 0 || Reg >= getNumRegs())
     VELMOR_INTERNAL_ERROR("Invalid RegNum");

@@ -122,6 +122,15 @@ public:
   bool requiresRegisterScavenging(const llvm::MachineFunction &) const override {
     return true;
   }
+  /// The prologue never realigns the stack, whatever the function's
+  /// attributes ask for.
+  bool canRealignStack(const llvm::MachineFunction &) const override {
+    return false;
+  }
+  /// The flags are carried across other flag setters in a general
+  /// register.
+  const llvm::TargetRegisterClass *
+  getCrossCopyRegClass(const llvm::TargetRegisterClass *RC) const override;
   void eliminateFrameIndex(llvm::MachineBasicBlock::iterator MI, int SPAdj,
                            unsigned FIOperandNum,
                            llvm::RegScavenger *RS) const override;

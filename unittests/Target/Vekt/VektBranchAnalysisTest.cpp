@@ -6,6 +6,7 @@
 #include "VektInstrInfo.h"
 #include "VektRegisterInfo.h"
 
+#include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/CodeGen/MachineFrameInfo.h"
 #include "llvm/CodeGen/MachineInstrBuilder.h"
 
@@ -128,6 +129,66 @@ TEST_F(VektBranchAnalysisTest, ScalarCopiesAndSpills) {
   EXPECT_EXIT(TII.storeRegToStackSlot(Head, Head.end(), Vekt::ACC, false, 0,
                                       &Vekt::ACCRegsRegClass, &RI),
               testing::ExitedWithCode(6), "");
+}
+
+// The flags cross to a general register and back through the PSW; the
+// flags class has the general registers as its cross-copy class.
+TEST_F(VektBranchAnalysisTest, FlagsCopiesThroughGeneralRegister) {
+  const VektRegisterInfo &RI = Fix.RI();
+  EXPECT_EQ(&Vekt::GPRegsRegClass,
+            RI.getCrossCopyRegClass(&Vekt::PSWRegsRegClass));
+  EXPECT_EQ(&Vekt::DPRegsRegClass,
+            RI.getCrossCopyRegClass(&Vekt::DPRegsRegClass));
+  TII.copyPhysReg(Head, Head.end(), DebugLoc(), Vekt::R5, Vekt::FLAGS, true);
+  TII.copyPhysReg(Head, Head.end(), DebugLoc(), Vekt::FLAGS, Vekt::R5, true);
+  EXPECT_EQ((std::vector<std::string>{"MVFC_PSW_R R5", "MVTC_R_PSW R5"}),
+            Fix.print(Head));
+  // The read uses the flags and the write defines them, so liveness sees
+  // both.
+  EXPECT_TRUE(Head.front().readsRegister(Vekt::FLAGS));
+  EXPECT_TRUE(Head.front().killsRegister(Vekt::FLAGS));
+  EXPECT_TRUE(Head.back().definesRegister(Vekt::FLAGS));
+  EXPECT_TRUE(Head.back().killsRegister(Vekt::R5));
+  // Flags to a floating-point register have no move.
+  EXPECT_EXIT(TII.copyPhysReg(Head, Head.end(), DebugLoc(), Vekt::DR1,
+                              Vekt::FLAGS, false),
+              testing::ExitedWithCode(6), "");
+}
+
+// Every allocatable class that an instruction operand asks for, and every
+// subclass of one, has a spill and a reload: these are the classes of the
+// virtual registers an allocator may have to spill.
+TEST_F(VektBranchAnalysisTest, EveryOperandClassSpills) {
+  MachineFrameInfo &MFI = Fix.MF().getFrameInfo();
+  const VektRegisterInfo &RI = Fix.RI();
+  SmallPtrSet<const TargetRegisterClass *, 16> OperandClasses;
+  for (unsigned Opc = 0; Opc != TII.getNumOpcodes(); ++Opc) {
+    const MCInstrDesc &Desc = TII.get(Opc);
+    for (const MCOperandInfo &Op : Desc.operands())
+      if (Op.RegClass >= 0 && !Op.isLookupPtrRegClass() &&
+          RI.getRegClass(Op.RegClass)->isAllocatable())
+        OperandClasses.insert(RI.getRegClass(Op.RegClass));
+  }
+  EXPECT_TRUE(OperandClasses.count(&Vekt::GPRegsRegClass));
+  EXPECT_TRUE(OperandClasses.count(&Vekt::DPRegsRegClass));
+  unsigned Spilled = 0;
+  for (const TargetRegisterClass *Super : OperandClasses) {
+    for (const TargetRegisterClass *RC : RI.regclasses()) {
+      if (!Super->hasSubClassEq(RC) || RC->getNumRegs() == 0)
+        continue;
+      MCRegister Reg = *RC->begin();
+      int FI = MFI.CreateStackObject(RI.getSpillSize(*RC), Align(4), false);
+      TII.storeRegToStackSlot(Head, Head.end(), Reg, false, FI, RC, &RI);
+      TII.loadRegFromStackSlot(Head, Head.end(), Reg, FI, RC, &RI);
+      int Slot = -1;
+      EXPECT_EQ(unsigned(Reg),
+                TII.isStoreToStackSlot(*std::prev(Head.end(), 2), Slot));
+      EXPECT_EQ(FI, Slot);
+      EXPECT_EQ(unsigned(Reg), TII.isLoadFromStackSlot(Head.back(), Slot));
+      ++Spilled;
+    }
+  }
+  EXPECT_NE(0u, Spilled);
 }
 
 } // namespace
