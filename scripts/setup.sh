@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build ccache python3 llvm-14-dev llvm-14-tools clang-14
           libclang-rt-14-dev googletest libgtest-dev libgmock-dev zlib1g-dev)
 missing=()
+# The real-code tests and benchmark fetch their sources with npm, which some
+# Node.js installations bring along.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
 done

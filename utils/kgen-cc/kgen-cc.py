@@ -10,7 +10,8 @@ kgen-as writes the bitcode:
   - every defined global gets a section: constants in C, zero-initialised
     data in B, other data in D;
   - atomic loads and stores become plain ones (the dialect has no atomics;
-    the programs compiled here are single-threaded).
+    the programs compiled here are single-threaded);
+  - the scope declarations of inlined restrict pointers are dropped.
 
   kgen-cc [-O0|-O1|-O2|-Os|-Oz] [-D...] [-I...] [-w] [-S] X.c -o OUT
 
@@ -29,6 +30,10 @@ CLANG_FLAGS = ['-m32', '-S', '-emit-llvm', '-fno-unwind-tables',
                '-U_FORTIFY_SOURCE', '-D_FORTIFY_SOURCE=0']
 
 GLOBAL_DEF = re.compile(r'^@[^=]+=.*\b(global|constant)\b')
+# Scope declarations of inlined restrict pointers name metadata, which is
+# removed; without it they are hints that mean nothing.
+NOALIAS_SCOPE_DECL = re.compile(r'^\s*(call|declare) void '
+                                r'@llvm\.experimental\.noalias\.scope\.decl\(')
 ATOMIC_LOAD = re.compile(r'\bload atomic( volatile)? (.*?) (unordered|monotonic|'
                          r'acquire|seq_cst), align')
 ATOMIC_STORE = re.compile(r'\bstore atomic( volatile)? (.*?) (unordered|monotonic|'
@@ -52,6 +57,8 @@ def prepare(text):
             line = 'target datalayout = "%s"' % DATA_LAYOUT
         elif line.startswith(('target triple', 'source_filename',
                               'attributes #', '!')):
+            continue
+        elif NOALIAS_SCOPE_DECL.search(line):
             continue
         elif GLOBAL_DEF.match(line) and ' external ' not in line:
             line = re.sub(r', align (\d+)$',

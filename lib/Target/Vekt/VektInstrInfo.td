@@ -373,7 +373,10 @@ def ADD_PicLbl_R : VektInst<(outs GPRegs:$rd),
 }
 }
 
-// Effective address of a frame object.
+// Effective address of a frame object. Frame finalisation turns it into an
+// add, which writes the flags: nothing may place it between a compare and
+// the flags' reader.
+let Defs = [FLAGS] in
 def LEA_I_F_R : VektInst<(outs GPRegs:$rd), (ins imm32:$off, frameobj:$fi), 0>;
 
 // Bit-field moves: width, source position and destination position.
