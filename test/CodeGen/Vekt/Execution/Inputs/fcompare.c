@@ -1,3 +1,4 @@
+#include "exec.h"
 int flt(float a, float b) { return a < b; }
 int fle(float a, float b) { return a <= b; }
 int fnge(float a, float b) { return !(a >= b); }
@@ -27,3 +28,33 @@ float fclamp(float x) { return x < 0.0f ? 0.0f : x > 1.0f ? 1.0f : x; }
 double dclamp(double x, double lo) { return x < lo ? lo : x < 1.0 ? x : 1.0; }
 int fcount(const float *p, int n, float t) { int c = 0; for (int i = 0; i < n; i++) c += p[i] > t; return c; }
 double dmaxarr(const double *p, int n) { double m = p[0]; for (int i = 1; i < n; i++) if (p[i] > m) m = p[i]; return m; }
+
+double dv[] = {0.0, -0.0, 1.0, -1.0, 1.5, 2.0, -2.5, 3.0, 1e-310, 1e-45,
+               1e10, 3.5e38, 1e300, 1.0 / 0.0, -1.0 / 0.0, 0.0 / 0.0};
+
+int main(void) {
+  float fa[COUNT(dv)];
+  for (int i = 0; i < COUNT(dv); i++) {
+    double a = dv[i];
+    float f = a > 3.4e38 ? 1.0f / 0.0f : (float)a;
+    fa[i] = f;
+    printf("%d: %d %d %d %d %d %d %d %d %d %d\n", i, fisnan(f), disinf(a),
+           fisfinite(f), disnormal(a), dsignbit(a), ffpclass(f), dfpclass(a),
+           dcmpzero(a), fcmpconst(f), dcmpconst(a));
+    pf(" fclamp", fclamp(f));
+    pd(" dclamp", dclamp(a, -1.0));
+    for (int j = 0; j < COUNT(dv); j++) {
+      double b = dv[j];
+      float g = b > 3.4e38 ? 1.0f / 0.0f : (float)b;
+      printf("%d,%d: %d%d%d%d %d%d%d%d %d%d %d%d%d %d %d\n", i, j, flt(f, g),
+             fle(f, g), fnge(f, g), fngt(f, g), dlt(a, b), dge(a, b),
+             dnlt(a, b), dnle(a, b), fislessgreater(f, g), fisunordered(f, g),
+             disless(a, b), disgreaterequal(a, b), dislessgreater(a, b),
+             fbranch(f, g, i), dbranch(a, b, j));
+    }
+  }
+  for (int i = 0; i < COUNT(dv); i++)
+    printf("count %d %d\n", i, fcount(fa, COUNT(dv), fa[i]));
+  pd("dmaxarr", dmaxarr(dv, COUNT(dv) - 3));
+  return 0;
+}
