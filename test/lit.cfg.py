@@ -20,7 +20,7 @@ llvm_config.with_system_environment(["HOME", "TMPDIR"])
 llvm_config.with_environment("PATH", config.velmor_tools_dir, append_path=True)
 llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)
 
-tools = ["kgenvekt", "kjoin", "kgen-as", "kgen-dis", "kgen-mir"]
+tools = ["kgenvekt", "kjoin", "kgen-as", "kgen-dis", "kgen-mir", "kgen-vektsim"]
 for tool in tools:
     path = os.path.join(config.velmor_tools_dir, tool)
     if os.path.exists(path):
