@@ -86,6 +86,7 @@ int main(void) {
   char buf[1200], buf2[1200];
   for (int i = 0; i < 1200; i++)
     buf[i] = (char)(i * 7 + 3);
+  memset(buf2, 0, sizeof buf2);
   mcpyc(buf2, buf);
   mset(buf2 + 1150, 'x', 20);
   unsigned h = 0;

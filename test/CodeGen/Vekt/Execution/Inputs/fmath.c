@@ -77,8 +77,8 @@ int main(void) {
   pf("cmul re", crealf(c));
   pf("cmul im", cimagf(c));
   double _Complex d = r_cdiv(1.5 + 2.0 * I, -0.5 + 3.0 * I);
-  pd("cdiv re", creal(d));
-  pd("cdiv im", cimag(d));
+  /* The last bit of a complex quotient depends on the library's method. */
+  printf("cdiv %.12f %.12f\n", creal(d), cimag(d));
   double coef[] = {1.0, -2.0, 0.5, 3.25};
   pd("horner", r_horner(coef, 4, 1.75));
   return 0;

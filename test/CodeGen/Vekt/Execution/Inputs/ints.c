@@ -52,6 +52,18 @@ s64 v64[] = {0, 1, -1, 2, -2, 3, 7, -7, 10, 127, -128, 255, 256, 32767,
              -0x7fffffffffffffffLL - 1};
 int shifts[] = {0, 1, 7, 8, 15, 16, 17, 31, 32, 33, 47, 63};
 
+/* Whether a * b fits in 64 bits, without the overflow builtin (whose 64-bit
+   signed form is a library call). */
+static int mul_fits(s64 a, s64 b) {
+  if (a == 0 || b == 0)
+    return 1;
+  if ((a == -1 && b == -0x7fffffffffffffffLL - 1) ||
+      (b == -1 && a == -0x7fffffffffffffffLL - 1))
+    return 0;
+  s64 r = (s64)((u64)a * (u64)b);
+  return r / b == a;
+}
+
 int main(void) {
   int n = COUNT(v64);
   for (int i = 0; i < n; i++) {
@@ -78,7 +90,7 @@ int main(void) {
         printf(" add %lld", add64(a, b));
       if (!__builtin_sub_overflow(a, b, &r))
         printf(" sub %lld", sub64(a, b));
-      if (!__builtin_mul_overflow(a, b, &r))
+      if (mul_fits(a, b))
         printf(" mul %lld", mul64(a, b));
       if (b != 0) {
         printf(" udiv %llu urem %llu", udiv64(a, b), urem64(a, b));
