@@ -32,6 +32,8 @@ KINDS = {'int': ['--no-argc'], 'float': ['--no-argc', '--float']}
 # (program, clang level, kgenvekt level, variant, reason), as in
 # vekt-exec-test; the program is seedN.c or seedN-float.c.
 KNOWN_FAILURES = [
+    ('seed13-float.c', '0', '*', '*',
+     'checksum differs at clang -O0 (at -O2 it agrees); not reduced yet'),
 ]
 
 
@@ -52,10 +54,14 @@ def generate(task):
     name = 'seed%d%s.c' % (seed, '' if kind == 'int' else '-' + kind)
     path = os.path.join(directory, name)
     if not os.path.exists(path):
+        # csmith writes platform.info into its working directory: each run
+        # gets its own.
+        scratch = tempfile.mkdtemp(dir=directory)
         result = subprocess.run([CSMITH] + KINDS[kind] +
                                 ['--seed', str(seed), '-o', path + '.tmp'],
                                 stdout=subprocess.DEVNULL,
-                                stderr=subprocess.PIPE, cwd=directory)
+                                stderr=subprocess.PIPE, cwd=scratch)
+        shutil.rmtree(scratch, ignore_errors=True)
         if result.returncode != 0:
             return None, '%s: csmith failed: %s' % (
                 name, vektexec.first_line(result.stderr))
