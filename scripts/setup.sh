@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build ccache python3 llvm-14-dev llvm-14-tools clang-14
-          libclang-rt-14-dev googletest libgtest-dev libgmock-dev zlib1g-dev)
+          libclang-rt-14-dev googletest libgtest-dev libgmock-dev zlib1g-dev
+          gcc-multilib libc6-dev-i386 qemu-user csmith libcsmith-dev)
 missing=()
 # The real-code tests and benchmark fetch their sources with npm, which some
 # Node.js installations bring along.

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""vekt-random-test: differential test of the Vekt back end on random
+programs made by csmith.
+
+  vekt-random-test --seeds 1-500 [options]
+
+For each seed, csmith writes an integer program (csmith --no-argc) and a
+program with floating point (--float as well), named seedN.c and
+seedN-float.c. Each is compared with its host reference at the chosen clang
+and kgenvekt levels, as vekt-exec-test does; a program whose host run takes
+longer than --host-timeout seconds is skipped. Disagreements print as
+
+  DIFF seedN[-float].c -O<n> <kgenvekt level> <variant>: <what differed>
+
+and the programs stay in --work-dir for reduction.
+"""
+import argparse
+import multiprocessing
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import vektexec  # noqa: E402
+
+CSMITH = 'csmith'
+CSMITH_INCLUDE = '/usr/include/csmith'
+KINDS = {'int': ['--no-argc'], 'float': ['--no-argc', '--float']}
+
+# (program, clang level, kgenvekt level, variant, reason), as in
+# vekt-exec-test; the program is seedN.c or seedN-float.c.
+KNOWN_FAILURES = [
+    ('seed13-float.c', '0', '*', '*',
+     'checksum differs at clang -O0 (at -O2 it agrees); not reduced yet'),
+]
+
+
+def parse_seeds(text):
+    seeds = []
+    for part in text.split(','):
+        first, _, last = part.partition('-')
+        if not first.isdigit() or (last and not last.isdigit()):
+            raise argparse.ArgumentTypeError('bad seed list: %r' % text)
+        seeds += range(int(first), int(last or first) + 1)
+    return seeds
+
+
+def generate(task):
+    """Writes the csmith program of one seed and kind; returns its path or
+    an error message."""
+    seed, kind, directory = task
+    name = 'seed%d%s.c' % (seed, '' if kind == 'int' else '-' + kind)
+    path = os.path.join(directory, name)
+    if not os.path.exists(path):
+        # csmith writes platform.info into its working directory: each run
+        # gets its own.
+        scratch = tempfile.mkdtemp(dir=directory)
+        result = subprocess.run([CSMITH] + KINDS[kind] +
+                                ['--seed', str(seed), '-o', path + '.tmp'],
+                                stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE, cwd=scratch)
+        shutil.rmtree(scratch, ignore_errors=True)
+        if result.returncode != 0:
+            return None, '%s: csmith failed: %s' % (
+                name, vektexec.first_line(result.stderr))
+        os.replace(path + '.tmp', path)
+    return path, None
+
+
+def main():
+    parser = argparse.ArgumentParser(
+        description='Compare csmith programs run in the Vekt simulator with '
+        'the host reference.')
+    parser.add_argument('--seeds', type=parse_seeds, required=True,
+                        help='seeds, e.g. 1-500 or 3,17,20-25')
+    parser.add_argument('--kinds', default=','.join(KINDS),
+                        help='program kinds, from %s' % ','.join(KINDS))
+    parser.add_argument('--host-timeout', type=int, default=10,
+                        help='seconds of host run past which a program is '
+                        'skipped')
+    vektexec.add_common_options(parser, ['0', '2'], ['default'])
+    args = parser.parse_args()
+    args.kinds = args.kinds.split(',')
+    if any(k not in KINDS for k in args.kinds):
+        parser.error('unknown kind in %r' % ','.join(args.kinds))
+    vektexec.check_common_options(parser, args)
+    args.includes.append(CSMITH_INCLUDE)
+    args.cflags.append('-I' + CSMITH_INCLUDE)
+    args.skip_host_timeouts = True
+
+    # The programs live in the work directory (a temporary one unless
+    # given), beside their bitcode and assembly.
+    temporary = args.work_dir is None
+    if temporary:
+        args.work_dir = tempfile.mkdtemp(prefix='vekt-random-test.')
+    os.makedirs(args.work_dir, exist_ok=True)
+    directory = os.path.join(args.work_dir, 'programs')
+    os.makedirs(directory, exist_ok=True)
+    tasks = [(seed, kind, directory) for seed in args.seeds
+             for kind in args.kinds]
+    with multiprocessing.Pool(args.jobs) as pool:
+        generated = pool.map(generate, tasks)
+    for _, error in generated:
+        if error:
+            print('CSMITH ' + error)
+    sources = [path for path, error in generated if path]
+    runs = [(s, c, k, v) for s in sources for c in args.clang_levels
+            for k in args.levels for v in args.variants]
+    status = vektexec.compare(sources, runs, KNOWN_FAILURES, args,
+                              'vekt-random-test')
+    if temporary:
+        shutil.rmtree(args.work_dir, ignore_errors=True)
+    return 1 if status or any(error for _, error in generated) else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
