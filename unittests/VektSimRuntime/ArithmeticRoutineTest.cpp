@@ -102,6 +102,33 @@ TEST_F(ArithmeticRoutineTest, IntegerRoutines) {
   }
 }
 
+// The checked 64-bit multiplication: the wrapped product, and the overflow
+// flag stored through the pointer on the stack.
+TEST_F(ArithmeticRoutineTest, CheckedMultiplication) {
+  const struct {
+    uint64_t X, Y, Product;
+    uint32_t Overflow;
+  } Cases[] = {
+      {uint64_t(-3), 5, uint64_t(-15), 0},
+      {0x100000000, 0x80000000, Min64, 1},
+      {Min64, uint64_t(-1), Min64, 1},
+      {0x7FFFFFFFFFFFFFFF, 1, 0x7FFFFFFFFFFFFFFF, 0},
+  };
+  uint32_t Flag = placeString("flag");
+  for (const auto &C : Cases) {
+    setPair(1, C.X);
+    setPair(3, C.Y);
+    StackUsed = 0;
+    pushWord(Flag);
+    NativeResult R = call("___mulodi4");
+    EXPECT_EQ(R.Status, NativeResult::Returned);
+    EXPECT_EQ(resultPair(), C.Product) << C.X << " * " << C.Y;
+    EXPECT_EQ(Mem.load(Flag, 4), C.Overflow) << C.X << " * " << C.Y;
+  }
+  State.R[0] = 0;
+  EXPECT_EQ(call("___mulodi4").Status, NativeResult::Faulted);
+}
+
 struct FloatCase {
   const char *Symbol;
   uint64_t X, Y, Expected;

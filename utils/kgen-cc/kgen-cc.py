@@ -27,7 +27,11 @@ DATA_LAYOUT = ('e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-'
 CLANG = 'clang-14'
 CLANG_FLAGS = ['-m32', '-S', '-emit-llvm', '-fno-unwind-tables',
                '-fno-asynchronous-unwind-tables', '-fno-stack-protector',
-               '-U_FORTIFY_SOURCE', '-D_FORTIFY_SOURCE=0']
+               '-U_FORTIFY_SOURCE', '-D_FORTIFY_SOURCE=0',
+               # The host C library's headers stand in for Vekt's: keep their
+               # inline versions (putchar as putc on stdout) out of the IR,
+               # so programs call the library functions themselves.
+               '-D__NO_INLINE__']
 
 GLOBAL_DEF = re.compile(r'^@[^=]+=.*\b(global|constant)\b')
 # Scope declarations of inlined restrict pointers name metadata, which is

@@ -26,24 +26,6 @@ import vektexec  # noqa: E402
 # (program, clang level, kgenvekt level, variant, reason); each field but
 # the reason is a shell-style pattern.
 KNOWN_FAILURES = [
-    ('widths.c', '[12]', '*', '*',
-     'internal error "Invalid register class" in main; reduced: '
-     'Execution/Inputs/reduced/widths-register-class.ll'),
-    ('varargs.c', '2', 'nothing', '*',
-     'verifier: undefined $flags read by a branch after va_copy; reduced: '
-     'Execution/Inputs/reduced/va-copy-flags.ll'),
-    ('fcompare.c', '1', 'size', 'fpu64',
-     'internal error "Invalid register class" with the 64-bit FPU; reduced: '
-     'Execution/Inputs/reduced/fcompare-fpu64.ll'),
-    ('ints.c', '[12]', '*', '*',
-     'clang turns the 64-bit overflow check into smul.with.overflow.i64, '
-     'which calls ___mulodi4; the simulator\'s runtime lacks it'),
-    ('builtins.c', '[12]', '*', '*',
-     'memcmp compared with zero becomes a call of _bcmp, which the '
-     'simulator\'s C library lacks'),
-    ('strings.c', '[12]', '*', '*',
-     'the C library\'s inline putchar calls _putc with _stdout, which the '
-     'simulator\'s C library lacks'),
     ('*', '*', '*', 'pic',
      'the simulator does not define __PID_TOP, the base of position-'
      'independent data'),

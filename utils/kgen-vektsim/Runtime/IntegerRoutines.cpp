@@ -127,6 +127,22 @@ NativeResult comMod64u(MachineState &State, Memory &Mem, llvm::raw_ostream &) {
   return binary64<uint64_t, remainder<uint64_t>>("_COM_MOD64u", State, Mem);
 }
 
+/// The signed 64-bit product with an overflow flag, the routine LLVM calls
+/// for a checked 64-bit multiplication: the product wraps, and the int at
+/// the third argument becomes 1 when it did.
+NativeResult mulodi4(MachineState &State, Memory &Mem, llvm::raw_ostream &) {
+  NativeCall Call("__mulodi4", State, Mem);
+  int64_t X = static_cast<int64_t>(Call.doubleWord());
+  int64_t Y = static_cast<int64_t>(Call.doubleWord());
+  uint32_t Overflow = Call.word();
+  if (Call.failed() || !Call.checkRange(Overflow, 4))
+    return Call.fault();
+  int64_t Product;
+  bool Overflowed = __builtin_mul_overflow(X, Y, &Product);
+  Mem.store(Overflow, 4, Overflowed ? 1 : 0);
+  return Call.returnDoubleWord(static_cast<uint64_t>(Product));
+}
+
 } // namespace routines
 } // namespace vektsim
 } // namespace velmor

@@ -1,6 +1,10 @@
-; Reduced from fcompare.c (clang -O1). kgen-as, then
-;   kgenvekt -march=vekt -optimize-level=size -vekt-use-64bit-fpu -printerrormessage
-; stops with the internal error "Invalid register class" (VektInstrInfo.cpp).
+; RUN: kgen-as %s -o %t.bc && kgenvekt -march=vekt -vekt-use-64bit-fpu -optimize-level=nothing -verify-machineinstrs -o - %t.bc | FileCheck %s
+; RUN: kgen-as %s -o %t.bc && kgenvekt -march=vekt -vekt-use-64bit-fpu -optimize-level=default -verify-machineinstrs -o - %t.bc | FileCheck %s
+; RUN: kgen-as %s -o %t.bc && kgenvekt -march=vekt -vekt-use-64bit-fpu -optimize-level=size -verify-machineinstrs -o - %t.bc | FileCheck %s
+; RUN: kgen-as %s -o %t.bc && kgenvekt -march=vekt -vekt-use-64bit-fpu -optimize-level=speed -verify-machineinstrs -o - %t.bc | FileCheck %s
+; A double compare with the 64-bit FPU whose flags are needed after a call
+; (reduced from a C program at clang -O1): every level compiles and verifies.
+; CHECK: _main:
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 
 @dv = external dso_local local_unnamed_addr global [16 x double], section "D,L,D,4", align 8

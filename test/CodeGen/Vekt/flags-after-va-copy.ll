@@ -1,6 +1,10 @@
-; Reduced from varargs.c (clang -O2). kgen-as, then
-;   kgenvekt -march=vekt -optimize-level=nothing -verify-machineinstrs
-; fails the verifier: the branch reads $flags, which nothing defines.
+; RUN: kgen-as %s -o %t.bc && kgenvekt -march=vekt -optimize-level=nothing -verify-machineinstrs -o - %t.bc | FileCheck %s
+; RUN: kgen-as %s -o %t.bc && kgenvekt -march=vekt -optimize-level=default -verify-machineinstrs -o - %t.bc | FileCheck %s
+; RUN: kgen-as %s -o %t.bc && kgenvekt -march=vekt -optimize-level=size -verify-machineinstrs -o - %t.bc | FileCheck %s
+; RUN: kgen-as %s -o %t.bc && kgenvekt -march=vekt -optimize-level=speed -verify-machineinstrs -o - %t.bc | FileCheck %s
+; A branch after va_copy reads the flags of its own compare (reduced from a
+; C program at clang -O2): every level compiles and verifies.
+; CHECK: _twice:
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 
 declare void @llvm.va_start(i8*)
