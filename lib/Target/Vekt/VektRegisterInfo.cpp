@@ -691,18 +691,8 @@ void VektRegisterInfo::eliminateFrameIndex(MachineBasicBlock::iterator II,
     if (!(Dst.isDead() && OptimizeLevel > OptLevel::Nothing)) {
       int64_t Off = MI.getOperand(1).getImm() +
                     stackObjectOffset(MI.getOperand(2).getIndex(), MF);
-      // The address is an addition, which sets the flags; the allocator
-      // may have placed it between a compare and the flags' reader.
-      bool SaveFlags = Off != 0 && (!RS || RS->isRegUsed(velmor::Vekt::FLAGS));
-      if (SaveFlags) {
-        BuildMI(MBB, II, MI.getDebugLoc(), TII.get(velmor::Vekt::PUSHC_PSW))
-            ->addRegisterKilled(velmor::Vekt::FLAGS, this);
-        Off += pushAdjustment(FrameReg);
-      }
       TII.buildAddImmRegInstr(MBB, II, MI.getDebugLoc(), Off, FrameReg,
                               Dst.getReg(), Dst.isDead());
-      if (SaveFlags)
-        BuildMI(MBB, II, MI.getDebugLoc(), TII.get(velmor::Vekt::POPC_PSW));
     }
     MI.eraseFromParent();
     return;
