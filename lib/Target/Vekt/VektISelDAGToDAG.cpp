@@ -255,19 +255,34 @@ bool VektDAGToDAGISel::doFinalization(Module &M) {
   return SelectionDAGISel::doFinalization(M);
 }
 
+/// The block a block with a resolved branch still goes to: the destination
+/// of its one unconditional branch, or the next block when the branch
+/// folded away entirely (a jump table's range check that can never fail).
+/// Null when the block still chooses among its successors.
+static MachineBasicBlock *onlyDestination(MachineBasicBlock &MBB) {
+  MachineBasicBlock::iterator Term = MBB.getFirstTerminator();
+  if (Term == MBB.end()) {
+    MachineFunction::iterator Next = std::next(MBB.getIterator());
+    return Next == MBB.getParent()->end() ? nullptr : &*Next;
+  }
+  MachineInstr &Last = MBB.back();
+  if (!Last.isUnconditionalBranch() || &*Term != &Last ||
+      !Last.getOperand(0).isMBB())
+    return nullptr;
+  return Last.getOperand(0).getMBB();
+}
+
 /// A conditional branch on a constant is resolved while the DAG is combined,
-/// after the block's successors were taken from the IR: a block that ends in
-/// one unconditional branch keeps only its destination as successor, and the
-/// PHIs of the dropped successors forget the block.
+/// after the block's successors were taken from the IR: such a block keeps
+/// only the block it still goes to as successor, and the PHIs of the
+/// dropped successors forget the block.
 static void dropResolvedBranchEdges(MachineFunction &MF) {
   for (MachineBasicBlock &MBB : MF) {
-    if (MBB.succ_size() < 2 || MBB.empty())
+    if (MBB.succ_size() < 2)
       continue;
-    MachineInstr &Last = MBB.back();
-    if (!Last.isUnconditionalBranch() || MBB.getFirstTerminator() != Last ||
-        !Last.getOperand(0).isMBB())
+    MachineBasicBlock *Dest = onlyDestination(MBB);
+    if (!Dest || !MBB.isSuccessor(Dest))
       continue;
-    MachineBasicBlock *Dest = Last.getOperand(0).getMBB();
     SmallVector<MachineBasicBlock *, 4> Dropped;
     for (MachineBasicBlock *Succ : MBB.successors())
       if (Succ != Dest && !Succ->isEHPad())
