@@ -44,11 +44,20 @@ ATOMIC_STORE = re.compile(r'\bstore atomic( volatile)? (.*?) (unordered|monotoni
                           r'release|seq_cst), align')
 
 
+# A global whose whole initialiser is zero: "zeroinitializer" as the last
+# thing before the alignment (a zero element inside an aggregate is followed
+# by "]" or "}"), or a scalar zero.
+ZERO_GLOBAL = re.compile(r' zeroinitializer, align \d+$|\bglobal \S+ 0,')
+
+
 def section_of(line):
+    """The section of a global definition: constants in C, globals that
+    are entirely zero in B (uninitialised data, which holds no initialiser),
+    all others in D."""
     definition = line.split('=', 1)[1]
     if re.search(r'\bconstant\b', definition):
         return 'C,L,C,4'
-    if 'zeroinitializer' in definition or re.search(r'\bglobal \S+ 0,', line):
+    if ZERO_GLOBAL.search(line):
         return 'B,L,B,4'
     return 'D,L,D,4'
 

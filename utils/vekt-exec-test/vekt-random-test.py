@@ -31,10 +31,7 @@ KINDS = {'int': ['--no-argc'], 'float': ['--no-argc', '--float']}
 
 # (program, clang level, kgenvekt level, variant, reason), as in
 # vekt-exec-test; the program is seedN.c or seedN-float.c.
-KNOWN_FAILURES = [
-    ('seed13-float.c', '0', '*', '*',
-     'checksum differs at clang -O0 (at -O2 it agrees); not reduced yet'),
-]
+KNOWN_FAILURES = []
 
 
 def parse_seeds(text):
