@@ -90,7 +90,8 @@ def main():
     parser = argparse.ArgumentParser(
         description='Compile C to dialect bitcode for the Vekt back end.')
     parser.add_argument('source')
-    parser.add_argument('-o', dest='output', required=True)
+    parser.add_argument('-o', dest='output', required=True,
+                        help="output file ('-' for standard output)")
     parser.add_argument('-S', dest='textual', action='store_true',
                         help='write the rewritten textual IR, not bitcode')
     parser.add_argument('-O', dest='opt', default='0',
@@ -112,6 +113,9 @@ def main():
     text = prepare(clang.stdout.decode())
 
     if args.textual:
+        if args.output == '-':
+            sys.stdout.write(text)
+            return
         with open(args.output, 'w') as f:
             f.write(text)
         return
