@@ -28,6 +28,11 @@ public:
       Value = Global->second.first;
       return true;
     }
+    if (Name == "__PID_TOP") {
+      Image.UsesPIDTop = true;
+      Value = PIDTopAddress;
+      return true;
+    }
     auto Known = Image.NativeIndex.find(Name);
     if (Known != Image.NativeIndex.end()) {
       Value = NativeBase + 4 * Known->second;

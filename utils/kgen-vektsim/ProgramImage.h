@@ -35,6 +35,10 @@ public:
   static constexpr uint32_t NativeBase = 0x100;
   static constexpr uint32_t SentinelAddress = 0xFF0;
   static constexpr uint32_t CodeBase = 0x1000;
+  /// The base of position-independent data, __PID_TOP: the program reaches
+  /// its data as offsets from it through the PID register, which the start-up
+  /// sets to it.
+  static constexpr uint32_t PIDTopAddress = CodeBase;
 
   struct Options {
     bool BigEndian = false;
@@ -63,6 +67,9 @@ public:
     return true;
   }
 
+  /// True when the program refers to __PID_TOP.
+  bool usesPIDTop() const { return UsesPIDTop; }
+
   /// The native routine at \p Addr, or null.
   NativeRoutine nativeAt(uint32_t Addr) const;
   /// The symbol of the native routine at \p Addr.
@@ -75,6 +82,7 @@ public:
   uint32_t stackTop() const { return StackTop; }
 
 private:
+  bool UsesPIDTop = false;
   class FileResolver;
   struct Placement {
     unsigned File;

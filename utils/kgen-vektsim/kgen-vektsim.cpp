@@ -63,6 +63,12 @@ static cl::opt<bool> Stats(
     cl::desc("Print the instruction count and the simulation rate to stderr"),
     cl::cat(SimCategory));
 
+static cl::opt<unsigned> PIDRegister(
+    "pid-register",
+    cl::desc("The register (1-15) that holds __PID_TOP when the program "
+             "starts, for position-independent data (default R13)"),
+    cl::init(13), cl::cat(SimCategory));
+
 static const char *const Overview = R"(Vekt instruction-set simulator
 
 Exit status: the program's (main's return value, low 8 bits, or the status
@@ -87,6 +93,8 @@ int main(int Argc, char **Argv) {
   cl::HideUnrelatedOptions(SimCategory);
   if (!parseCommandLine(Argc, Argv, Overview, &errs()))
     return InputErrorStatus;
+  if (PIDRegister < 1 || PIDRegister > 15)
+    return report(InputErrorStatus, "-pid-register must name R1 to R15");
 
   std::vector<AsmFile> Files;
   SimDiagnostic Diag;
@@ -115,6 +123,8 @@ int main(int Argc, char **Argv) {
                   "no global symbol '" + EntrySymbol + "' to run");
 
   Interpreter Sim(Image, outs());
+  if (Image.usesPIDTop())
+    Sim.state().R[PIDRegister] = ProgramImage::PIDTopAddress;
   auto Start = std::chrono::steady_clock::now();
   Interpreter::Outcome Result = Sim.run(Entry, MaxSteps);
   std::chrono::duration<double> Elapsed =

@@ -26,9 +26,6 @@ import vektexec  # noqa: E402
 # (program, clang level, kgenvekt level, variant, reason); each field but
 # the reason is a shell-style pattern.
 KNOWN_FAILURES = [
-    ('*', '*', '*', 'pic',
-     'the simulator does not define __PID_TOP, the base of position-'
-     'independent data'),
 ]
 
 
