@@ -2,6 +2,8 @@
 
 #include "Interpreter.h"
 
+#include "llvm/ADT/bit.h"
+
 #include "llvm/Support/Format.h"
 #include "llvm/Support/MathExtras.h"
 
@@ -17,30 +19,6 @@ static std::string hex(uint32_t V) {
   raw_string_ostream OS(S);
   OS << format_hex_no_prefix(V, 8, /*Upper=*/true) << 'H';
   return OS.str();
-}
-
-static float toFloat(uint32_t Bits) {
-  float F;
-  std::memcpy(&F, &Bits, 4);
-  return F;
-}
-
-static uint32_t fromFloat(float F) {
-  uint32_t Bits;
-  std::memcpy(&Bits, &F, 4);
-  return Bits;
-}
-
-static double toDouble(uint64_t Bits) {
-  double D;
-  std::memcpy(&D, &Bits, 8);
-  return D;
-}
-
-static uint64_t fromDouble(double D) {
-  uint64_t Bits;
-  std::memcpy(&Bits, &D, 8);
-  return Bits;
 }
 
 /// Truncation to a signed word; NaN gives 0 and values out of range the
@@ -396,8 +374,8 @@ void Interpreter::stepString(const SimInstruction &I) {
 
 void Interpreter::stepDouble(const SimInstruction &I) {
   uint64_t *DR = State.DR;
-  auto d = [&](const SimOperand &Op) { return toDouble(DR[Op.Reg]); };
-  auto dset = [&](double V) { DR[I.D.Reg] = fromDouble(V); };
+  auto d = [&](const SimOperand &Op) { return llvm::bit_cast<double>(DR[Op.Reg]); };
+  auto dset = [&](double V) { DR[I.D.Reg] = llvm::bit_cast<uint64_t>(V); };
   switch (I.Op) {
   case SimOp::DAdd:
     return dset(d(I.B) + d(I.A));
@@ -438,7 +416,7 @@ void Interpreter::stepDouble(const SimInstruction &I) {
     State.Z = State.DCMR;
     return;
   case SimOp::DToF:
-    DR[I.D.Reg] = fromFloat(float(d(I.A)));
+    DR[I.D.Reg] = llvm::bit_cast<uint32_t>(float(d(I.A)));
     return;
   case SimOp::DToI:
     DR[I.D.Reg] = truncToInt(d(I.A));
@@ -447,7 +425,7 @@ void Interpreter::stepDouble(const SimInstruction &I) {
     DR[I.D.Reg] = truncToUnsigned(d(I.A));
     return;
   case SimOp::FToD:
-    return dset(double(toFloat(State.R[I.A.Reg])));
+    return dset(double(llvm::bit_cast<float>(State.R[I.A.Reg])));
   case SimOp::IToD:
     return dset(double(int32_t(State.R[I.A.Reg])));
   case SimOp::UToD:
@@ -577,7 +555,7 @@ void Interpreter::step(const SimInstruction &I, uint32_t &Next) {
   case SimOp::FSub:
   case SimOp::FMul:
   case SimOp::FDiv: {
-    float A = toFloat(read(I.A)), B = toFloat(R[I.B.Reg]), V;
+    float A = llvm::bit_cast<float>(read(I.A)), B = llvm::bit_cast<float>(R[I.B.Reg]), V;
     if (I.Op == SimOp::FAdd)
       V = B + A;
     else if (I.Op == SimOp::FSub)
@@ -586,14 +564,14 @@ void Interpreter::step(const SimInstruction &I, uint32_t &Next) {
       V = B * A;
     else
       V = B / A;
-    uint32_t Bits = fromFloat(V);
+    uint32_t Bits = llvm::bit_cast<uint32_t>(V);
     R[I.D.Reg] = Bits;
     State.Z = (Bits & 0x7FFFFFFFu) == 0;
     State.S = Bits >> 31;
     return;
   }
   case SimOp::FCmp: {
-    float A = toFloat(read(I.A)), B = toFloat(R[I.B.Reg]);
+    float A = llvm::bit_cast<float>(read(I.A)), B = llvm::bit_cast<float>(R[I.B.Reg]);
     State.Z = B == A;
     State.S = B < A;
     State.O = std::isnan(A) || std::isnan(B);
@@ -605,8 +583,8 @@ void Interpreter::step(const SimInstruction &I, uint32_t &Next) {
     uint32_t V = read(I.A);
     float F = I.Op == SimOp::Itof   ? float(int32_t(V))
               : I.Op == SimOp::Utof ? float(V)
-                                    : std::sqrt(toFloat(V));
-    uint32_t Bits = fromFloat(F);
+                                    : std::sqrt(llvm::bit_cast<float>(V));
+    uint32_t Bits = llvm::bit_cast<uint32_t>(F);
     R[I.D.Reg] = Bits;
     State.Z = (Bits & 0x7FFFFFFFu) == 0;
     State.S = Bits >> 31;
@@ -615,7 +593,7 @@ void Interpreter::step(const SimInstruction &I, uint32_t &Next) {
   case SimOp::Ftoi:
   case SimOp::Ftou:
   case SimOp::Round: {
-    float F = toFloat(read(I.A));
+    float F = llvm::bit_cast<float>(read(I.A));
     uint32_t V = I.Op == SimOp::Ftoi   ? truncToInt(F)
                  : I.Op == SimOp::Ftou ? truncToUnsigned(F)
                                        : truncToInt(std::nearbyint(F));

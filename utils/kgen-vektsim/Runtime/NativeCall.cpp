@@ -2,6 +2,8 @@
 
 #include "NativeCall.h"
 
+#include "llvm/ADT/bit.h"
+
 #include <cstdio>
 
 using namespace velmor::vektsim;
@@ -123,27 +125,19 @@ NativeResult NativeCall::returnDouble(double Value) {
 }
 
 uint32_t velmor::vektsim::floatBits(float Value) {
-  uint32_t Bits;
-  std::memcpy(&Bits, &Value, sizeof Bits);
-  return Bits;
+  return llvm::bit_cast<uint32_t>(Value);
 }
 
 float velmor::vektsim::bitsToFloat(uint32_t Bits) {
-  float Value;
-  std::memcpy(&Value, &Bits, sizeof Value);
-  return Value;
+  return llvm::bit_cast<float>(Bits);
 }
 
 uint64_t velmor::vektsim::doubleBits(double Value) {
-  uint64_t Bits;
-  std::memcpy(&Bits, &Value, sizeof Bits);
-  return Bits;
+  return llvm::bit_cast<uint64_t>(Value);
 }
 
 double velmor::vektsim::bitsToDouble(uint64_t Bits) {
-  double Value;
-  std::memcpy(&Value, &Bits, sizeof Value);
-  return Value;
+  return llvm::bit_cast<double>(Bits);
 }
 
 std::string velmor::vektsim::hexAddress(uint32_t Addr) {
