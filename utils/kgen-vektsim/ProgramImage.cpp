@@ -7,6 +7,8 @@
 #include "llvm/ADT/Twine.h"
 #include "llvm/Support/MathExtras.h"
 
+#include <algorithm>
+
 using namespace llvm;
 using namespace velmor::vektsim;
 
@@ -28,11 +30,14 @@ public:
       Value = Global->second.first;
       return true;
     }
-    if (Name == "__PID_TOP") {
-      Image.UsesPIDTop = true;
-      Value = PIDTopAddress;
-      return true;
-    }
+    static const char *const TopNames[] = {"__PID_TOP", "__ROM_TOP",
+                                           "__RAM_TOP"};
+    for (unsigned T = 0; T != NumTopSymbols; ++T)
+      if (Name == TopNames[T]) {
+        Image.UsesTop[T] = true;
+        Value = Image.TopAddress[T];
+        return true;
+      }
     auto Known = Image.NativeIndex.find(Name);
     if (Known != Image.NativeIndex.end()) {
       Value = NativeBase + 4 * Known->second;
@@ -215,14 +220,19 @@ bool ProgramImage::layOut(const Options &Opts, SimDiagnostic &Diag) {
   CodeSource.push_back({~0u, 0});
   Code.resize(CodeSource.size());
 
-  // Data, from the next page on.
+  // Data, from the next page on. __ROM_TOP heads the constant sections
+  // (C, C_2, C$VTBL, ...) and __RAM_TOP the others, so that every datum lies
+  // at or above the base register its kind is reached through.
   uint64_t Addr = alignTo(addressOf(CodeSource.size()), 0x1000);
   uint32_t DataBase = uint32_t(Addr);
+  TopAddress[ROMTop] = TopAddress[RAMTop] = ~0u;
   for (Section &Sec : Sections) {
     if (Sec.IsCode)
       continue;
     Addr = alignTo(Addr, Sec.Align);
     Sec.Address = uint32_t(Addr);
+    uint32_t &Top = TopAddress[Sec.Name[0] == 'C' ? ROMTop : RAMTop];
+    Top = std::min(Top, Sec.Address);
     uint64_t Offset = 0;
     for (const Placement &P : Sec.Items) {
       const AsmStatement &S = Files[P.File].Statements[P.Stmt];
@@ -268,6 +278,9 @@ bool ProgramImage::layOut(const Options &Opts, SimDiagnostic &Diag) {
     Sec.Size = uint32_t(Offset);
     Addr += Offset;
   }
+  for (unsigned T : {ROMTop, RAMTop})
+    if (TopAddress[T] == ~0u)
+      TopAddress[T] = DataBase;
   uint64_t Bottom = alignTo(Addr + Opts.FreeSize, 16);
   uint64_t Top = Bottom + Opts.StackSize;
   if (Top > 0xFFFF0000u) {

@@ -40,6 +40,11 @@ public:
   /// sets to it.
   static constexpr uint32_t PIDTopAddress = CodeBase;
 
+  /// The link-time symbols that head an area of data reached through a base
+  /// register: __PID_TOP (position-independent data), __ROM_TOP (constants)
+  /// and __RAM_TOP (rewritable data).
+  enum TopSymbol { PIDTop, ROMTop, RAMTop, NumTopSymbols };
+
   struct Options {
     bool BigEndian = false;
     uint32_t StackSize = 1u << 20;
@@ -67,8 +72,11 @@ public:
     return true;
   }
 
-  /// True when the program refers to __PID_TOP.
-  bool usesPIDTop() const { return UsesPIDTop; }
+  /// True when the program refers to top symbol \p T.
+  bool usesTop(TopSymbol T) const { return UsesTop[T]; }
+  /// The address of top symbol \p T, which the start-up loads into its base
+  /// register.
+  uint32_t topAddress(TopSymbol T) const { return TopAddress[T]; }
 
   /// The native routine at \p Addr, or null.
   NativeRoutine nativeAt(uint32_t Addr) const;
@@ -82,7 +90,8 @@ public:
   uint32_t stackTop() const { return StackTop; }
 
 private:
-  bool UsesPIDTop = false;
+  bool UsesTop[NumTopSymbols] = {};
+  uint32_t TopAddress[NumTopSymbols] = {PIDTopAddress, 0, 0};
   class FileResolver;
   struct Placement {
     unsigned File;

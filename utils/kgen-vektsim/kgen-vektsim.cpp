@@ -69,6 +69,18 @@ static cl::opt<unsigned> PIDRegister(
              "starts, for position-independent data (default R13)"),
     cl::init(13), cl::cat(SimCategory));
 
+static cl::opt<unsigned> ROMRegister(
+    "rom-register",
+    cl::desc("The register (1-15) that holds __ROM_TOP, the base of the "
+             "constant sections, when the program starts"),
+    cl::init(0), cl::cat(SimCategory));
+
+static cl::opt<unsigned> RAMRegister(
+    "ram-register",
+    cl::desc("The register (1-15) that holds __RAM_TOP, the base of the "
+             "rewritable data sections, when the program starts"),
+    cl::init(0), cl::cat(SimCategory));
+
 static const char *const Overview = R"(Vekt instruction-set simulator
 
 Exit status: the program's (main's return value, low 8 bits, or the status
@@ -95,6 +107,9 @@ int main(int Argc, char **Argv) {
     return InputErrorStatus;
   if (PIDRegister < 1 || PIDRegister > 15)
     return report(InputErrorStatus, "-pid-register must name R1 to R15");
+  if (ROMRegister > 15 || RAMRegister > 15)
+    return report(InputErrorStatus,
+                  "-rom-register and -ram-register must name R1 to R15");
 
   std::vector<AsmFile> Files;
   SimDiagnostic Diag;
@@ -122,9 +137,27 @@ int main(int Argc, char **Argv) {
     return report(InputErrorStatus,
                   "no global symbol '" + EntrySymbol + "' to run");
 
+  // The start-up loads each base register the program relies on.
   Interpreter Sim(Image, outs());
-  if (Image.usesPIDTop())
-    Sim.state().R[PIDRegister] = ProgramImage::PIDTopAddress;
+  const struct {
+    ProgramImage::TopSymbol Top;
+    const char *Symbol;
+    const char *Option;
+    unsigned Register;
+  } Bases[] = {
+      {ProgramImage::PIDTop, "__PID_TOP", "-pid-register", PIDRegister},
+      {ProgramImage::ROMTop, "__ROM_TOP", "-rom-register", ROMRegister},
+      {ProgramImage::RAMTop, "__RAM_TOP", "-ram-register", RAMRegister}};
+  for (const auto &Base : Bases) {
+    if (!Image.usesTop(Base.Top))
+      continue;
+    if (!Base.Register)
+      return report(InputErrorStatus,
+                    std::string("the program refers to ") + Base.Symbol +
+                        "; name the register that holds it with " +
+                        Base.Option);
+    Sim.state().R[Base.Register] = Image.topAddress(Base.Top);
+  }
   auto Start = std::chrono::steady_clock::now();
   Interpreter::Outcome Result = Sim.run(Entry, MaxSteps);
   std::chrono::duration<double> Elapsed =

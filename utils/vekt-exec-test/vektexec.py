@@ -42,7 +42,22 @@ VARIANTS = {
     'nodiv': ['-vekt-nouse-div-inst'],
     'case-table': ['-case=table'],
     'pic': ['-relocation-model=pic', '-pid=16'],
+    'base-regs': ['-vekt-base-rom=R11', '-vekt-base-ram=R10'],
 }
+# The simulator's start-up loads the base registers kgenvekt was told about.
+BASE_REGISTER_OPTIONS = {'-vekt-base-rom=': '-rom-register=',
+                         '-vekt-base-ram=': '-ram-register='}
+
+
+def sim_options(options):
+    """The simulator options that match kgenvekt's OPTIONS."""
+    result = []
+    for option in options:
+        for prefix, sim_prefix in BASE_REGISTER_OPTIONS.items():
+            if option.startswith(prefix):
+                result.append(sim_prefix + option[len(prefix) + 1:])
+    return result
+
 KGEN_LEVELS = ['nothing', 'default', 'size', 'speed']
 
 
@@ -187,8 +202,8 @@ def vekt_run(tools, bitcode, level, options, assembly, max_steps, timeout):
             return Outcome(error='assembly contains ' + pseudo)
     if tools.sim is None:
         return Outcome()
-    status, out, err = run([tools.sim, '--max-steps=%d' % max_steps,
-                            assembly], timeout)
+    status, out, err = run([tools.sim, '--max-steps=%d' % max_steps] +
+                           sim_options(options) + [assembly], timeout)
     if status is None:
         return Outcome(error='simulator time-out')
     if status in SIM_STATUS:
