@@ -1,6 +1,8 @@
 # Configuration of the program tests: textual IR or bitcode in, assembly, IR
 # and messages out, checked with FileCheck.
 import os
+import shutil
+import sys
 
 import lit.formats
 from lit.llvm import llvm_config
@@ -34,3 +36,14 @@ llvm_config.add_tool_substitutions(
      "llvm-readelf", "llvm-dwarfdump", "llvm-mc", "yaml2obj", "lli", "clang",
      "split-file"],
     [config.llvm_tools_dir])
+
+# Random programs for the differential tests.
+if shutil.which('csmith') and os.path.isdir('/usr/include/csmith'):
+    config.available_features.add('csmith')
+
+# The Python test drivers that the build copies next to the programs.
+for tool in ('kgen-opt-oracle', 'kgen-run-passes'):
+    config.substitutions.append(
+        ('%' + tool, '"%s" "%s"' % (sys.executable,
+                                    os.path.join(config.velmor_tools_dir,
+                                                 tool))))

@@ -18,73 +18,37 @@ import argparse
 import multiprocessing
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import vektexec  # noqa: E402
 
-CSMITH = 'csmith'
-CSMITH_INCLUDE = '/usr/include/csmith'
-KINDS = {'int': ['--no-argc'], 'float': ['--no-argc', '--float']}
-
 # (program, clang level, kgenvekt level, variant, reason), as in
 # vekt-exec-test; the program is seedN.c or seedN-float.c.
 KNOWN_FAILURES = []
-
-
-def parse_seeds(text):
-    seeds = []
-    for part in text.split(','):
-        first, _, last = part.partition('-')
-        if not first.isdigit() or (last and not last.isdigit()):
-            raise argparse.ArgumentTypeError('bad seed list: %r' % text)
-        seeds += range(int(first), int(last or first) + 1)
-    return seeds
-
-
-def generate(task):
-    """Writes the csmith program of one seed and kind; returns its path or
-    an error message."""
-    seed, kind, directory = task
-    name = 'seed%d%s.c' % (seed, '' if kind == 'int' else '-' + kind)
-    path = os.path.join(directory, name)
-    if not os.path.exists(path):
-        # csmith writes platform.info into its working directory: each run
-        # gets its own.
-        scratch = tempfile.mkdtemp(dir=directory)
-        result = subprocess.run([CSMITH] + KINDS[kind] +
-                                ['--seed', str(seed), '-o', path + '.tmp'],
-                                stdout=subprocess.DEVNULL,
-                                stderr=subprocess.PIPE, cwd=scratch)
-        shutil.rmtree(scratch, ignore_errors=True)
-        if result.returncode != 0:
-            return None, '%s: csmith failed: %s' % (
-                name, vektexec.first_line(result.stderr))
-        os.replace(path + '.tmp', path)
-    return path, None
 
 
 def main():
     parser = argparse.ArgumentParser(
         description='Compare csmith programs run in the Vekt simulator with '
         'the host reference.')
-    parser.add_argument('--seeds', type=parse_seeds, required=True,
+    parser.add_argument('--seeds', type=vektexec.parse_seeds, required=True,
                         help='seeds, e.g. 1-500 or 3,17,20-25')
-    parser.add_argument('--kinds', default=','.join(KINDS),
-                        help='program kinds, from %s' % ','.join(KINDS))
+    parser.add_argument('--kinds', default=','.join(vektexec.CSMITH_KINDS),
+                        help='program kinds, from %s' %
+                        ','.join(vektexec.CSMITH_KINDS))
     parser.add_argument('--host-timeout', type=int, default=10,
                         help='seconds of host run past which a program is '
                         'skipped')
     vektexec.add_common_options(parser, ['0', '2'], ['default'])
     args = parser.parse_args()
     args.kinds = args.kinds.split(',')
-    if any(k not in KINDS for k in args.kinds):
+    if any(k not in vektexec.CSMITH_KINDS for k in args.kinds):
         parser.error('unknown kind in %r' % ','.join(args.kinds))
     vektexec.check_common_options(parser, args)
-    args.includes.append(CSMITH_INCLUDE)
-    args.cflags.append('-I' + CSMITH_INCLUDE)
+    args.includes.append(vektexec.CSMITH_INCLUDE)
+    args.cflags.append('-I' + vektexec.CSMITH_INCLUDE)
     args.skip_host_timeouts = True
 
     # The programs live in the work directory (a temporary one unless
@@ -98,7 +62,7 @@ def main():
     tasks = [(seed, kind, directory) for seed in args.seeds
              for kind in args.kinds]
     with multiprocessing.Pool(args.jobs) as pool:
-        generated = pool.map(generate, tasks)
+        generated = pool.map(vektexec.csmith_program, tasks)
     for _, error in generated:
         if error:
             print('CSMITH ' + error)

@@ -6,6 +6,7 @@ kgenvekt and the simulator kgen-vektsim. Both must print the same output and
 exit with the same status. The host reference uses SSE for float and double
 so that its arithmetic is rounded like Vekt's, not with x87 excess
 precision."""
+import argparse
 import fnmatch
 import hashlib
 import multiprocessing
@@ -22,6 +23,11 @@ HOST_LIBS = ['-lm']
 # Assembly text that must never reach the output: call-frame and lifetime
 # pseudos, and a 64-bit FPU move combined with an integer operation.
 FORBIDDEN_IN_ASSEMBLY = ['ADJCALLSTACK', 'LIFETIME', 'and, MVFDR']
+
+CSMITH = 'csmith'
+CSMITH_INCLUDE = '/usr/include/csmith'
+# csmith's options for each kind of random program.
+CSMITH_KINDS = {'int': ['--no-argc'], 'float': ['--no-argc', '--float']}
 
 # The simulator's exit statuses for its own failures.
 SIM_STATUS = {240: 'unsupported instruction or directive',
@@ -86,6 +92,42 @@ class Outcome:
         self.status = status
         self.stdout = stdout
         self.error = error
+
+
+def parse_seeds(text):
+    """A seed list such as 1-500 or 3,17,20-25, for argparse."""
+    seeds = []
+    for part in text.split(','):
+        first, _, last = part.partition('-')
+        if not first.isdigit() or (last and not last.isdigit()):
+            raise argparse.ArgumentTypeError('bad seed list: %r' % text)
+        seeds += range(int(first), int(last or first) + 1)
+    return seeds
+
+
+def csmith_program(task):
+    """Writes the csmith program of TASK, (seed, kind, directory), as
+    seedN.c or seedN-<kind>.c; returns (path, None) or (None, error)."""
+    seed, kind, directory = task
+    # csmith runs in a scratch directory: the output path must not be
+    # relative.
+    directory = os.path.abspath(directory)
+    name = 'seed%d%s.c' % (seed, '' if kind == 'int' else '-' + kind)
+    path = os.path.join(directory, name)
+    if not os.path.exists(path):
+        # csmith writes platform.info into its working directory: each run
+        # gets its own.
+        scratch = tempfile.mkdtemp(dir=directory)
+        result = subprocess.run([CSMITH] + CSMITH_KINDS[kind] +
+                                ['--seed', str(seed), '-o', path + '.tmp'],
+                                stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE, cwd=scratch)
+        shutil.rmtree(scratch, ignore_errors=True)
+        if result.returncode != 0:
+            return None, '%s: csmith failed: %s' % (
+                name, first_line(result.stderr))
+        os.replace(path + '.tmp', path)
+    return path, None
 
 
 def first_line(data):

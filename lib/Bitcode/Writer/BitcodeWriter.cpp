@@ -22,10 +22,12 @@
 //  - A function's personality, prefix and prologue data, and the operand
 //    bundles of calls, are not written.
 // What cannot be expressed without changing the program (atomic operations,
-// exception-handling pads, aggregate instructions, address-space casts,
-// half, token and scalable types, opaque pointers, debug-information nodes
-// other than locations, available_externally linkage) ends the write with an
-// internal error, before anything reaches the output.
+// exception-handling pads, aggregate instructions other than the insertvalue
+// chain of a return of several values, a variable alloca count of another
+// width than 32 bits, address-space casts, half, token and scalable types,
+// opaque pointers, debug-information nodes other than locations,
+// available_externally linkage) ends the write with an internal error,
+// before anything reaches the output.
 //
 //===----------------------------------------------------------------------===//
 
@@ -1181,8 +1183,10 @@ void ModuleWriter::WriteInstruction(const Instruction &I, unsigned InstID,
   case Instruction::Alloca: {
     const auto &AI = cast<AllocaInst>(I);
     Code = FUNC_CODE_INST_ALLOCA;
+    SmallVector<const Value *, 1> Ops;
+    getDialectOperands(&I, Ops);
     Vals.push_back(VE.getTypeID(AI.getType()));
-    Vals.push_back(VE.getValueID(AI.getArraySize()));
+    Vals.push_back(VE.getValueID(Ops[0]));
     Vals.push_back(encodeAlignment(AI.getAlign()));
     break;
   }

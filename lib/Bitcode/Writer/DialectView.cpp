@@ -68,13 +68,45 @@ static const Function *getCalledHelper(const Instruction &I) {
   return F && dialect::isDialectHelperFunction(*F) ? F : nullptr;
 }
 
-/// True for an insertvalue that only builds a marked multi-value return.
+/// The values that \p RI returns through a chain of insertvalues into undef
+/// that sets each field of the returned structure once, in field order;
+/// false when the returned value is not such a chain.
+static bool collectReturnedFields(const ReturnInst &RI,
+                                  SmallVectorImpl<const Value *> &Vals) {
+  const auto *STy = dyn_cast_or_null<StructType>(
+      RI.getReturnValue() ? RI.getReturnValue()->getType() : nullptr);
+  if (!STy)
+    return false;
+  SmallVector<const Value *, 4> Fields(STy->getNumElements(), nullptr);
+  const Value *Agg = RI.getReturnValue();
+  while (const auto *IVI = dyn_cast<InsertValueInst>(Agg)) {
+    if (IVI->getNumIndices() != 1 || Fields[IVI->getIndices()[0]])
+      return false;
+    Fields[IVI->getIndices()[0]] = IVI->getInsertedValueOperand();
+    Agg = IVI->getAggregateOperand();
+  }
+  if (!isa<UndefValue>(Agg) || is_contained(Fields, nullptr))
+    return false;
+  Vals.append(Fields.begin(), Fields.end());
+  return true;
+}
+
+/// True for a return of several values: one the reader marked, or one of a
+/// structure built field by field (as scalar replacement leaves a return of
+/// a structure by value), which means the same.
+static bool isMultipleValueReturn(const ReturnInst &RI) {
+  SmallVector<const Value *, 4> Vals;
+  return hasMark(RI, dialect::MultiValueRetKind) ||
+         collectReturnedFields(RI, Vals);
+}
+
+/// True for an insertvalue that only builds a multi-value return.
 static bool isMultiRetChainLink(const InsertValueInst &IVI) {
   const Instruction *Cur = &IVI;
   while (Cur->hasOneUse()) {
     const auto *User = cast<Instruction>(*Cur->user_begin());
     if (const auto *RI = dyn_cast<ReturnInst>(User))
-      return hasMark(*RI, dialect::MultiValueRetKind);
+      return isMultipleValueReturn(*RI);
     if (!isa<InsertValueInst>(User) || User->getOperand(0) != Cur)
       return false;
     Cur = User;
@@ -108,8 +140,9 @@ DialectInstKind classifyInstruction(const Instruction &I) {
                ? DialectInstKind::MemoryOnly
                : DialectInstKind::Ordinary;
   case Instruction::Ret:
-    return hasMark(I, dialect::MultiValueRetKind) ? DialectInstKind::MultiRet
-                                                   : DialectInstKind::Ordinary;
+    return isMultipleValueReturn(cast<ReturnInst>(I))
+               ? DialectInstKind::MultiRet
+               : DialectInstKind::Ordinary;
   default:
     return DialectInstKind::Ordinary;
   }
@@ -121,28 +154,8 @@ bool isWrittenFunction(const Function &F) {
 
 void getMultipleReturnValues(const ReturnInst &RI,
                              SmallVectorImpl<const Value *> &Vals) {
-  SmallVector<std::pair<unsigned, const Value *>, 4> Inserted;
-  const Value *Agg = RI.getReturnValue();
-  while (const auto *IVI = dyn_cast_or_null<InsertValueInst>(Agg)) {
-    if (IVI->getNumIndices() != 1)
-      VELMOR_INTERNAL_ERROR("Unknown instruction!");
-    Inserted.emplace_back(IVI->getIndices()[0], IVI->getInsertedValueOperand());
-    Agg = IVI->getAggregateOperand();
-  }
-  if (!Agg || !isa<UndefValue>(Agg))
+  if (!collectReturnedFields(RI, Vals))
     VELMOR_INTERNAL_ERROR("Unknown instruction!");
-  // The chain is walked from the last insertion; the first insertion of an
-  // index is the one an earlier element of the chain overrides.
-  std::stable_sort(Inserted.begin(), Inserted.end(),
-                   [](const std::pair<unsigned, const Value *> &A,
-                      const std::pair<unsigned, const Value *> &B) {
-                     return A.first < B.first;
-                   });
-  for (unsigned I = 0, E = Inserted.size(); I != E; ++I) {
-    if (Inserted[I].first != I)
-      VELMOR_INTERNAL_ERROR("Unknown instruction!");
-    Vals.push_back(Inserted[I].second);
-  }
 }
 
 /// The dialect field number of LLVM element \p Element of \p Info's type.
@@ -173,7 +186,7 @@ static void getGEPOperands(const User *GEP,
   }
 }
 
-const Value *getDialectVectorIndex(const Value *Index) {
+const Value *getDialectInt32Operand(const Value *Index) {
   Type *Int32Ty = Type::getInt32Ty(Index->getContext());
   if (Index->getType() == Int32Ty)
     return Index;
@@ -200,7 +213,7 @@ static void getVectorElementOperands(const User *U,
   unsigned IndexNo = U->getNumOperands() - 1;
   for (unsigned I = 0; I != IndexNo; ++I)
     Ops.push_back(U->getOperand(I));
-  const Value *Index = getDialectVectorIndex(U->getOperand(IndexNo));
+  const Value *Index = getDialectInt32Operand(U->getOperand(IndexNo));
   if (!Index)
     reportUnwritable(U);
   Ops.push_back(Index);
@@ -277,6 +290,13 @@ void getDialectOperands(const User *U, SmallVectorImpl<const Value *> &Ops) {
       reportUnwritable(U);
   if (isa<ExtractElementInst>(U) || isa<InsertElementInst>(U)) {
     getVectorElementOperands(U, Ops);
+    return;
+  }
+  if (const auto *AI = dyn_cast<AllocaInst>(U)) {
+    const Value *Count = getDialectInt32Operand(AI->getArraySize());
+    if (!Count)
+      reportUnwritable(U);
+    Ops.push_back(Count);
     return;
   }
   if (const auto *SV = dyn_cast<ShuffleVectorInst>(U)) {

@@ -7,7 +7,9 @@
 //  - The forms the reader builds for dialect features LLVM 14 lacks
 //    (DialectMap.h) turn back into their records: helper calls into malloc,
 //    free and unwind, extractvalue into getresult, a marked return of an
-//    insertvalue chain into a return of several values. The helper
+//    insertvalue chain into a return of several values. A return of a
+//    structure built field by field from undef, as scalar replacement leaves
+//    it, is the same return of several values. The helper
 //    functions, the insertvalue chains and the synthetic landing pads exist
 //    only in memory and get neither numbers nor records.
 //  - Structures of the alignment side table are written in their dialect
@@ -22,10 +24,11 @@
 //  - fneg (instruction and constant expression) has no dialect record; it is
 //    written as the subtraction (-0.0) - x, which is the same operation, so
 //    its operand list is (-0.0, x).
-//  - Element indices of extractions and insertions are i32 in the dialect; a
-//    constant index of another width is written as the i32 of its value.
-//    A variable index of another width, an index too wide for 32 bits and
-//    a shuffle whose result length differs from its inputs' have no record.
+//  - Element indices of extractions and insertions, and the element count of
+//    an alloca, are i32 in the dialect; a constant of another width is
+//    written as the i32 of its value. A variable index or count of another
+//    width, a constant too wide for 32 bits and a shuffle whose result
+//    length differs from its inputs' have no record.
 //  - A select's condition is one i1; a select with a vector of conditions
 //    (instruction or constant expression) has no record.
 //  - poison is written as undef (poison only strengthens undef).
@@ -96,13 +99,14 @@ void getMultipleReturnValues(const llvm::ReturnInst &RI,
 void getDialectOperands(const llvm::User *U,
                         llvm::SmallVectorImpl<const llvm::Value *> &Ops);
 
-/// The element index \p Index of an element extraction or insertion in the
-/// dialect, whose indices are i32: \p Index itself when it is an i32; for an
-/// integer constant of another width whose value fits in 32 bits without
-/// sign, the i32 constant of that value (indices count without sign, so the
-/// selected element, or the poison of an index past the end, stays the
-/// same); the i32 undef for an undef; null when the index has no i32 form.
-const llvm::Value *getDialectVectorIndex(const llvm::Value *Index);
+/// The element index of an element extraction or insertion, or the element
+/// count of an alloca, \p Index, in the dialect, where both are i32:
+/// \p Index itself when it is an i32; for an integer constant of another
+/// width whose value fits in 32 bits without sign, the i32 constant of that
+/// value (both count without sign, so the selected element, the poison of an
+/// index past the end, or the allocated size stays the same); the i32 undef
+/// for an undef; null when the value has no i32 form.
+const llvm::Value *getDialectInt32Operand(const llvm::Value *Index);
 
 /// One attribute list in the dialect: (slot index, attribute word) pairs in
 /// ascending slot order, slots with an empty word left out.
