@@ -16,9 +16,18 @@ INITIALIZE_PASS_DEPENDENCY(MachineLoopInfo)
 INITIALIZE_PASS_END(MachineLoopRecords, "velmor-machine-loop-records",
                     "Machine loop records", true, true)
 
-MachineLoopRecords::MachineLoopRecords() : MachineFunctionPass(ID) {
-  initializeMachineLoopRecordsPass(*PassRegistry::getPassRegistry());
-}
+namespace {
+/// Passes that require the records find the analysis registered at start-up.
+struct MachineLoopRecordsRegistration {
+  MachineLoopRecordsRegistration() {
+    initializeMachineLoopRecordsPass(*PassRegistry::getPassRegistry());
+  }
+};
+} // namespace
+
+static MachineLoopRecordsRegistration Registration;
+
+MachineLoopRecords::MachineLoopRecords() : MachineFunctionPass(ID) {}
 
 void MachineLoopRecords::getAnalysisUsage(AnalysisUsage &AU) const {
   AU.addRequiredTransitive<MachineLoopInfo>();
