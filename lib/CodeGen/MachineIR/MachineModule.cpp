@@ -18,10 +18,8 @@ static const char MachineCodeForModule = 0;
 std::string velmor::SectionType::getSectionTypeString(unsigned Type) {
   static const char *const Names[] = {"TEXT", "BSS", "CONST", "DATA",
                                       "UNKNOWN"};
-  if (Type > SectionInfo::OtherSection) {
+  if (Type > SectionInfo::OtherSection)
     VELMOR_INTERNAL_ERROR("Invalid section type.");
-    return "";
-  }
   return Names[Type];
 }
 
