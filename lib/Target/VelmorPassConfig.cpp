@@ -9,6 +9,7 @@
 #include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/CodeGen/DebugLocationSetter.h"
 #include "velmor/CodeGen/GCInfoPrinter.h"
+#include "velmor/CodeGen/MachineIR/MachineDbgValueVerifier.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchCaseAlignment.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchLowering.h"
 #include "velmor/IR/PragmaInfoPasses.h"
@@ -90,12 +91,11 @@ static bool verifyMachineCode() {
 //   elimination (with live variables), two-address conversion, the register
 //   coalescer, the default allocator "linearscan" (LLVM's greedy allocator
 //   with its virtual-register rewriter), prologue/epilogue insertion (through
-//   the target's TargetFrameLowering), the machine-code deleter.
+//   the target's TargetFrameLowering).
 // Absent until built: loop strength reduction and its printer,
 // induction-variable merging, block splitting per instruction,
 // code-generation preparation, the tail-call flag setter, dead stack-object
-// elimination, machine dead-code elimination, the debug-value
-// verifier, the peephole optimiser, machine hoisting, branch folding, machine
+// elimination, machine dead-code elimination, the peephole optimiser, machine hoisting, branch folding, machine
 // partial-redundancy elimination, debug-label folding, the two-way branch
 // scheduler and the loop aligner.
 //===----------------------------------------------------------------------===//
@@ -122,14 +122,8 @@ struct StandIns {
   static Pass *prologEpilogInserter() {
     return createPrologEpilogInserterPass();
   }
-
-  static Pass *machineCodeDeleter() { return createFreeMachineFunctionPass(); }
 };
 } // namespace
-
-Pass *velmor::createMachineModuleCodeDeleter() {
-  return StandIns::machineCodeDeleter();
-}
 
 using RegAllocOption =
     cl::opt<RegisterRegAlloc::FunctionPassCtor, false,
@@ -206,6 +200,7 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
   if (TM.addInstSelector(PM, Fast))
     return VelmorTargetMachine::Error;
   PM.add(createSwitchCaseAlignmentPass());
+  PM.add(createMachineDbgValueVerifierPass());
   printAndVerify(PM, "After Instruction Selection");
 
   // Machine-level optimisation before allocation.
@@ -219,7 +214,8 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
     addMachineCodePrinter(PM);
   addMachineCodeVerifier(PM, "After Pre-RegAlloc passes");
 
-  // Register allocation.
+  // Register allocation, on debug values checked once more.
+  PM.add(createMachineDbgValueVerifierPass());
   addRegisterAllocator(PM);
   printAndVerify(PM, "After Register Allocation");
   PM.add(Pass::createPass(&ExpandPostRAPseudosID));

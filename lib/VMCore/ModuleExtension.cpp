@@ -99,6 +99,8 @@ bool velmor::isInPragmaSection(const GlobalVariable &GV) {
   return GV.hasSection() && GV.getSection() == PragmaSectionName;
 }
 
+ModuleAttachment::~ModuleAttachment() = default;
+
 ModuleExtension::ModuleExtension(Module &M) : M(M) {}
 
 ModuleExtension &ModuleExtension::get(Module &M) {
@@ -119,6 +121,8 @@ ModuleExtension *ModuleExtension::lookup(const Module &M) {
 }
 
 ModuleExtension::~ModuleExtension() {
+  // Attachments may refer to everything else kept here.
+  Attachments.clear();
   // The store holds handles on symbols and plain pointers to carriers.
   PIM.reset();
   Watches.clear();
@@ -132,6 +136,29 @@ ModuleExtension::~ModuleExtension() {
     releaseConstantUses(GV);
     delete GV;
   }
+}
+
+ModuleAttachment *ModuleExtension::getAttachment(const void *Key) const {
+  auto It = Attachments.find(Key);
+  return It == Attachments.end() ? nullptr : It->second.get();
+}
+
+void ModuleExtension::setAttachment(const void *Key,
+                                    std::unique_ptr<ModuleAttachment> A) {
+  std::unique_ptr<ModuleAttachment> &Slot = Attachments[Key];
+  if (Slot)
+    VELMOR_INTERNAL_ERROR("module attachment already set");
+  Slot = std::move(A);
+}
+
+std::unique_ptr<ModuleAttachment>
+ModuleExtension::takeAttachment(const void *Key) {
+  auto It = Attachments.find(Key);
+  if (It == Attachments.end())
+    return nullptr;
+  std::unique_ptr<ModuleAttachment> A = std::move(It->second);
+  Attachments.erase(It);
+  return A;
 }
 
 void ModuleExtension::addPragmaGlobal(GlobalVariable *GV) {

@@ -6,6 +6,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "velmor/CodeGen/MachineIR/MachineFunctionRecord.h"
+#include "velmor/CodeGen/MachineIR/MachineModulePass.h"
 #include "velmor/IR/ModuleExtension.h"
 #include "velmor/IR/PragmaInfoManager.h"
 #include "velmor/PassTable/PassTable.h"
@@ -56,6 +58,10 @@ static cl::list<std::string>
 static cl::opt<bool> PrintAsm("print-asm",
                               cl::desc("Run the target's assembly printer"));
 
+static cl::opt<bool>
+    PrintMachineModule("print-machine-module",
+                       cl::desc("Print the machine module, not the MIR"));
+
 /// The pass of registration name \p Name: ours first, then LLVM's.
 static Pass *createPassByName(StringRef Name) {
   if (const PassTableEntry *E = PassTable::get().lookup(Name))
@@ -76,6 +82,46 @@ static void composePragmaInformation(Module &M) {
     return;
   getOrCreatePragmaInfoManager(M)->unchainObjectFromPragmaInfo(&M);
 }
+
+/// Builds the machine module of \p M from its parsed machine functions, in
+/// module order, marking those that hold debug values.
+static void buildMachineModule(Module &M, const TargetMachine &TM,
+                               MachineModuleInfo &MMI) {
+  MachineModule *MM = MachineModule::construct(&M, TM);
+  for (Function &F : M) {
+    MachineFunction *MF = MMI.getMachineFunction(F);
+    if (!MF)
+      continue;
+    MM->addMachineFunction(*MF);
+    for (const MachineBasicBlock &MBB : *MF)
+      for (const MachineInstr &MI : MBB)
+        if (MI.getOpcode() == TargetOpcode::DBG_VALUE)
+          setHasDebugValues(*MF);
+  }
+}
+
+namespace {
+/// Prints the machine module while its functions still exist.
+class MachineModulePrinter : public MachineModulePass {
+  raw_ostream &OS;
+
+public:
+  static char ID;
+  explicit MachineModulePrinter(raw_ostream &OS)
+      : MachineModulePass(ID), OS(OS) {}
+  StringRef getPassName() const override { return "Machine module printer"; }
+  void getAnalysisUsage(AnalysisUsage &AU) const override {
+    MachineModulePass::getAnalysisUsage(AU);
+    AU.setPreservesAll();
+  }
+  bool runOnMachineModule(MachineModule &MM) override {
+    MM.print(OS);
+    return false;
+  }
+};
+} // namespace
+
+char MachineModulePrinter::ID = 0;
 
 static int fail(const Twine &Message) {
   WithColor::error(errs(), "kgen-mir") << Message << '\n';
@@ -116,6 +162,7 @@ int main(int Argc, char **Argv) {
   auto *MMIWP = new MachineModuleInfoWrapperPass(TM.get());
   if (MIR->parseMachineFunctions(*M, MMIWP->getMMI()))
     return 1;
+  buildMachineModule(*M, *TM, MMIWP->getMMI());
 
   std::error_code EC;
   if (OutputFilename != "-")
@@ -135,7 +182,9 @@ int main(int Argc, char **Argv) {
     PM.add(P);
   }
   TPC->setInitialized();
-  if (PrintAsm) {
+  if (PrintMachineModule) {
+    PM.add(new MachineModulePrinter(Out.os()));
+  } else if (PrintAsm) {
     if (TM->addAssemblyEmitter(PM, false, Out.os()))
       return fail("the target has no assembly printer");
   } else {

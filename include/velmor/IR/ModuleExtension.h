@@ -42,6 +42,14 @@ namespace velmor {
 
 class PragmaInfoManager;
 
+/// Data that another library keeps for a module: owned by the module's
+/// extension and destroyed with the module, before the extension's own data,
+/// unless it is taken away first.
+class ModuleAttachment {
+public:
+  virtual ~ModuleAttachment();
+};
+
 /// The section of pragma carrier globals and their information globals.
 constexpr const char *PragmaSectionName = "velmor.pragma";
 
@@ -116,6 +124,16 @@ public:
   void removeLibrary(llvm::StringRef Lib);
   /// @}
 
+  /// \name Attachments, one per key (the address of a tag of the owner).
+  /// @{
+  /// The attachment under \p Key, or null.
+  ModuleAttachment *getAttachment(const void *Key) const;
+  /// Stores \p A under \p Key, which must be free.
+  void setAttachment(const void *Key, std::unique_ptr<ModuleAttachment> A);
+  /// Takes the attachment under \p Key away; null when there is none.
+  std::unique_ptr<ModuleAttachment> takeAttachment(const void *Key);
+  /// @}
+
   /// The pragma information store, created empty on the first call.
   PragmaInfoManager *getOrCreatePragmaInfoManager();
   /// The store, or null while none was created.
@@ -138,6 +156,7 @@ private:
   std::vector<std::string> Libraries;
   std::unique_ptr<PragmaInfoManager> PIM;
   std::map<llvm::Value *, std::unique_ptr<ReferenceWatch>> Watches;
+  std::map<const void *, std::unique_ptr<ModuleAttachment>> Attachments;
 };
 
 /// The module's pragma information store, created on the first call.

@@ -43,10 +43,6 @@ private:
   void addRegisterAllocator(llvm::legacy::PassManagerBase &PM);
 };
 
-/// The pass that deletes the machine code of the module's functions at the
-/// end of every target's whole-file order.
-llvm::Pass *createMachineModuleCodeDeleter();
-
 } // namespace velmor
 
 #endif // VELMOR_TARGET_VELMORPASSCONFIG_H

@@ -18,6 +18,7 @@
 #include "VektSubtarget.h"
 #include "VektTargetMachine.h"
 #include "velmor/Bitcode/DialectMap.h"
+#include "velmor/CodeGen/MachineIR/MachineModule.h"
 #include "velmor/CodeGen/SelectionDAG/ImmediateAddressSelection.h"
 #include "velmor/CodeGen/SelectionDAG/SelectionDAGPreprocessing.h"
 #include "velmor/Quorvane/ImmediateRange.h"
@@ -244,6 +245,8 @@ bool VektDAGToDAGISel::isDebugMarker(const SDNode *N) const {
 }
 
 bool VektDAGToDAGISel::doInitialization(Module &M) {
+  // Global identifiers are handed out from here on.
+  MachineModule::construct(&M, TM);
   TopSymbolMap.initialize(*Subtarget, M, Sections);
   RelativeAccess.initilize(*Subtarget, M, Sections, TopSymbolMap);
   Lowering.setRelativeAccessSelection(&RelativeAccess);
@@ -306,6 +309,7 @@ bool VektDAGToDAGISel::runOnMachineFunction(MachineFunction &MF) {
   ImmediateAddresses.selectBaseAndOffsetForImmediateAddress(MF.getFunction());
   bool Changed = SelectionDAGISel::runOnMachineFunction(MF);
   dropResolvedBranchEdges(MF);
+  MachineModule::get(MF.getFunction().getParent())->addMachineFunction(MF);
   ImmediateAddresses.clear();
   // The argument places recorded while the entry block was built belong to
   // this function only.

@@ -3,6 +3,7 @@
 #include "VektLinkTimeConstant.h"
 #include "VektNumberFormat.h"
 #include "velmor/CodeGen/LabelCreator.h"
+#include "velmor/CodeGen/MachineIR/MachineModule.h"
 #include "velmor/CodeGen/Mangler.h"
 #include "velmor/Support/ErrorHandling.h"
 
@@ -28,40 +29,12 @@ const char *VektLinkTimeConstant::getBaseString(BaseKind Base) {
 }
 
 unsigned VektLinkTimeConstant::getGlobalValueID(const GlobalValue &GV) {
-  const Module &M = *GV.getParent();
-  unsigned ID = 1;
-  for (const GlobalVariable &V : M.globals()) {
-    if (&V == &GV)
-      return ID;
-    ++ID;
-  }
-  for (const Function &F : M) {
-    if (&F == &GV)
-      return ID;
-    ++ID;
-  }
-  for (const GlobalAlias &A : M.aliases()) {
-    if (&A == &GV)
-      return ID;
-    ++ID;
-  }
-  return 0;
+  return MachineModule::get(GV.getParent())->getOrCreateValueID(&GV);
 }
 
 const GlobalValue *VektLinkTimeConstant::getGlobalValueByID(const Module &M,
                                                             unsigned ID) {
-  if (ID == 0)
-    return nullptr;
-  for (const GlobalVariable &V : M.globals())
-    if (--ID == 0)
-      return &V;
-  for (const Function &F : M)
-    if (--ID == 0)
-      return &F;
-  for (const GlobalAlias &A : M.aliases())
-    if (--ID == 0)
-      return &A;
-  return nullptr;
+  return MachineModule::get(&M)->getGlobalValueByID(ID);
 }
 
 void VektLinkTimeConstant::printLinkTimeConstant(raw_ostream &O, Mangler *Mang,

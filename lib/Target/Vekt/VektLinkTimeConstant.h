@@ -53,10 +53,11 @@ public:
   }
 
   static const char *getBaseString(BaseKind Base);
-  /// The identifier of \p GV in its module: its 1-based position among the
-  /// module's global variables, then functions, then aliases.
+  /// The identifier of \p GV, handed out by the machine module of its
+  /// module on first request.
   static unsigned getGlobalValueID(const llvm::GlobalValue &GV);
-  /// The global value of identifier \p ID in \p M, or null.
+  /// The global value of identifier \p ID in \p M's machine module, or
+  /// null.
   static const llvm::GlobalValue *getGlobalValueByID(const llvm::Module &M,
                                                      unsigned ID);
 

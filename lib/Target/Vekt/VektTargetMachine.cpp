@@ -12,7 +12,7 @@
 #include "VektInstructionSelection.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "TargetInfo/VektTargetInfo.h"
-#include "velmor/Target/VelmorPassConfig.h"
+#include "velmor/CodeGen/MachineIR/MachineModulePass.h"
 #include "velmor/Target/TargetLinking.h"
 #include "velmor/Target/VelmorTargetRegistry.h"
 
@@ -51,6 +51,7 @@ bool VektTargetMachine::addPassesToEmitWholeFile(PassManagerBase &PM,
   // output file.
   if (addPassesToEmitFile(PM, Out, FileType, Fast) == Error)
     return true;
+  PM.add(createFreeMachineFunctionPass());
   PM.add(createMachineModuleCodeDeleter());
   return false;
 }

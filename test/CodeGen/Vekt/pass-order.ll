@@ -1,5 +1,7 @@
 ; The code-generation order: the pragma composer first, the selector, the
-; allocator, prologue insertion and the printer last, with the option gates
+; debug-value verifier after selection and again before allocation, the
+; allocator, prologue insertion, the printer and the module's machine-code
+; deleter last, with the option gates
 ; adding their passes at their places and -fast leaving out the
 ; post-allocation scheduler.
 ; RUN: kgen-as %s -o %t.bc
@@ -29,10 +31,14 @@
 ; ORDER:       Switch lowering by cost model
 ; ORDER:       Vekt DAG to DAG Instruction Selection
 ; ORDER:       Switch case block alignment
+; ORDER-NEXT:  MachineDominator Tree Construction
+; ORDER-NEXT:  Machine DbgValue Modifier
 ; PLAIN-NOT:   Machine Loop Invariant Code Motion
 ; GATES:       Machine Loop Invariant Code Motion
 ; GATES:       Machine Common Subexpression Elimination
 ; GATES:       Machine code sinking
+; ORDER:       Machine DbgValue Modifier
+; ORDER-NEXT:  Process Implicit Definitions
 ; ORDER:       Eliminate PHI nodes for register allocation
 ; ORDER:       Greedy Register Allocator
 ; ORDER:       Post-RA pseudo instruction expansion pass
@@ -43,6 +49,8 @@
 ; ORDER-NEXT:  Vekt MachineInstruction Selection
 ; ORDER-NEXT:  Vekt Assembly Printer
 ; ORDER-NEXT:  Free MachineFunction
+; ORDER-NEXT:  Machine Code Deleter for module
+; ORDER-EMPTY:
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 

@@ -5,9 +5,11 @@
 #include "VektNumberFormat.h"
 #include "VektSectionInfo.h"
 #include "VektTargetMachine.h"
+#include "VektTestTarget.h"
 #include "../../VMCore/VMCoreTestUtil.h"
 #include "velmor/CodeGen/AsmPrinter.h"
 #include "velmor/CodeGen/LabelCreator.h"
+#include "velmor/CodeGen/MachineIR/MachineModule.h"
 #include "velmor/CodeGen/Mangler.h"
 #include "velmor/CodeGen/TargetAsmInfo.h"
 #include "velmor/IR/ModuleExtension.h"
@@ -132,10 +134,14 @@ TEST(VektSectionInfoTest, NamesAndKinds) {
 }
 
 TEST(VektLinkTimeConstantTest, Expressions) {
+  using LTC = VektLinkTimeConstant;
   LLVMContext Ctx;
   Module M("m", Ctx);
   new GlobalVariable(M, Type::getInt32Ty(Ctx), false,
                      GlobalValue::ExternalLinkage, nullptr, "sym");
+  auto TM = createTestVektTarget();
+  MachineModule::construct(&M, *TM);
+  EXPECT_EQ(1u, LTC::getGlobalValueID(*M.getNamedGlobal("sym")));
   TargetAsmInfo TAI;
   TAI.PrivateGlobalPrefix = "L";
   FunctionNumberLabelCreator LC(&TAI);
@@ -147,7 +153,6 @@ TEST(VektLinkTimeConstantTest, Expressions) {
     C.printLinkTimeConstant(OS, &Mang, &M, &LC, Paren);
     return OS.str();
   };
-  using LTC = VektLinkTimeConstant;
   EXPECT_EQ("05H", Text(LTC(5), true));
   EXPECT_EQ("L1_5", Text(LTC(LTC::NoBase, true, 0, 3), true));
   EXPECT_EQ("(L1_5-__ROM_TOP)", Text(LTC(LTC::ROMTop, true, 0, 3), true));
@@ -159,6 +164,10 @@ TEST(VektLinkTimeConstantTest, Expressions) {
   EXPECT_TRUE(LTC::isEncoded(Packed.pack()));
   EXPECT_EQ(Packed.pack(), LTC(Packed.pack()).pack());
   EXPECT_FALSE(LTC::isEncoded(uint64_t(-4)));
+  // Identifiers come from the machine module in order of first request.
+  new GlobalVariable(M, Type::getInt32Ty(Ctx), false,
+                     GlobalValue::ExternalLinkage, nullptr, "other");
+  EXPECT_EQ(2u, LTC::getGlobalValueID(*M.getNamedGlobal("other")));
   EXPECT_EQ(1u, LTC::getGlobalValueID(*M.getNamedGlobal("sym")));
 
   EXPECT_EXIT(Text(LTC(LTC::PIDTop, false, 5, 0), true),
