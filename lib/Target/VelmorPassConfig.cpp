@@ -15,6 +15,7 @@
 #include "velmor/IR/PragmaInfoPasses.h"
 #include "velmor/Target/OptionLookup.h"
 #include "velmor/Target/TargetMachineSettings.h"
+#include "velmor/Transforms/Utils/FreezeElimination.h"
 
 #include "llvm/CodeGen/GCMetadata.h"
 #include "llvm/CodeGen/MachineFunctionPass.h"
@@ -185,6 +186,10 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
   // llvm.objectsize to this pass: both are answered here, at every level.
   PM.add(createLowerConstantIntrinsicsPass());
   PM.add(StandIns::unreachableBlockElimination());
+  // A freeze of an undefined value must give all its uses one value, which
+  // selection would not: each use of an undefined value may read another
+  // register. No freeze reaches selection, whatever the optimiser ran.
+  PM.add(createFreezeEliminationPass());
   TM.addBitcodeFinalizer(PM, Fast);
   // The stop points become the debug locations that selection carries onto
   // the machine instructions.

@@ -83,10 +83,10 @@
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -interprocedural-opts -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN: done | FileCheck --check-prefix=IPO %s
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -basic-aa {{.*}} -jump-threading -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -basiccg -argpromotion -domtree {{.*}} -jump-threading -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -basic-aa {{.*}} -jump-threading -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -basiccg -argpromotion -domtree {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basic-aa {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -domtree {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basic-aa {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -domtree {{.*}} -jump-threading -sroa
 
 ; The aggressive dead-code elimination runs twice by default, once without.
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=size -debug-pass=Arguments 2>&1 >/dev/null \
@@ -103,7 +103,7 @@
 ; RUN:   | FileCheck --check-prefix=ORB %s
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=speed -enable-loop-trans-for-lpslpe-for-fenn -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=FENN %s
-; ORB: -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -lcssa -basic-aa
+; ORB: -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basic-aa
 ; FENN: -reassociate -loops -loop-simplify -lcssa-verification -lcssa -loop-simplify -lcssa-verification -lcssa -basic-aa
 
 target datalayout = "e-p:32:32-i64:32"

@@ -77,6 +77,7 @@ define i32 @main() {
 ; O1-NEXT:       Promote Memory to Register
 ; O1-NEXT:     Dead Global Elimination
 ; O1-NEXT:     FunctionPass Manager
+; O1-NEXT:       FreezeInst Elimination Pass
 ; O1-NEXT:       Dominator Tree Construction
 ; O1-NEXT:       Basic Alias Analysis (stateless AA impl)
 ; O1-NEXT:       Function Alias Analysis Results
@@ -108,11 +109,17 @@ define i32 @main() {
 ; O23-NEXT:       LCSSA Verifier
 ; O23-NEXT:       Loop-Closed SSA Form Pass
 ; O23-NEXT:       Loop-Closed SSA Form Pass
+; O23-NEXT:     Function Info Holder for Inliner
+; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       Dominator Tree Construction
+; O23-NEXT:       Natural Loop Information
+; O23-NEXT:       Function Info Setter
 ; O23-NEXT:       Basic Alias Analysis (stateless AA impl)
 ; O23-NEXT:       Function Alias Analysis Results
 ; O23-NEXT:       Lazy Value Information Analysis
 ; O23-NEXT:       Jump Threading
 ; O23-NEXT:       SROA
+; O23-NEXT:       FreezeInst Elimination Pass
 ; O23-NEXT:       Basic Alias Analysis (stateless AA impl)
 ; O23-NEXT:       Function Alias Analysis Results
 ; O23-NEXT:       Lazy Value Information Analysis

@@ -38,6 +38,8 @@
 #include "velmor/Support/VelmorOptions.h"
 #include "velmor/Transforms/Utils/BitcodeHistoryDump.h"
 #include "velmor/Transforms/Utils/DbgRegTracePasses.h"
+#include "velmor/Transforms/Utils/FreezeElimination.h"
+#include "velmor/Transforms/Utils/FuncInfoSetter.h"
 
 #include "llvm/Analysis/TypeBasedAliasAnalysis.h"
 #include "llvm/IR/LegacyPassManager.h"
@@ -170,7 +172,6 @@ void PassRegistrationForMinimumOptimizations::registerPasses(
 //   7 instcombine(false)    8 simplify-edge           9 switch-simplification
 //   10 simplifycfg          11 inline(false)
 //   12 dummy_module (unless -disable-inlining-alone)
-//   13 FreezeInst Elimination (no freeze may reach instruction selection)
 //   14 instcombine(false)   15 load-gvn-for-adjacent-bb
 //   16 da(true) before loop-simplify, loop-unrolling after lcssa
 //      (-optimize-item-loop-unrolling)
@@ -187,6 +188,7 @@ void PassRegistrationForBasicOptimizations::registerPasses(
     addPass(PM, createInitDbgRegTracePass());             // 1
   addPass(PM, promotion(llvm::createPromoteMemoryToRegisterPass())); // 3
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass())); // 5
+  addPass(PM, createFreezeEliminationPass());             // 13
   if (OptimizeItemLoopUnrolling) {                        // 16
     addPass(PM, llvm::createLoopSimplifyPass());
     addPass(PM, llvm::createLCSSAPass());
@@ -209,12 +211,11 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //   28 loop-invariant-iv-deleter
 //   29 indvar-truncate-bit-width after lcssa
 //      (-enable-indvar-truncate-bit-width-opts-for-orb)
-//   30 simplifycfg          31 function-info-setter   32 inline(false)
+//   30 simplifycfg          32 inline(false)
 //   33 inline(true) (unless -disable-second-inlining)
 //   35 dummy_module (unless -disable-inlining-alone)
 //   36 LoopTransMEMCPYForVekt                         37 instcombine(true)
 //   38 LoopTransMEMCPYForOrb                          40 simplifycfg
-//   42 FreezeInst Elimination (no freeze may reach instruction selection)
 //   43 instcombine(true)    46 simplifycfg            48 load-gvn-for-adjacent-bb
 //   49 simplifycfg          50 loop-rotate            51 suppress-body
 //   52 dummy_module         53 the points-to analysis of -aa-type
@@ -270,10 +271,12 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   addPass(PM, llvm::createLCSSAPass()); // 22
   if (EnableIndvarTruncateBitWidthOptsForOrb)
     addPass(PM, llvm::createLCSSAPass()); // 29
+  addPass(PM, createFuncInfoSetterPass()); // 31
   if (InterproceduralOptimization)
     addPass(PM, llvm::createArgumentPromotionPass(3)); // 34
   addPass(PM, llvm::createJumpThreadingPass());        // 39
   addPass(PM, promotion(llvm::createSROAPass()));                 // 41
+  addPass(PM, createFreezeEliminationPass());          // 42
   addPass(PM, llvm::createJumpThreadingPass());        // 44 CondPropagation
   addPass(PM, llvm::createTailCallEliminationPass());  // 45
   addPass(PM, llvm::createReassociatePass());          // 47

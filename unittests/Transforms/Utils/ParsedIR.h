@@ -1,0 +1,70 @@
+//===- ParsedIR.h - Modules from IR text for the utility tests --*- C++ -*-===//
+
+#ifndef VELMOR_UNITTESTS_TRANSFORMS_UTILS_PARSEDIR_H
+#define VELMOR_UNITTESTS_TRANSFORMS_UTILS_PARSEDIR_H
+
+#include "llvm/AsmParser/Parser.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/InstIterator.h"
+#include "llvm/IR/Module.h"
+#include "llvm/Support/CommandLine.h"
+#include "llvm/Support/SourceMgr.h"
+#include "llvm/Support/raw_ostream.h"
+#include "gtest/gtest.h"
+
+#include <memory>
+#include <string>
+
+namespace velmor {
+namespace testing {
+
+/// The module of \p Text; a parse error fails the test.
+inline std::unique_ptr<llvm::Module> parseIR(llvm::LLVMContext &Ctx,
+                                             llvm::StringRef Text) {
+  llvm::SMDiagnostic Err;
+  std::unique_ptr<llvm::Module> M = llvm::parseAssemblyString(Text, Err, Ctx);
+  if (!M) {
+    std::string Msg;
+    llvm::raw_string_ostream OS(Msg);
+    Err.print("test", OS);
+    ADD_FAILURE() << OS.str();
+  }
+  return M;
+}
+
+/// The instruction named \p Name in \p F, or null.
+inline llvm::Instruction *findInst(llvm::Function &F, llvm::StringRef Name) {
+  for (llvm::Instruction &I : llvm::instructions(F))
+    if (I.getName() == Name)
+      return &I;
+  return nullptr;
+}
+
+/// The block named \p Name in \p F, or null.
+inline llvm::BasicBlock *findBlock(llvm::Function &F, llvm::StringRef Name) {
+  for (llvm::BasicBlock &BB : F)
+    if (BB.getName() == Name)
+      return &BB;
+  return nullptr;
+}
+
+/// The printed form of \p V.
+inline std::string printed(const llvm::Value &V) {
+  std::string S;
+  llvm::raw_string_ostream OS(S);
+  V.print(OS);
+  return OS.str();
+}
+
+/// Gives option \p Name the value \p Value, as the command line would.
+inline void setOption(llvm::StringRef Name, llvm::StringRef Value) {
+  llvm::cl::Option *O = llvm::cl::getRegisteredOptions()[Name];
+  ASSERT_NE(O, nullptr);
+  O->setNumOccurrencesFlag(llvm::cl::ZeroOrMore);
+  O->addOccurrence(0, Name, Value);
+}
+
+} // namespace testing
+} // namespace velmor
+
+#endif // VELMOR_UNITTESTS_TRANSFORMS_UTILS_PARSEDIR_H
