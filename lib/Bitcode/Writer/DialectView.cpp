@@ -5,6 +5,7 @@
 #include "velmor/Bitcode/DialectCodes.h"
 #include "velmor/Bitcode/DialectMap.h"
 #include "velmor/IR/ModuleExtension.h"
+#include "velmor/IR/MultipleReturnValues.h"
 #include "velmor/IR/StructAlignment.h"
 #include "velmor/Support/ErrorHandling.h"
 
@@ -119,41 +120,6 @@ bool isWrittenFunction(const Function &F) {
   return !dialect::isDialectHelperFunction(F);
 }
 
-void getMultipleReturnValues(const ReturnInst &RI,
-                             SmallVectorImpl<const Value *> &Vals) {
-  SmallVector<std::pair<unsigned, const Value *>, 4> Inserted;
-  const Value *Agg = RI.getReturnValue();
-  while (const auto *IVI = dyn_cast_or_null<InsertValueInst>(Agg)) {
-    if (IVI->getNumIndices() != 1)
-      VELMOR_INTERNAL_ERROR("Unknown instruction!");
-    Inserted.emplace_back(IVI->getIndices()[0], IVI->getInsertedValueOperand());
-    Agg = IVI->getAggregateOperand();
-  }
-  if (!Agg || !isa<UndefValue>(Agg))
-    VELMOR_INTERNAL_ERROR("Unknown instruction!");
-  // The chain is walked from the last insertion; the first insertion of an
-  // index is the one an earlier element of the chain overrides.
-  std::stable_sort(Inserted.begin(), Inserted.end(),
-                   [](const std::pair<unsigned, const Value *> &A,
-                      const std::pair<unsigned, const Value *> &B) {
-                     return A.first < B.first;
-                   });
-  for (unsigned I = 0, E = Inserted.size(); I != E; ++I) {
-    if (Inserted[I].first != I)
-      VELMOR_INTERNAL_ERROR("Unknown instruction!");
-    Vals.push_back(Inserted[I].second);
-  }
-}
-
-/// The dialect field number of LLVM element \p Element of \p Info's type.
-static unsigned getDialectField(const AlignedStructInfo &Info,
-                                unsigned Element) {
-  for (unsigned F = 0, E = Info.ElementIndex.size(); F != E; ++F)
-    if (Info.ElementIndex[F] == Element)
-      return F;
-  VELMOR_INTERNAL_ERROR("Element number out of range!");
-}
-
 /// The operands of an element-address instruction or expression, with the
 /// indices into side-table structures turned into dialect field numbers.
 static void getGEPOperands(const User *GEP,
@@ -163,10 +129,9 @@ static void getGEPOperands(const User *GEP,
        GTI != E; ++GTI) {
     const Value *Index = GTI.getOperand();
     StructType *ST = GTI.getStructTypeOrNull();
-    const AlignedStructInfo *Info = ST ? getAlignedStructInfo(ST) : nullptr;
-    if (Info) {
+    if (ST && getAlignedStructInfo(ST)) {
       const auto *CI = cast<ConstantInt>(Index);
-      unsigned Field = getDialectField(*Info, CI->getZExtValue());
+      unsigned Field = getFieldOfElementIndex(ST, CI->getZExtValue());
       Index = ConstantInt::get(CI->getType(), Field);
     }
     Ops.push_back(Index);
@@ -224,9 +189,12 @@ void getDialectOperands(const User *U, SmallVectorImpl<const Value *> &Ops) {
     case DialectInstKind::GetResult:
       Ops.push_back(I->getOperand(0));
       return;
-    case DialectInstKind::MultiRet:
-      getMultipleReturnValues(*cast<ReturnInst>(I), Ops);
+    case DialectInstKind::MultiRet: {
+      SmallVector<Value *, 4> Returned;
+      getReturnValues(*cast<ReturnInst>(I), Returned);
+      Ops.append(Returned.begin(), Returned.end());
       return;
+    }
     }
   }
   if (isa<GEPOperator>(U)) {
