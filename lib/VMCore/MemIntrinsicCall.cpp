@@ -116,8 +116,10 @@ void MemIntrinsicCall::setAlignment(unsigned Bytes) {
 }
 
 bool MemIntrinsicCall::isVolatile() const {
-  const auto *C = dyn_cast<ConstantInt>(getArgOperand(
-      isDialectForm() ? DialectVolatileArg : LLVM14VolatileArg));
+  // Older writers of the dialect gave the intrinsics no volatile operand.
+  unsigned ArgNo = isDialectForm() ? DialectVolatileArg : LLVM14VolatileArg;
+  const auto *C =
+      ArgNo < arg_size() ? dyn_cast<ConstantInt>(getArgOperand(ArgNo)) : nullptr;
   return C && !C->isZero();
 }
 

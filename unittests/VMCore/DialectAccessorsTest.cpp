@@ -102,6 +102,7 @@ const char *MemIR = R"IR(
 declare void @velmor.llvm.memcpy.i32(i8*, i8*, i32, i32, i1)
 declare void @velmor.llvm.memmove.i64(i8*, i8*, i64, i32, i1)
 declare void @velmor.llvm.memset.i16(i8*, i8, i16, i32, i1)
+declare void @velmor.llvm.memset.i32(i8*, i8, i32, i32)
 declare void @llvm.memcpy.p0i8.p0i8.i32(i8*, i8*, i32, i1)
 declare void @llvm.memmove.p0i8.p0i8.i64(i8*, i8*, i64, i1)
 declare void @llvm.memset.p0i8.i32(i8*, i8, i32, i1)
@@ -111,6 +112,7 @@ define void @f(i8* %d, i8* %s, i32 %n, i64 %l, i16 %h, i8 %v) {
   call void @velmor.llvm.memcpy.i32(i8* %d, i8* %s, i32 %n, i32 4, i1 false)
   call void @velmor.llvm.memmove.i64(i8* %d, i8* %s, i64 %l, i32 0, i1 true)
   call void @velmor.llvm.memset.i16(i8* %d, i8 %v, i16 %h, i32 2, i1 false)
+  call void @velmor.llvm.memset.i32(i8* %d, i8 %v, i32 %n, i32 8)
   call void @llvm.memcpy.p0i8.p0i8.i32(i8* align 8 %d, i8* align 4 %s, i32 %n, i1 false)
   call void @llvm.memmove.p0i8.p0i8.i64(i8* %d, i8* %s, i64 %l, i1 true)
   call void @llvm.memset.p0i8.i32(i8* align 2 %d, i8 %v, i32 %n, i1 false)
@@ -130,6 +132,8 @@ TEST(DialectAccessorsTest, MemoryIntrinsicsInBothForms) {
       {MemIntrinsicCall::Copy, true, "n", 4, false},
       {MemIntrinsicCall::Move, true, "l", 1, true},
       {MemIntrinsicCall::Set, true, "h", 2, false},
+      // Older writers left out the volatile operand.
+      {MemIntrinsicCall::Set, true, "n", 8, false},
       {MemIntrinsicCall::Copy, false, "n", 4, false},
       {MemIntrinsicCall::Move, false, "l", 1, true},
       {MemIntrinsicCall::Set, false, "n", 2, false},
