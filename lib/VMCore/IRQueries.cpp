@@ -65,11 +65,7 @@ bool hasBasePointerCandidate(const Value *V,
 } // end anonymous namespace
 
 bool velmor::isDbgMarkerCall(const Value *V) {
-  const auto *CI = dyn_cast<CallInst>(V);
-  const Function *Callee = CI ? CI->getCalledFunction() : nullptr;
-  if (!Callee)
-    return false;
-  switch (getIntrinsicID(*Callee, /*Quiet=*/true)) {
+  switch (getCalledIntrinsicID(V)) {
   case velmor::Intrinsic::dbg_declare:
   case velmor::Intrinsic::dbg_func_start:
   case velmor::Intrinsic::dbg_region_end:

@@ -32,6 +32,36 @@ void velmor::setTypeChanged(Instruction &I, bool Value) {
   setFlag(I, TypeChangedMDName, Value);
 }
 
+static void checkAccess(const Instruction &I) {
+  if (!isa<LoadInst>(I) && !isa<StoreInst>(I))
+    VELMOR_INTERNAL_ERROR("cast<Ty>() argument of incompatible type!");
+}
+
+void velmor::copyAccessMarks(const Instruction &From, Instruction &To,
+                             unsigned Marks) {
+  checkAccess(From);
+  checkAccess(To);
+  if (Marks & MarkAlignment) {
+    Align A = getLoadStoreAlignment(const_cast<Instruction *>(&From));
+    if (auto *LI = dyn_cast<LoadInst>(&To))
+      LI->setAlignment(A);
+    else
+      cast<StoreInst>(To).setAlignment(A);
+  }
+  if (Marks & MarkVolatile) {
+    bool Volatile = isa<LoadInst>(From) ? cast<LoadInst>(From).isVolatile()
+                                        : cast<StoreInst>(From).isVolatile();
+    if (auto *LI = dyn_cast<LoadInst>(&To))
+      LI->setVolatile(Volatile);
+    else
+      cast<StoreInst>(To).setVolatile(Volatile);
+  }
+  if (Marks & MarkEvenAccess)
+    setEvenAccess(To, isEvenAccess(From));
+  if (Marks & MarkTypeChanged)
+    setTypeChanged(To, isTypeChanged(From));
+}
+
 static void checkCallSite(const Instruction &I) {
   if (!isa<CallInst>(I) && !isa<InvokeInst>(I))
     VELMOR_INTERNAL_ERROR("cast<Ty>() argument of incompatible type!");

@@ -74,6 +74,19 @@ unsigned velmor::getElementIndexOfField(const StructType *STy,
   return Field;
 }
 
+unsigned velmor::getFieldOfElementIndex(const StructType *STy,
+                                        unsigned Element) {
+  if (const AlignedStructInfo *Info = getAlignedStructInfo(STy)) {
+    for (unsigned F = 0, E = Info->ElementIndex.size(); F != E; ++F)
+      if (Info->ElementIndex[F] == Element)
+        return F;
+    VELMOR_INTERNAL_ERROR("Element number out of range!");
+  }
+  if (Element >= STy->getNumElements())
+    VELMOR_INTERNAL_ERROR("Element number out of range!");
+  return Element;
+}
+
 unsigned velmor::getDialectABIAlignment(Type *Ty, const DataLayout &DL) {
   if (auto *STy = dyn_cast<StructType>(Ty))
     if (const AlignedStructInfo *Info = getAlignedStructInfo(STy))

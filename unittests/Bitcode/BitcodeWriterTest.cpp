@@ -4,16 +4,19 @@
 
 #include "velmor/Bitcode/DialectCodes.h"
 #include "velmor/Bitcode/ReaderWriter.h"
+#include "velmor/IR/MultipleReturnValues.h"
 #include "velmor/IR/StructAlignment.h"
 
 #include "llvm/Bitstream/BitstreamReader.h"
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/Instructions.h"
 #include "llvm/IR/LLVMContext.h"
 #include "llvm/IR/LegacyPassManager.h"
 #include "llvm/Pass.h"
 #include "llvm/IR/Module.h"
+#include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/raw_ostream.h"
 #include "gtest/gtest.h"
 
@@ -118,6 +121,47 @@ TEST(BitcodeWriterTest, AlignedStructureRecord) {
       1, 4, VE.getTypeID(Type::getInt8Ty(Ctx)),
       VE.getTypeID(Type::getInt32Ty(Ctx))};
   EXPECT_EQ(findTypeRecord(Bytes, velmor::bitc::TYPE_CODE_STRUCT), Want);
+  forgetAlignedStructTypes(Ctx);
+}
+
+// A getresult and a return of several values of a structure with padding
+// are written with dialect field numbers and read back to the same elements.
+TEST(BitcodeWriterTest, FieldsOfPaddedStructureResults) {
+  LLVMContext Ctx;
+  StructType *ST = nullptr;
+  std::unique_ptr<Module> M = buildModule(Ctx, ST);
+  Type *I8 = Type::getInt8Ty(Ctx);
+  FunctionType *TwoTy = FunctionType::get(ST, false);
+  Function *Two =
+      Function::Create(TwoTy, GlobalValue::ExternalLinkage, "two", *M);
+  Function *F = Function::Create(FunctionType::get(ST, {I8}, false),
+                                 GlobalValue::ExternalLinkage, "f", *M);
+  BasicBlock *BB = BasicBlock::Create(Ctx, "entry", F);
+  CallInst *R = CallInst::Create(TwoTy, Two, "r", BB);
+  Instruction *Marker = new UnreachableInst(Ctx, BB);
+  ExtractValueInst *X = createGetResult(R, 1, "x", Marker);
+  EXPECT_EQ(X->getIndices()[0], 2u);
+  Marker->eraseFromParent();
+  createMultipleValueReturn({F->getArg(0), X}, BB);
+
+  std::string Bytes = write(*M);
+  LLVMContext ReadCtx;
+  std::string Err;
+  std::unique_ptr<Module> Read = ParseBitcodeFile(
+      MemoryBufferRef(Bytes, "aligned"), ReadCtx, &Err, false);
+  ASSERT_TRUE(Read) << Err;
+  Function *ReadF = Read->getFunction("f");
+  auto *ReadRet = cast<ReturnInst>(ReadF->getEntryBlock().getTerminator());
+  ASSERT_TRUE(isMultipleValueReturn(*ReadRet));
+  SmallVector<Value *, 2> Returned;
+  getReturnValues(*ReadRet, Returned);
+  ASSERT_EQ(Returned.size(), 2u);
+  EXPECT_EQ(Returned[0], ReadF->getArg(0));
+  auto *ReadX = dyn_cast<ExtractValueInst>(Returned[1]);
+  ASSERT_NE(ReadX, nullptr);
+  EXPECT_EQ(getGetResultField(*ReadX), 1u);
+  EXPECT_EQ(ReadX->getIndices()[0], 2u);
+  forgetAlignedStructTypes(ReadCtx);
   forgetAlignedStructTypes(Ctx);
 }
 

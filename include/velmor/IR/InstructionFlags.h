@@ -28,6 +28,22 @@ void setEvenAccess(llvm::Instruction &I, bool Value);
 bool isTypeChanged(const llvm::Instruction &I);
 void setTypeChanged(llvm::Instruction &I, bool Value);
 
+/// The marks of a load or store that a replacement access may take over.
+enum AccessMarks : unsigned {
+  MarkAlignment = 1u << 0,
+  MarkVolatile = 1u << 1,
+  MarkEvenAccess = 1u << 2,
+  MarkTypeChanged = 1u << 3,
+  MarkAllAccess = MarkAlignment | MarkVolatile | MarkEvenAccess |
+                  MarkTypeChanged
+};
+
+/// Gives the load or store \p To the marks of the load or store \p From
+/// that \p Marks (AccessMarks) selects; its other marks stay as they are.
+/// Any other instruction is an internal error.
+void copyAccessMarks(const llvm::Instruction &From, llvm::Instruction &To,
+                     unsigned Marks);
+
 /// The second-inlining mark of a call or invoke; any other instruction is an
 /// internal error.
 bool isSecondInliningTarget(const llvm::Instruction &I);

@@ -26,6 +26,7 @@ class FunctionType;
 class LLVMContext;
 class Module;
 class Type;
+class Value;
 } // namespace llvm
 
 namespace velmor {
@@ -113,6 +114,11 @@ bool isReserved(ID Id);
 /// the intrinsic "llvm.X"; functions that LLVM 14 itself knows are never
 /// reported unknown.
 Intrinsic::ID getIntrinsicID(const llvm::Function &F, bool Quiet = false);
+
+/// The catalogue identifier of the function that the call \p V names
+/// directly (no look through casts); not_intrinsic for any other value and
+/// for a function outside the catalogue.
+Intrinsic::ID getCalledIntrinsicID(const llvm::Value *V);
 
 } // namespace velmor
 

@@ -69,6 +69,11 @@ unsigned getStructAlignmentValue(const llvm::StructType *STy);
 /// outside the field list is an internal error.
 unsigned getElementIndexOfField(const llvm::StructType *STy, unsigned Field);
 
+/// The dialect field number of LLVM element \p Element of \p STy (the
+/// inverse of getElementIndexOfField). A padding element and an index
+/// outside the structure are internal errors.
+unsigned getFieldOfElementIndex(const llvm::StructType *STy, unsigned Element);
+
 /// The dialect layout of the description. Fields that are structures of the
 /// side table use their dialect alignment and size.
 DialectStructLayout computeDialectLayout(llvm::ArrayRef<llvm::Type *> Fields,

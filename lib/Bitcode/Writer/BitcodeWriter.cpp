@@ -38,6 +38,7 @@
 #include "velmor/Bitcode/DialectMap.h"
 #include "velmor/Bitcode/ReaderWriter.h"
 #include "velmor/IR/ModuleExtension.h"
+#include "velmor/IR/MultipleReturnValues.h"
 #include "velmor/IR/StructAlignment.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
@@ -1036,17 +1037,15 @@ void ModuleWriter::WriteInstruction(const Instruction &I, unsigned InstID,
     return;
   case DialectInstKind::GetResult: {
     const auto &EVI = cast<ExtractValueInst>(I);
-    if (EVI.getNumIndices() != 1)
-      VELMOR_INTERNAL_ERROR("Unknown instruction!");
     PushValueAndType(EVI.getAggregateOperand(), InstID, Vals);
-    Vals.push_back(EVI.getIndices()[0]);
+    Vals.push_back(getGetResultField(EVI));
     Stream.emit(FUNC_CODE_INST_GETRESULT, Vals);
     Vals.clear();
     return;
   }
   case DialectInstKind::MultiRet: {
-    SmallVector<const Value *, 4> Returned;
-    getMultipleReturnValues(cast<ReturnInst>(I), Returned);
+    SmallVector<Value *, 4> Returned;
+    getReturnValues(cast<ReturnInst>(I), Returned);
     for (const Value *V : Returned)
       PushValueAndType(V, InstID, Vals);
     Stream.emit(FUNC_CODE_INST_RET, Vals);

@@ -5,6 +5,7 @@
 #include "velmor/Bitcode/DialectCodes.h"
 #include "velmor/Bitcode/DialectMap.h"
 #include "velmor/IR/ModuleExtension.h"
+#include "velmor/IR/MultipleReturnValues.h"
 #include "velmor/IR/StructAlignment.h"
 #include "velmor/Support/ErrorHandling.h"
 
@@ -68,38 +69,6 @@ static const Function *getCalledHelper(const Instruction &I) {
   return F && dialect::isDialectHelperFunction(*F) ? F : nullptr;
 }
 
-/// The values that \p RI returns through a chain of insertvalues into undef
-/// that sets each field of the returned structure once, in field order;
-/// false when the returned value is not such a chain.
-static bool collectReturnedFields(const ReturnInst &RI,
-                                  SmallVectorImpl<const Value *> &Vals) {
-  const auto *STy = dyn_cast_or_null<StructType>(
-      RI.getReturnValue() ? RI.getReturnValue()->getType() : nullptr);
-  if (!STy)
-    return false;
-  SmallVector<const Value *, 4> Fields(STy->getNumElements(), nullptr);
-  const Value *Agg = RI.getReturnValue();
-  while (const auto *IVI = dyn_cast<InsertValueInst>(Agg)) {
-    if (IVI->getNumIndices() != 1 || Fields[IVI->getIndices()[0]])
-      return false;
-    Fields[IVI->getIndices()[0]] = IVI->getInsertedValueOperand();
-    Agg = IVI->getAggregateOperand();
-  }
-  if (!isa<UndefValue>(Agg) || is_contained(Fields, nullptr))
-    return false;
-  Vals.append(Fields.begin(), Fields.end());
-  return true;
-}
-
-/// True for a return of several values: one the reader marked, or one of a
-/// structure built field by field (as scalar replacement leaves a return of
-/// a structure by value), which means the same.
-static bool isMultipleValueReturn(const ReturnInst &RI) {
-  SmallVector<const Value *, 4> Vals;
-  return hasMark(RI, dialect::MultiValueRetKind) ||
-         collectReturnedFields(RI, Vals);
-}
-
 /// True for an insertvalue that only builds a multi-value return.
 static bool isMultiRetChainLink(const InsertValueInst &IVI) {
   const Instruction *Cur = &IVI;
@@ -152,21 +121,6 @@ bool isWrittenFunction(const Function &F) {
   return !dialect::isDialectHelperFunction(F);
 }
 
-void getMultipleReturnValues(const ReturnInst &RI,
-                             SmallVectorImpl<const Value *> &Vals) {
-  if (!collectReturnedFields(RI, Vals))
-    VELMOR_INTERNAL_ERROR("Unknown instruction!");
-}
-
-/// The dialect field number of LLVM element \p Element of \p Info's type.
-static unsigned getDialectField(const AlignedStructInfo &Info,
-                                unsigned Element) {
-  for (unsigned F = 0, E = Info.ElementIndex.size(); F != E; ++F)
-    if (Info.ElementIndex[F] == Element)
-      return F;
-  VELMOR_INTERNAL_ERROR("Element number out of range!");
-}
-
 /// The operands of an element-address instruction or expression, with the
 /// indices into side-table structures turned into dialect field numbers.
 static void getGEPOperands(const User *GEP,
@@ -176,10 +130,9 @@ static void getGEPOperands(const User *GEP,
        GTI != E; ++GTI) {
     const Value *Index = GTI.getOperand();
     StructType *ST = GTI.getStructTypeOrNull();
-    const AlignedStructInfo *Info = ST ? getAlignedStructInfo(ST) : nullptr;
-    if (Info) {
+    if (ST && getAlignedStructInfo(ST)) {
       const auto *CI = cast<ConstantInt>(Index);
-      unsigned Field = getDialectField(*Info, CI->getZExtValue());
+      unsigned Field = getFieldOfElementIndex(ST, CI->getZExtValue());
       Index = ConstantInt::get(CI->getType(), Field);
     }
     Ops.push_back(Index);
@@ -237,9 +190,12 @@ void getDialectOperands(const User *U, SmallVectorImpl<const Value *> &Ops) {
     case DialectInstKind::GetResult:
       Ops.push_back(I->getOperand(0));
       return;
-    case DialectInstKind::MultiRet:
-      getMultipleReturnValues(*cast<ReturnInst>(I), Ops);
+    case DialectInstKind::MultiRet: {
+      SmallVector<Value *, 4> Returned;
+      getReturnValues(*cast<ReturnInst>(I), Returned);
+      Ops.append(Returned.begin(), Returned.end());
       return;
+    }
     }
   }
   if (isa<GEPOperator>(U)) {

@@ -89,10 +89,6 @@ DialectInstKind classifyInstruction(const llvm::Instruction &I);
 /// True when \p F is written (not a helper that exists only in memory).
 bool isWrittenFunction(const llvm::Function &F);
 
-/// The values returned by a return of several values, in index order.
-void getMultipleReturnValues(const llvm::ReturnInst &RI,
-                             llvm::SmallVectorImpl<const llvm::Value *> &Vals);
-
 /// Appends the dialect operands of \p U (an instruction or a constant) to
 /// \p Ops, in the dialect's order; basic blocks appear where the dialect has
 /// them as operands.

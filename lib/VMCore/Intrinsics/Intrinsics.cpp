@@ -12,6 +12,7 @@
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/Function.h"
+#include "llvm/IR/Instructions.h"
 #include "llvm/IR/Intrinsics.h"
 #include "llvm/IR/Module.h"
 
@@ -281,6 +282,13 @@ Intrinsic::ID getIntrinsicID(const Function &F, bool Quiet) {
   else if (F.getIntrinsicID() != llvm::Intrinsic::not_intrinsic)
     Quiet = true;
   return Intrinsic::lookupIntrinsicID(Name, Quiet);
+}
+
+Intrinsic::ID getCalledIntrinsicID(const Value *V) {
+  const auto *CI = dyn_cast<CallInst>(V);
+  const Function *Callee = CI ? CI->getCalledFunction() : nullptr;
+  return Callee ? getIntrinsicID(*Callee, /*Quiet=*/true)
+                : Intrinsic::not_intrinsic;
 }
 
 } // namespace velmor
