@@ -3,28 +3,13 @@
 #include "VMCoreTestUtil.h"
 #include "velmor/IR/ModuleExtension.h"
 #include "velmor/Support/CommandLine.h"
-#include "llvm/AsmParser/Parser.h"
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/Support/CommandLine.h"
-#include "llvm/Support/SourceMgr.h"
 #include "llvm/Support/raw_ostream.h"
 #include "gtest/gtest.h"
 #include <cstdlib>
 
 using namespace llvm;
-
-std::unique_ptr<Module> velmor::test::parseModule(LLVMContext &Ctx,
-                                                  StringRef Text) {
-  SMDiagnostic Err;
-  std::unique_ptr<Module> M = parseAssemblyString(Text, Err, Ctx);
-  if (!M) {
-    std::string Msg;
-    raw_string_ostream OS(Msg);
-    Err.print("test", OS);
-    ADD_FAILURE() << OS.str();
-  }
-  return M;
-}
 
 std::string velmor::test::carrier(StringRef Kind, unsigned Id, StringRef Name,
                                   StringRef Sym, StringRef Info) {

@@ -4,6 +4,7 @@
 #define VELMOR_UNITTESTS_VMCORE_VMCORETESTUTIL_H
 
 #include "ErrorText.h"
+#include "ParseIR.h"
 
 #include "llvm/ADT/StringRef.h"
 #include "llvm/IR/LLVMContext.h"
@@ -14,10 +15,6 @@
 
 namespace velmor {
 namespace test {
-
-/// Parses \p Text; a parse error fails the test and yields null.
-std::unique_ptr<llvm::Module> parseModule(llvm::LLVMContext &Ctx,
-                                          llvm::StringRef Text);
 
 /// The text of carrier global number \p Id of kind "module", "function" or
 /// "variable" with directive name \p Name (raw bytes). \p Sym is the typed

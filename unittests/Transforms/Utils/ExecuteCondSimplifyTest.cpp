@@ -203,7 +203,7 @@ struct Case {
 
 void runCases(ArrayRef<Case> Cases) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, CondIR);
+  auto M = parseModule(Ctx, CondIR);
   ASSERT_TRUE(M);
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.Function);
@@ -254,7 +254,7 @@ TEST(ExecuteCondSimplifyTest, OptionsSwitchTheAnalysesOff) {
 
 TEST(ExecuteCondSimplifyTest, MissingFieldsDoNothing) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, CondIR);
+  auto M = parseModule(Ctx, CondIR);
   ASSERT_TRUE(M);
   Function &F = *M->getFunction("equal.true");
   BasicBlock *Body = findInst(F, "uge")->getParent();

@@ -65,7 +65,7 @@ TEST(InstructionUtilsTest, ShiftIntoMultiplicationBySize) {
       {"none", "s20", false},
   };
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, ShlIR);
+  auto M = parseModule(Ctx, ShlIR);
   ASSERT_TRUE(M);
   Function &F = *M->getFunction("f");
   for (const Case &C : Cases) {
@@ -140,7 +140,7 @@ TEST(InstructionUtilsTest, OneBitOperations) {
       {"add", IsBitSet, false, 0},
   };
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, BitIR);
+  auto M = parseModule(Ctx, BitIR);
   ASSERT_TRUE(M);
   Function &F = *M->getFunction("f");
   for (const Case &C : Cases) {
@@ -169,7 +169,7 @@ TEST(InstructionUtilsTest, BitOperationLoads) {
       {"r", false},
   };
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, BitIR);
+  auto M = parseModule(Ctx, BitIR);
   ASSERT_TRUE(M);
   Function &F = *M->getFunction("f");
   for (const Case &C : Cases) {
@@ -209,7 +209,7 @@ TEST(InstructionUtilsTest, UniformLoadAddresses) {
       {"loaded", false},
   };
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, UniformIR);
+  auto M = parseModule(Ctx, UniformIR);
   ASSERT_TRUE(M);
   Function &F = *M->getFunction("f");
   for (const Case &C : Cases) {
@@ -247,7 +247,7 @@ define void @f(i32 %x, i32* %p) {
 
 TEST(InstructionUtilsTest, LoopSuspendingInstructions) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, SuspendIR);
+  auto M = parseModule(Ctx, SuspendIR);
   ASSERT_TRUE(M);
   std::vector<bool> Suspends;
   for (Instruction &I : instructions(*M->getFunction("f")))
@@ -292,7 +292,7 @@ TEST(InstructionUtilsTest, MaskedComparesToMerge) {
       {"eq1", "eq4.one", true, false, false},
   };
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, MaskedIR);
+  auto M = parseModule(Ctx, MaskedIR);
   ASSERT_TRUE(M);
   Function &F = *M->getFunction("f");
   for (const Case &C : Cases) {
@@ -307,7 +307,7 @@ TEST(InstructionUtilsTest, MaskedComparesToMerge) {
 TEST(InstructionUtilsDeathTest, MisuseIsAnInternalError) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, BitIR);
+  auto M = parseModule(Ctx, BitIR);
   ASSERT_TRUE(M);
   Instruction *Last = &M->getFunction("f")->back().back();
   EXPECT_EXIT(runWithErrorText([&] { GetNextInstruction(Last); }),

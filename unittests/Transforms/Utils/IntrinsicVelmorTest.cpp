@@ -77,7 +77,7 @@ TEST(IntrinsicVelmorTest, FoldsConstantOperands) {
       {"add", false, 0},
   };
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, FoldIR);
+  auto M = parseModule(Ctx, FoldIR);
   ASSERT_TRUE(M);
   Function &F = *M->getFunction("f");
   for (const Case &C : Cases) {
@@ -153,7 +153,7 @@ entry:
 
 struct CreateFixture : ::testing::Test {
   LLVMContext Ctx;
-  std::unique_ptr<Module> M = parseIR(Ctx, CreateIR);
+  std::unique_ptr<Module> M = parseModule(Ctx, CreateIR);
   Function *F = M->getFunction("f");
   Instruction *Ret = &F->getEntryBlock().back();
   Value *arg(unsigned N) { return F->getArg(N); }

@@ -125,7 +125,7 @@ TEST(SelectUtilsTest, MaximumAndMinimumOfSelects) {
       {"vec", 0, nullptr},
   };
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, SelectIR);
+  auto M = parseModule(Ctx, SelectIR);
   ASSERT_TRUE(M);
   Function &F = *M->getFunction("f");
   for (const Case &C : Cases) {
@@ -151,7 +151,7 @@ TEST(SelectUtilsTest, MaximumAndMinimumOfSelects) {
 
 TEST(SelectUtilsTest, RangeCheckCanBeSwitchedOff) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, SelectIR);
+  auto M = parseModule(Ctx, SelectIR);
   ASSERT_TRUE(M);
   auto *Sel = findInst<SelectInst>(*M->getFunction("f"), "s.small");
   setOptions({"-disable-range-check-of-constant"});
@@ -175,7 +175,7 @@ TEST(SelectUtilsTest, AbsoluteValueOfSelects) {
       {"abs.sext", 2, "abs.i32(sh)"},
   };
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, SelectIR);
+  auto M = parseModule(Ctx, SelectIR);
   ASSERT_TRUE(M);
   Function &F = *M->getFunction("f");
   for (const Case &C : Cases) {
@@ -219,7 +219,7 @@ TEST(SelectUtilsTest, RangeCheckOfConstants) {
       {"eq", "2", "3", true},
   };
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, ConstIR);
+  auto M = parseModule(Ctx, ConstIR);
   ASSERT_TRUE(M);
   Function &F = *M->getFunction("f");
   Value *Var = F.getArg(1);
@@ -258,7 +258,7 @@ entry:
 
 TEST(SelectUtilsTest, OperandKindsAndSignTests) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, ShapeIR);
+  auto M = parseModule(Ctx, ShapeIR);
   ASSERT_TRUE(M);
   Function &F = *M->getFunction("f");
   EXPECT_TRUE(isEffectiveInstructionForMaxOrMin(nullptr));
@@ -364,7 +364,7 @@ TEST(SelectUtilsTest, TrianglesOfBlocks) {
       {"diamond", false, false},
   };
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, TriangleIR);
+  auto M = parseModule(Ctx, TriangleIR);
   ASSERT_TRUE(M);
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.Function);

@@ -3,40 +3,25 @@
 #ifndef VELMOR_UNITTESTS_TRANSFORMS_UTILS_UTILSTESTIR_H
 #define VELMOR_UNITTESTS_TRANSFORMS_UTILS_UTILSTESTIR_H
 
+#include "ParseIR.h"
+
 #include "velmor/Support/CommandLine.h"
 
 #include "llvm/ADT/StringRef.h"
-#include "llvm/AsmParser/Parser.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/InstIterator.h"
 #include "llvm/IR/LLVMContext.h"
 #include "llvm/IR/Module.h"
 #include "llvm/IR/Verifier.h"
 #include "llvm/Support/CommandLine.h"
-#include "llvm/Support/SourceMgr.h"
 #include "llvm/Support/raw_ostream.h"
 #include "gtest/gtest.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace velmor {
 namespace test {
-
-/// Parses \p Text; a parse error fails the test and yields null.
-inline std::unique_ptr<llvm::Module> parseIR(llvm::LLVMContext &Ctx,
-                                             llvm::StringRef Text) {
-  llvm::SMDiagnostic Err;
-  std::unique_ptr<llvm::Module> M = llvm::parseAssemblyString(Text, Err, Ctx);
-  if (!M) {
-    std::string Msg;
-    llvm::raw_string_ostream OS(Msg);
-    Err.print("test", OS);
-    ADD_FAILURE() << OS.str();
-  }
-  return M;
-}
 
 /// The instruction named \p Name in \p F, cast to \p T; null when absent.
 template <typename T = llvm::Instruction>
