@@ -58,15 +58,20 @@ struct RegisterGroups {
   std::vector<unsigned> Members; ///< Positions in the record list.
 
   template <typename Record>
-  RegisterGroups(const std::vector<Record> &Records, unsigned NumRegs)
-      : Begin(NumRegs + 1, 0), Members(Records.size()) {
+  void group(const std::vector<Record> &Records, unsigned NumRegs) {
+    Begin.assign(NumRegs + 1, 0);
+    Members.resize(Records.size());
     for (const Record &R : Records)
       ++Begin[R.Reg + 1];
     for (unsigned X = 0; X != NumRegs; ++X)
       Begin[X + 1] += Begin[X];
-    std::vector<unsigned> Next(Begin.begin(), Begin.end() - 1);
     for (unsigned I = 0, E = Records.size(); I != E; ++I)
-      Members[Next[Records[I].Reg]++] = I;
+      Members[Begin[Records[I].Reg]++] = I;
+    // Each Begin[X] now holds the end of group X, which is where group X+1
+    // begins.
+    for (unsigned X = NumRegs; X != 0; --X)
+      Begin[X] = Begin[X - 1];
+    Begin[0] = 0;
   }
 
   ArrayRef<unsigned> operator[](unsigned X) const {
@@ -74,14 +79,13 @@ struct RegisterGroups {
   }
 };
 
-/// The working state of one run.
-class ChainBuilder {
-public:
-  ChainBuilder(MachineFunction &MF,
-               std::vector<MachineOperand> &PseudoDefs);
+} // namespace
 
-  void build(DefUseChain::ChainMap &DefToUses,
-             DefUseChain::ChainMap &UseToDefs);
+class DefUseChain::Builder {
+public:
+  /// Builds the chains of \p MF into \p Out, whose pseudo definitions
+  /// exist already.
+  void build(MachineFunction &MF, DefUseChain &Out);
 
 private:
   /// A block that needs the definitions of a register at its entry.
@@ -100,43 +104,46 @@ private:
     unsigned Reg;
     unsigned Block;
   };
-  /// The definitions of one register current at the scan point.
+  /// The definitions (by number) of one register current at the scan point.
   struct CurrentDefs {
     unsigned Stamp = ~0u;
-    DefUseChain::OperandList List;
+    SmallVector<unsigned, 4> Defs;
   };
 
+  void start(MachineFunction &MF, DefUseChain &Out);
   void collectDefinitions(MachineBasicBlock &MBB);
   void collectGenKill(MachineBasicBlock &MBB);
-  void solveRegister(unsigned X, const RegisterGroups &Needed,
-                     const RegisterGroups &Generated,
-                     const RegisterGroups &Killed);
-  void flood(ArrayRef<unsigned> Defs);
-  void chainBlock(MachineBasicBlock &MBB, DefUseChain::ChainMap &DefToUses,
-                  DefUseChain::ChainMap &UseToDefs);
-  void seed(CurrentDefs &Cur, Register Reg);
-  void setCurrent(Register Reg, MachineOperand *Def, unsigned Block);
   void markNeed(Register Reg, unsigned Block);
+  void solveRegister(unsigned X);
+  void flood(ArrayRef<unsigned> Defs);
+  void chainBlock(MachineBasicBlock &MBB);
+  void seed(CurrentDefs &Cur, Register Reg);
+  void setCurrent(Register Reg, int Def, unsigned Block);
+  void sortUsesByDefinition();
 
-  MachineFunction &MF;
-  const TargetRegisterInfo &TRI;
-  const DenseRegisterIndex Index;
+  MachineFunction *MF = nullptr;
+  DefUseChain *Out = nullptr;
+  const TargetRegisterInfo *TRI = nullptr;
+  DenseRegisterIndex Index;
 
   /// Definitions by number: the pseudo definitions first, then those of
-  /// the function in layout, instruction and operand order.
+  /// the function in layout, instruction and operand order; with their
+  /// slots and whether they are passed over (their instruction also defines
+  /// one of their register's super-registers).
   std::vector<MachineOperand *> DefOperands;
-  /// Definitions passed over because their instruction also defines a
-  /// super-register of theirs.
+  std::vector<unsigned> DefSlot;
   BitVector Skipped;
   /// The number of the pseudo definition of each physical register.
   DenseMap<unsigned, unsigned> PseudoDefOf;
   /// The definition numbers of each block, by block number.
   std::vector<unsigned> BlockDefBegin, BlockDefEnd;
+  unsigned NumSlots = 0;
 
   std::vector<Need> Needs; ///< In block order.
   std::vector<unsigned> BlockNeedBegin, BlockNeedEnd;
   std::vector<Gen> Gens;
   std::vector<Kill> Kills;
+  RegisterGroups Needed, Generated, Killed;
   /// Definitions reaching the block of each need, unordered.
   std::vector<SmallVector<unsigned, 2>> Reached;
 
@@ -151,9 +158,9 @@ private:
 
   std::vector<CurrentDefs> Current;
   std::vector<unsigned> NeedOfReg;
+  /// (slot of a definition, use) for every link, in chaining order.
+  std::vector<std::pair<unsigned, MachineOperand *>> Links;
 };
-
-} // namespace
 
 /// The register of a register operand; register 0 is a broken function.
 static Register checkedRegister(const MachineOperand &MO) {
@@ -163,25 +170,36 @@ static Register checkedRegister(const MachineOperand &MO) {
   return Reg;
 }
 
-ChainBuilder::ChainBuilder(MachineFunction &MF,
-                           std::vector<MachineOperand> &PseudoDefs)
-    : MF(MF), TRI(*MF.getSubtarget().getRegisterInfo()),
-      Index(TRI, &MF.getRegInfo()) {
-  for (MachineOperand &PD : PseudoDefs) {
+void DefUseChain::Builder::start(MachineFunction &Fn, DefUseChain &Chains) {
+  MF = &Fn;
+  Out = &Chains;
+  TRI = Fn.getSubtarget().getRegisterInfo();
+  Index = DenseRegisterIndex(*TRI, &Fn.getRegInfo());
+
+  DefOperands.clear();
+  DefSlot.clear();
+  Skipped.clear();
+  PseudoDefOf.clear();
+  for (MachineOperand &PD : Out->LiveInPhysRegDefs) {
     PseudoDefOf[PD.getReg()] = DefOperands.size();
     DefOperands.push_back(&PD);
+    DefSlot.push_back(0); // Known once the instructions have their slots.
     Skipped.push_back(false);
   }
-  unsigned NumBlocks = MF.getNumBlockIDs();
-  BlockDefBegin.assign(NumBlocks, 0);
-  BlockDefEnd.assign(NumBlocks, 0);
-  BlockNeedBegin.assign(NumBlocks, 0);
-  BlockNeedEnd.assign(NumBlocks, 0);
-  for (std::vector<unsigned> *Marks : {&KillMark, &NeedMark, &NeedSlot,
-                                       &LiveMark, &Visited})
-    Marks->assign(NumBlocks, 0);
-  for (std::vector<unsigned> *Marks : {&Touched, &NeedMarked, &KilledLater})
-    Marks->assign(Index.size(), 0);
+  NumSlots = 0;
+  Needs.clear();
+  Gens.clear();
+  Kills.clear();
+  Links.clear();
+
+  unsigned NumBlocks = Fn.getNumBlockIDs();
+  for (std::vector<unsigned> *PerBlock :
+       {&BlockDefBegin, &BlockDefEnd, &BlockNeedBegin, &BlockNeedEnd,
+        &KillMark, &NeedMark, &NeedSlot, &LiveMark, &Visited})
+    PerBlock->assign(NumBlocks, 0);
+  for (std::vector<unsigned> *PerReg : {&Touched, &NeedMarked, &KilledLater})
+    PerReg->assign(Index.size(), 0);
+  ScanStamp = RegToken = SourceToken = 0;
 }
 
 /// Whether def operand \p OpNo of \p MI is passed over: the instruction
@@ -198,7 +216,7 @@ static bool isSkippedDef(const MachineInstr &MI, unsigned OpNo,
   return false;
 }
 
-void ChainBuilder::markNeed(Register Reg, unsigned Block) {
+void DefUseChain::Builder::markNeed(Register Reg, unsigned Block) {
   unsigned X = Index(Reg);
   if (NeedMarked[X] == ScanStamp)
     return;
@@ -206,12 +224,13 @@ void ChainBuilder::markNeed(Register Reg, unsigned Block) {
   Needs.push_back({X, Block});
 }
 
-void ChainBuilder::collectDefinitions(MachineBasicBlock &MBB) {
+void DefUseChain::Builder::collectDefinitions(MachineBasicBlock &MBB) {
   unsigned B = MBB.getNumber();
   ++ScanStamp;
   BlockDefBegin[B] = DefOperands.size();
   BlockNeedBegin[B] = Needs.size();
   for (MachineInstr &MI : MBB) {
+    Out->FirstSlot[&MI] = {NumSlots, MI.getNumOperands()};
     unsigned NumDefs = 0;
     for (const MachineOperand &MO : MI.operands()) {
       if (!MO.isReg())
@@ -230,33 +249,35 @@ void ChainBuilder::collectDefinitions(MachineBasicBlock &MBB) {
       Touched[X] = ScanStamp;
       markNeed(Reg, B);
       if (Reg.isPhysical())
-        for (MCSuperRegIterator S(Reg, &TRI); S.isValid(); ++S)
+        for (MCSuperRegIterator S(Reg, TRI); S.isValid(); ++S)
           markNeed(*S, B);
     }
     for (unsigned OpNo = 0, E = MI.getNumOperands(); OpNo != E; ++OpNo) {
       MachineOperand &MO = MI.getOperand(OpNo);
       if (!MO.isReg() || !MO.isDef())
         continue;
-      bool Skip = NumDefs > 1 && isSkippedDef(MI, OpNo, TRI);
+      bool Skip = NumDefs > 1 && isSkippedDef(MI, OpNo, *TRI);
       DefOperands.push_back(&MO);
+      DefSlot.push_back(NumSlots + OpNo);
       Skipped.push_back(Skip);
       if (Skip)
         continue;
       Register Reg = MO.getReg();
       Touched[Index(Reg)] = ScanStamp;
       if (Reg.isPhysical()) {
-        for (MCSuperRegIterator S(Reg, &TRI); S.isValid(); ++S)
+        for (MCSuperRegIterator S(Reg, TRI); S.isValid(); ++S)
           Touched[*S] = ScanStamp;
-        for (MCSubRegIterator S(Reg, &TRI); S.isValid(); ++S)
+        for (MCSubRegIterator S(Reg, TRI); S.isValid(); ++S)
           Touched[*S] = ScanStamp;
       }
     }
+    NumSlots += MI.getNumOperands();
   }
   BlockDefEnd[B] = DefOperands.size();
   BlockNeedEnd[B] = Needs.size();
 }
 
-void ChainBuilder::collectGenKill(MachineBasicBlock &MBB) {
+void DefUseChain::Builder::collectGenKill(MachineBasicBlock &MBB) {
   unsigned B = MBB.getNumber();
   ++ScanStamp;
   auto KillHere = [&](unsigned X) {
@@ -291,16 +312,14 @@ void ChainBuilder::collectGenKill(MachineBasicBlock &MBB) {
         Register Reg = MO.getReg();
         KillHere(Index(Reg));
         if (Reg.isPhysical())
-          for (MCRegAliasIterator A(Reg, &TRI, false); A.isValid(); ++A)
+          for (MCRegAliasIterator A(Reg, TRI, false); A.isValid(); ++A)
             KillHere(*A);
       }
     }
   }
 }
 
-void ChainBuilder::solveRegister(unsigned X, const RegisterGroups &Needed,
-                                 const RegisterGroups &Generated,
-                                 const RegisterGroups &Killed) {
+void DefUseChain::Builder::solveRegister(unsigned X) {
   ++RegToken;
   for (unsigned K : Killed[X])
     KillMark[Kills[K].Block] = RegToken;
@@ -312,7 +331,7 @@ void ChainBuilder::solveRegister(unsigned X, const RegisterGroups &Needed,
     unsigned B = Needs[N].Block;
     NeedMark[B] = LiveMark[B] = RegToken;
     NeedSlot[B] = N;
-    Worklist.push_back(MF.getBlockNumbered(B));
+    Worklist.push_back(MF->getBlockNumbered(B));
   }
   while (!Worklist.empty()) {
     MachineBasicBlock *MBB = Worklist.pop_back_val();
@@ -326,7 +345,7 @@ void ChainBuilder::solveRegister(unsigned X, const RegisterGroups &Needed,
   }
 
   // The function's entry holds the pseudo definition of X.
-  MachineBasicBlock &Entry = MF.front();
+  MachineBasicBlock &Entry = MF->front();
   auto Pseudo = PseudoDefOf.find(X);
   if (Pseudo != PseudoDefOf.end() &&
       LiveMark[Entry.getNumber()] == RegToken) {
@@ -342,7 +361,7 @@ void ChainBuilder::solveRegister(unsigned X, const RegisterGroups &Needed,
     Defs.clear();
     for (; I != E && Gens[Group[I]].Block == B; ++I)
       Defs.push_back(Gens[Group[I]].Def);
-    for (MachineBasicBlock *Succ : MF.getBlockNumbered(B)->successors())
+    for (MachineBasicBlock *Succ : MF->getBlockNumbered(B)->successors())
       if (LiveMark[Succ->getNumber()] == RegToken)
         Worklist.push_back(Succ);
     flood(Defs);
@@ -351,7 +370,7 @@ void ChainBuilder::solveRegister(unsigned X, const RegisterGroups &Needed,
 
 /// Carries \p Defs from the blocks on the worklist through the live blocks
 /// that let them through, to every block that needs them.
-void ChainBuilder::flood(ArrayRef<unsigned> Defs) {
+void DefUseChain::Builder::flood(ArrayRef<unsigned> Defs) {
   ++SourceToken;
   for (MachineBasicBlock *MBB : Worklist)
     Visited[MBB->getNumber()] = SourceToken;
@@ -374,39 +393,38 @@ void ChainBuilder::flood(ArrayRef<unsigned> Defs) {
 
 /// Makes \p Cur the definitions reaching the block's entry of \p Reg and of
 /// its super-registers, in ascending order.
-void ChainBuilder::seed(CurrentDefs &Cur, Register Reg) {
+void DefUseChain::Builder::seed(CurrentDefs &Cur, Register Reg) {
   const auto &Own = Reached[NeedOfReg[Index(Reg)]];
-  SmallVector<unsigned, 8> Nums(Own.begin(), Own.end());
+  Cur.Defs.assign(Own.begin(), Own.end());
   if (Reg.isPhysical())
-    for (MCSuperRegIterator S(Reg, &TRI); S.isValid(); ++S) {
+    for (MCSuperRegIterator S(Reg, TRI); S.isValid(); ++S) {
       const auto &More = Reached[NeedOfReg[*S]];
-      Nums.append(More.begin(), More.end());
+      Cur.Defs.append(More.begin(), More.end());
     }
-  llvm::sort(Nums);
-  Cur.List.clear();
-  for (unsigned N : Nums)
-    Cur.List.push_back(DefOperands[N]);
+  llvm::sort(Cur.Defs);
 }
 
-void ChainBuilder::setCurrent(Register Reg, MachineOperand *Def,
-                              unsigned Block) {
+/// Makes definition \p Def (or none, for -1) the current one of \p Reg.
+void DefUseChain::Builder::setCurrent(Register Reg, int Def, unsigned Block) {
   CurrentDefs &Cur = Current[Index(Reg)];
   Cur.Stamp = Block;
-  Cur.List.clear();
-  if (Def)
-    Cur.List.push_back(Def);
+  Cur.Defs.clear();
+  if (Def >= 0)
+    Cur.Defs.push_back(Def);
 }
 
-void ChainBuilder::chainBlock(MachineBasicBlock &MBB,
-                              DefUseChain::ChainMap &DefToUses,
-                              DefUseChain::ChainMap &UseToDefs) {
+void DefUseChain::Builder::chainBlock(MachineBasicBlock &MBB) {
   unsigned B = MBB.getNumber();
   for (unsigned N = BlockNeedBegin[B]; N != BlockNeedEnd[B]; ++N)
     NeedOfReg[Needs[N].Reg] = N;
+  std::vector<unsigned> &DefsBegin = Out->DefsBegin;
+  std::vector<MachineOperand *> &DefsOfUse = Out->DefsOfUse;
   unsigned Num = BlockDefBegin[B];
   for (MachineInstr &MI : MBB) {
     // Uses see the definitions in force before the instruction.
+    unsigned Slot = Out->FirstSlot[&MI].first;
     for (MachineOperand &MO : MI.operands()) {
+      DefsBegin[Slot++] = DefsOfUse.size();
       if (!MO.isReg() || MO.isDef())
         continue;
       CurrentDefs &Cur = Current[Index(MO.getReg())];
@@ -414,45 +432,71 @@ void ChainBuilder::chainBlock(MachineBasicBlock &MBB,
         seed(Cur, MO.getReg());
         Cur.Stamp = B;
       }
-      if (Cur.List.empty())
-        continue;
-      UseToDefs[&MO] = Cur.List;
-      for (MachineOperand *Def : Cur.List)
-        DefToUses[Def].push_back(&MO);
+      for (unsigned D : Cur.Defs) {
+        DefsOfUse.push_back(DefOperands[D]);
+        Links.push_back({DefSlot[D], &MO});
+      }
     }
     for (MachineOperand &MO : MI.operands()) {
-      if (!MO.isReg() || !MO.isDef() || Skipped[Num++])
+      if (!MO.isReg() || !MO.isDef())
+        continue;
+      unsigned D = Num++;
+      if (Skipped[D])
         continue;
       Register Reg = MO.getReg();
-      setCurrent(Reg, &MO, B);
+      setCurrent(Reg, D, B);
       if (!Reg.isPhysical())
         continue;
-      for (MCSuperRegIterator S(Reg, &TRI); S.isValid(); ++S)
-        setCurrent(*S, nullptr, B);
-      for (MCSubRegIterator S(Reg, &TRI); S.isValid(); ++S)
-        setCurrent(*S, &MO, B);
+      for (MCSuperRegIterator S(Reg, TRI); S.isValid(); ++S)
+        setCurrent(*S, -1, B);
+      for (MCSubRegIterator S(Reg, TRI); S.isValid(); ++S)
+        setCurrent(*S, D, B);
     }
   }
 }
 
-void ChainBuilder::build(DefUseChain::ChainMap &DefToUses,
-                         DefUseChain::ChainMap &UseToDefs) {
-  for (MachineBasicBlock &MBB : MF) {
+/// Groups the links by definition, keeping the chaining order of the uses.
+void DefUseChain::Builder::sortUsesByDefinition() {
+  std::vector<unsigned> &Begin = Out->UsesBegin;
+  Begin.assign(NumSlots + 1, 0);
+  for (const auto &L : Links)
+    ++Begin[L.first + 1];
+  for (unsigned S = 0; S != NumSlots; ++S)
+    Begin[S + 1] += Begin[S];
+  Out->UsesOfDef.resize(Links.size());
+  for (const auto &L : Links)
+    Out->UsesOfDef[Begin[L.first]++] = L.second;
+  for (unsigned S = NumSlots; S != 0; --S)
+    Begin[S] = Begin[S - 1];
+  Begin[0] = 0;
+}
+
+void DefUseChain::Builder::build(MachineFunction &Fn, DefUseChain &Chains) {
+  start(Fn, Chains);
+  for (MachineBasicBlock &MBB : Fn) {
     collectDefinitions(MBB);
     collectGenKill(MBB);
   }
-  Reached.resize(Needs.size());
-  RegisterGroups Needed(Needs, Index.size());
-  RegisterGroups Generated(Gens, Index.size());
-  RegisterGroups Killed(Kills, Index.size());
+  Out->NumInstrSlots = NumSlots;
+  for (unsigned P = 0, E = Out->LiveInPhysRegDefs.size(); P != E; ++P)
+    DefSlot[P] = NumSlots++;
+
+  Reached.assign(Needs.size(), {});
+  Needed.group(Needs, Index.size());
+  Generated.group(Gens, Index.size());
+  Killed.group(Kills, Index.size());
   for (unsigned X = 0, E = Index.size(); X != E; ++X)
     if (!Needed[X].empty())
-      solveRegister(X, Needed, Generated, Killed);
+      solveRegister(X);
 
-  Current.resize(Index.size());
+  Current.assign(Index.size(), {});
   NeedOfReg.assign(Index.size(), 0);
-  for (MachineBasicBlock &MBB : MF)
-    chainBlock(MBB, DefToUses, UseToDefs);
+  Out->DefsBegin.assign(NumSlots + 1, 0);
+  for (MachineBasicBlock &MBB : Fn)
+    chainBlock(MBB);
+  for (unsigned S = Out->NumInstrSlots; S != NumSlots + 1; ++S)
+    Out->DefsBegin[S] = Out->DefsOfUse.size();
+  sortUsesByDefinition();
 }
 
 DefUseChain::DefUseChain() : MachineFunctionPass(ID) {}
@@ -469,15 +513,21 @@ void DefUseChain::getAnalysisUsage(AnalysisUsage &AU) const {
 }
 
 void DefUseChain::releaseMemory() {
-  DefToUses.clear();
-  UseToDefs.clear();
+  FirstSlot.clear();
+  NumInstrSlots = 0;
+  DefsBegin.clear();
+  DefsOfUse.clear();
+  UsesBegin.clear();
+  UsesOfDef.clear();
   LiveInPhysRegDefs.clear();
 }
 
 void DefUseChain::createLiveInPhysRegDefs(const MachineFunction &MF) {
   const TargetRegisterInfo &TRI = *MF.getSubtarget().getRegisterInfo();
   const MachineRegisterInfo &MRI = MF.getRegInfo();
-  BitVector Reserved = TRI.getReservedRegs(MF);
+  // Once selection froze them, the function's reserved registers are kept.
+  BitVector Reserved = MRI.reservedRegsFrozen() ? MRI.getReservedRegs()
+                                                : TRI.getReservedRegs(MF);
   const MachineBasicBlock &Entry = MF.front();
   for (unsigned Reg = 1, E = TRI.getNumRegs(); Reg != E; ++Reg)
     if (!MRI.use_nodbg_empty(Reg) &&
@@ -491,34 +541,58 @@ bool DefUseChain::runOnMachineFunction(MachineFunction &MF) {
   if (MF.empty())
     return false;
   createLiveInPhysRegDefs(MF);
-  ChainBuilder(MF, LiveInPhysRegDefs).build(DefToUses, UseToDefs);
+  if (!Work)
+    Work = std::make_unique<Builder>();
+  Work->build(MF, *this);
   return false;
 }
 
-const DefUseChain::OperandList &
-DefUseChain::defs(const MachineOperand *Use) const {
-  if (!Use)
+bool DefUseChain::findSlot(const MachineOperand &MO, unsigned &Slot) const {
+  if (const MachineInstr *MI = MO.getParent()) {
+    auto It = FirstSlot.find(MI);
+    unsigned OpNo = MI->getOperandNo(&MO);
+    if (It == FirstSlot.end() || OpNo >= It->second.second)
+      return false;
+    Slot = It->second.first + OpNo;
+    return true;
+  }
+  // A pseudo definition of the last run.
+  if (LiveInPhysRegDefs.empty() || &MO < &LiveInPhysRegDefs.front() ||
+      &MO > &LiveInPhysRegDefs.back())
+    return false;
+  Slot = NumInstrSlots + unsigned(&MO - &LiveInPhysRegDefs.front());
+  return true;
+}
+
+/// The register operand \p MO given to a query; \p IsDef tells which kind
+/// the query takes.
+static const MachineOperand &checkQuery(const MachineOperand *MO,
+                                        bool IsDef) {
+  if (!MO)
     VELMOR_INTERNAL_ERROR("Bad Operand!");
-  if (!Use->isReg())
+  if (!MO->isReg())
     VELMOR_INTERNAL_ERROR("Wrong MachineOperand accessor");
-  if (Use->isDef())
+  if (MO->isDef() != IsDef)
     VELMOR_INTERNAL_ERROR("Bad Operand!");
-  auto It = UseToDefs.find(Use);
-  if (It != UseToDefs.end())
-    return It->second;
-  if (Use->isDebug() || Use->isUndef())
-    return EmptyChain;
+  return *MO;
+}
+
+DefUseChain::OperandList DefUseChain::defs(const MachineOperand *Use) const {
+  const MachineOperand &MO = checkQuery(Use, /*IsDef=*/false);
+  unsigned Slot;
+  if (findSlot(MO, Slot) && DefsBegin[Slot] != DefsBegin[Slot + 1])
+    return makeArrayRef(DefsOfUse)
+        .slice(DefsBegin[Slot], DefsBegin[Slot + 1] - DefsBegin[Slot]);
+  if (MO.isDebug() || MO.isUndef())
+    return {};
   VELMOR_INTERNAL_ERROR("Not supposed.");
 }
 
-const DefUseChain::OperandList &
-DefUseChain::uses(const MachineOperand *Def) const {
-  if (!Def)
-    VELMOR_INTERNAL_ERROR("Bad Operand!");
-  if (!Def->isReg())
-    VELMOR_INTERNAL_ERROR("Wrong MachineOperand accessor");
-  if (!Def->isDef())
-    VELMOR_INTERNAL_ERROR("Bad Operand!");
-  auto It = DefToUses.find(Def);
-  return It == DefToUses.end() ? EmptyChain : It->second;
+DefUseChain::OperandList DefUseChain::uses(const MachineOperand *Def) const {
+  const MachineOperand &MO = checkQuery(Def, /*IsDef=*/true);
+  unsigned Slot;
+  if (!findSlot(MO, Slot))
+    return {};
+  return makeArrayRef(UsesOfDef)
+      .slice(UsesBegin[Slot], UsesBegin[Slot + 1] - UsesBegin[Slot]);
 }

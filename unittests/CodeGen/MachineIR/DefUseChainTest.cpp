@@ -63,7 +63,7 @@ std::string dumpChains(MachineFunction &MF, DefsFn Defs, UsesFn Uses) {
   OperandNames Name(MF);
   std::string Text;
   std::map<unsigned, const MachineOperand *> Pseudo;
-  auto List = [&](const SmallVectorImpl<MachineOperand *> &Ops) {
+  auto List = [&](ArrayRef<MachineOperand *> Ops) {
     std::string S;
     for (const MachineOperand *MO : Ops)
       S += (S.empty() ? "" : ",") + Name(MO);
@@ -91,18 +91,16 @@ std::string dumpChains(MachineFunction &MF, DefsFn Defs, UsesFn Uses) {
 std::string chainsOf(MachineFunction &MF, DefUseChain &DUC) {
   return dumpChains(
       MF,
-      [&](const MachineOperand *MO) -> const DefUseChain::OperandList & {
+      [&](const MachineOperand *MO) {
         // Asked as an undef use, a read that nothing reaches is no error.
         MachineOperand &Use = const_cast<MachineOperand &>(*MO);
         bool Undef = Use.isUndef();
         Use.setIsUndef();
-        const DefUseChain::OperandList &Defs = DUC.defs(MO);
+        DefUseChain::OperandList Defs = DUC.defs(MO);
         Use.setIsUndef(Undef);
         return Defs;
       },
-      [&](const MachineOperand *MO) -> const DefUseChain::OperandList & {
-        return DUC.uses(MO);
-      });
+      [&](const MachineOperand *MO) { return DUC.uses(MO); });
 }
 
 std::string chainsOf(MachineFunction &MF) {
@@ -115,7 +113,7 @@ std::string chainsOf(MachineFunction &MF) {
 /// and reaching sets per block iterated to a fixed point, then one scan
 /// per block with current definition lists over all registers.
 class ReferenceChains {
-  using List = DefUseChain::OperandList;
+  using List = SmallVector<MachineOperand *, 4>;
   DenseMap<const MachineOperand *, List> UseToDefs, DefToUses;
   std::vector<MachineOperand> Pseudo;
   const List Empty;
@@ -239,17 +237,13 @@ public:
 
   std::string dump(MachineFunction &MF) {
     auto Find = [&](DenseMap<const MachineOperand *, List> &Map,
-                    const MachineOperand *MO) -> const List & {
+                    const MachineOperand *MO) -> ArrayRef<MachineOperand *> {
       auto It = Map.find(MO);
       return It == Map.end() ? Empty : It->second;
     };
     return dumpChains(
-        MF, [&](const MachineOperand *MO) -> const List & {
-          return Find(UseToDefs, MO);
-        },
-        [&](const MachineOperand *MO) -> const List & {
-          return Find(DefToUses, MO);
-        });
+        MF, [&](const MachineOperand *MO) { return Find(UseToDefs, MO); },
+        [&](const MachineOperand *MO) { return Find(DefToUses, MO); });
   }
 };
 
@@ -355,7 +349,7 @@ TEST(DefUseChainTest, DebugUsesAndPseudoDefinitions) {
   // A pseudo definition is an implicit definition without an instruction.
   MIRFixture G({{"f", "bb.0:\n  liveins: $r1\n  NOP implicit $r1\n"}});
   DUC.runOnMachineFunction(G.MF());
-  const DefUseChain::OperandList &Defs =
+  DefUseChain::OperandList Defs =
       DUC.defs(&G.MF().front().front().getOperand(0));
   ASSERT_EQ(1u, Defs.size());
   EXPECT_EQ(nullptr, Defs[0]->getParent());
@@ -372,6 +366,7 @@ TEST(DefUseChainTest, SameAsTextbookMethod) {
       "$a0",     "$vp0",     "$vp1",      "$vp2",    "$vp0_vp1",
       "$vp2_vp3", "$vp0_vp3", "%0:gpregs", "%1:gpregs", "%2:gpregs"};
   std::mt19937 Rand(17);
+  DefUseChain Shared;
   auto Pick = [&](unsigned N) { return unsigned(Rand() % N); };
   for (unsigned Round = 0; Round != 150; ++Round) {
     unsigned NumBlocks = 1 + Pick(7);
@@ -403,7 +398,10 @@ TEST(DefUseChainTest, SameAsTextbookMethod) {
       Body += Succs.empty() ? "  RTS\n" : "  BRA_Lbl " + Succs[0] + "\n";
     }
     MIRFixture F({{"f", Body}});
-    EXPECT_EQ(ReferenceChains(F.MF()).dump(F.MF()), chainsOf(F.MF()))
+    // One analysis for all rounds: what a run keeps for the next must not
+    // leak into its chains.
+    Shared.runOnMachineFunction(F.MF());
+    EXPECT_EQ(ReferenceChains(F.MF()).dump(F.MF()), chainsOf(F.MF(), Shared))
         << Body;
   }
 }

@@ -16,26 +16,28 @@
 // definition reaches nothing.
 //
 // The chains are not kept up to date: after the function changes they are
-// stale until the analysis runs again.
+// stale until the analysis runs again. The lists stay valid until the next
+// run, releaseMemory or the destruction of the analysis.
 //
 //===----------------------------------------------------------------------===//
 
 #ifndef VELMOR_CODEGEN_MACHINEIR_DEFUSECHAIN_H
 #define VELMOR_CODEGEN_MACHINEIR_DEFUSECHAIN_H
 
+#include "llvm/ADT/ArrayRef.h"
 #include "llvm/ADT/DenseMap.h"
-#include "llvm/ADT/SmallVector.h"
 #include "llvm/CodeGen/MachineFunctionPass.h"
 #include "llvm/CodeGen/MachineOperand.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace velmor {
 
 class DefUseChain : public llvm::MachineFunctionPass {
 public:
-  using OperandList = llvm::SmallVector<llvm::MachineOperand *, 4>;
-  using ChainMap = llvm::DenseMap<const llvm::MachineOperand *, OperandList>;
+  using OperandList = llvm::ArrayRef<llvm::MachineOperand *>;
 
   static char ID;
 
@@ -44,6 +46,7 @@ public:
 
   llvm::StringRef getPassName() const override;
   void getAnalysisUsage(llvm::AnalysisUsage &AU) const override;
+  /// Drops the chains and the pseudo definitions.
   void releaseMemory() override;
   /// Builds the chains of \p MF, replacing those of an earlier run.
   bool runOnMachineFunction(llvm::MachineFunction &MF) override;
@@ -52,20 +55,36 @@ public:
   /// block's entry in ascending function order (pseudo definitions first),
   /// or the one definition before \p Use in its block. Empty for a debug or
   /// undef use that nothing reaches.
-  const OperandList &defs(const llvm::MachineOperand *Use) const;
+  OperandList defs(const llvm::MachineOperand *Use) const;
   /// The uses that definition operand \p Def reaches, in function order.
-  const OperandList &uses(const llvm::MachineOperand *Def) const;
+  OperandList uses(const llvm::MachineOperand *Def) const;
+
+  /// The working storage of a run, kept from run to run so that a run
+  /// allocates only when its function is larger than any before.
+  class Builder;
 
 private:
   /// Fills LiveInPhysRegDefs: one pseudo definition, in ascending register
   /// order, per physical register that has a non-debug use and is live into
   /// the entry block or reserved.
   void createLiveInPhysRegDefs(const llvm::MachineFunction &MF);
+  /// The slot of \p MO; false when \p MO is no operand of the last run.
+  bool findSlot(const llvm::MachineOperand &MO, unsigned &Slot) const;
 
-  ChainMap DefToUses;
-  const OperandList EmptyChain;
+  /// Every operand of the function has a slot: those of an instruction
+  /// follow its first slot (the map holds it and the operand count), the
+  /// pseudo definitions follow all instructions' operands.
+  llvm::DenseMap<const llvm::MachineInstr *, std::pair<unsigned, unsigned>>
+      FirstSlot;
+  unsigned NumInstrSlots = 0;
+  /// The definitions of slot S: DefsOfUse[DefsBegin[S], DefsBegin[S + 1]).
+  std::vector<unsigned> DefsBegin;
+  std::vector<llvm::MachineOperand *> DefsOfUse;
+  /// The uses of slot S: UsesOfDef[UsesBegin[S], UsesBegin[S + 1]).
+  std::vector<unsigned> UsesBegin;
+  std::vector<llvm::MachineOperand *> UsesOfDef;
   std::vector<llvm::MachineOperand> LiveInPhysRegDefs;
-  ChainMap UseToDefs;
+  std::unique_ptr<Builder> Work;
 };
 
 } // namespace velmor

@@ -17,10 +17,12 @@
 namespace velmor {
 
 class DenseRegisterIndex {
-  unsigned NumPhysRegs;
-  unsigned NumVirtRegs;
+  unsigned NumPhysRegs = 0;
+  unsigned NumVirtRegs = 0;
 
 public:
+  /// No registers.
+  DenseRegisterIndex() = default;
   /// Physical registers of \p TRI and, when \p MRI is given, the virtual
   /// registers it holds now.
   DenseRegisterIndex(const llvm::TargetRegisterInfo &TRI,
