@@ -4,6 +4,7 @@
 
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "VektInstrInfo.h"
+#include "velmor/CodeGen/MachineIR/MachineInstrAdditions.h"
 
 #include "gtest/gtest.h"
 
@@ -27,12 +28,13 @@ protected:
 
   static const MCInstrDesc &desc(unsigned Opc) { return TII->get(Opc); }
 
-  /// The target opcodes whose descriptor satisfies \p Pred, by name.
+  /// The target opcodes whose descriptor satisfies \p Pred, by name. The
+  /// pseudos every target shares are not the target's own.
   template <typename PredT> static std::set<std::string> namesWhere(PredT Pred) {
     std::set<std::string> Names;
     for (unsigned Opc = TargetOpcode::GENERIC_OP_END + 1;
          Opc != Vekt::INSTRUCTION_LIST_END; ++Opc)
-      if (Pred(desc(Opc)))
+      if (getVelmorPseudo(desc(Opc)) == VelmorPseudo::None && Pred(desc(Opc)))
         Names.insert(TII->getName(Opc).str());
     return Names;
   }
