@@ -145,12 +145,12 @@ TEST_F(VektInstrTableTest, FlagSetsHaveTheirMembers) {
   EXPECT_FALSE(Foldable.count("MOV_L_Mrp_R"));
 
   // Target flags: bit 1 marks flags that stand for a comparison with zero,
-  // bit 2 writes of processor state.
+  // bit 2 writes of processor state, which the hook reports.
   EXPECT_EQ(171u, namesWhere([](const MCInstrDesc &D) {
                     return (D.TSFlags >> 1) & 1;
                   }).size());
-  std::set<std::string> State =
-      namesWhere([](const MCInstrDesc &D) { return (D.TSFlags >> 2) & 1; });
+  std::set<std::string> State = namesWhere(
+      [](const MCInstrDesc &D) { return TII->writesProcessorState(D); });
   EXPECT_EQ(53u, State.size());
   EXPECT_TRUE(State.count("MVTC_ENDOFSI_ISP"));
   EXPECT_TRUE(State.count("RSTR_I"));
