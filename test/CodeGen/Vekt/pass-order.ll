@@ -34,6 +34,7 @@
 ; GATES:       Machine Common Subexpression Elimination
 ; GATES:       Machine code sinking
 ; ORDER:       Eliminate PHI nodes for register allocation
+; ORDER:       Debug Value Dropper
 ; ORDER:       Greedy Register Allocator
 ; ORDER:       Post-RA pseudo instruction expansion pass
 ; ORDER:       Prologue/Epilogue Insertion & Frame Finalization

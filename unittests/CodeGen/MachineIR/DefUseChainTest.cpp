@@ -28,6 +28,34 @@ using velmor::test::runWithErrorText;
 
 namespace {
 
+/// A MIR document of functions given as (name, body) pairs: each body is
+/// the text after "body: |". \p IR joins the IR part of the module.
+std::string mir(const std::vector<std::pair<std::string, std::string>> &Bodies,
+                const std::string &IR = "") {
+  std::string Text = "--- |\n";
+  for (StringRef Line : split(IR, '\n'))
+    Text += "  " + Line.str() + "\n";
+  for (const auto &B : Bodies)
+    Text += "  define void @" + B.first + "() {\n    ret void\n  }\n";
+  Text += "...\n";
+  for (const auto &B : Bodies) {
+    Text += "---\nname: " + B.first + "\nbody: |\n";
+    for (StringRef Line : split(B.second, '\n'))
+      Text += "    " + Line.str() + "\n";
+    Text += "...\n";
+  }
+  return Text;
+}
+
+/// The instructions of \p MF in layout order.
+std::vector<MachineInstr *> instrs(MachineFunction &MF) {
+  std::vector<MachineInstr *> Instrs;
+  for (MachineBasicBlock &MBB : MF)
+    for (MachineInstr &MI : MBB)
+      Instrs.push_back(&MI);
+  return Instrs;
+}
+
 /// Names operands "I<instruction>.<operand>", instructions counted from 0
 /// in layout order; pseudo definitions are named by their register.
 class OperandNames {
@@ -38,7 +66,7 @@ public:
   explicit OperandNames(MachineFunction &MF)
       : TRI(*MF.getSubtarget().getRegisterInfo()) {
     unsigned N = 0;
-    for (MachineInstr *MI : MIRFixture::instrs(MF)) {
+    for (MachineInstr *MI : instrs(MF)) {
       for (unsigned Op = 0; Op != MI->getNumOperands(); ++Op)
         Names[&MI->getOperand(Op)] =
             "I" + std::to_string(N) + "." + std::to_string(Op);
@@ -69,7 +97,7 @@ std::string dumpChains(MachineFunction &MF, DefsFn Defs, UsesFn Uses) {
       S += (S.empty() ? "" : ",") + Name(MO);
     return S;
   };
-  for (MachineInstr *MI : MIRFixture::instrs(MF))
+  for (MachineInstr *MI : instrs(MF))
     for (const MachineOperand &MO : MI->operands())
       if (MO.isReg() && !MO.isDef() && !Defs(&MO).empty()) {
         Text += Name(&MO) + "<-" + List(Defs(&MO)) + " ";
@@ -77,7 +105,7 @@ std::string dumpChains(MachineFunction &MF, DefsFn Defs, UsesFn Uses) {
           if (!D->getParent())
             Pseudo[D->getReg()] = D;
       }
-  for (MachineInstr *MI : MIRFixture::instrs(MF))
+  for (MachineInstr *MI : instrs(MF))
     for (const MachineOperand &MO : MI->operands())
       if (MO.isReg() && MO.isDef() && !Uses(&MO).empty())
         Text += Name(&MO) + ">" + List(Uses(&MO)) + " ";
@@ -139,7 +167,7 @@ public:
       Num[&PD] = Defs.size();
       Defs.push_back(&PD);
     }
-    for (MachineInstr *MI : MIRFixture::instrs(MF))
+    for (MachineInstr *MI : instrs(MF))
       for (MachineOperand &MO : MI->operands())
         if (MO.isReg() && MO.isDef()) {
           Num[&MO] = Defs.size();
@@ -326,7 +354,7 @@ TEST(DefUseChainTest, Chains) {
        "I0.1<-$r1 I3.0<-I2.0 I2.0>I3.0 $r1>I0.1"},
   };
   for (const auto &C : Cases) {
-    MIRFixture F({{"f", C.Body}});
+    MIRFixture F(mir({{"f", C.Body}}));
     EXPECT_EQ(C.Chains, chainsOf(F.MF())) << C.Name;
     EXPECT_EQ(ReferenceChains(F.MF()).dump(F.MF()), chainsOf(F.MF()))
         << C.Name;
@@ -336,8 +364,8 @@ TEST(DefUseChainTest, Chains) {
 TEST(DefUseChainTest, DebugUsesAndPseudoDefinitions) {
   // A register that only a debug value reads gets no pseudo definition,
   // and its debug use has no definitions.
-  MIRFixture F({{"f", "bb.0:\n  liveins: $r3\n  DBG_VALUE @g, $r3, 0\n"}},
-               "@g = global i32 0");
+  MIRFixture F(mir({{"f", "bb.0:\n  liveins: $r3\n  DBG_VALUE @g, $r3, 0\n"}},
+                   "@g = global i32 0"));
   MachineFunction &MF = F.MF();
   MachineInstr &Dbg = MF.front().front();
   ASSERT_TRUE(Dbg.getOperand(1).isDebug());
@@ -347,7 +375,7 @@ TEST(DefUseChainTest, DebugUsesAndPseudoDefinitions) {
   EXPECT_EQ("", chainsOf(MF, DUC));
 
   // A pseudo definition is an implicit definition without an instruction.
-  MIRFixture G({{"f", "bb.0:\n  liveins: $r1\n  NOP implicit $r1\n"}});
+  MIRFixture G(mir({{"f", "bb.0:\n  liveins: $r1\n  NOP implicit $r1\n"}}));
   DUC.runOnMachineFunction(G.MF());
   DefUseChain::OperandList Defs =
       DUC.defs(&G.MF().front().front().getOperand(0));
@@ -397,7 +425,7 @@ TEST(DefUseChainTest, SameAsTextbookMethod) {
         Body += "  BEQ_Lbl " + Succs[1] + ", implicit $flags\n";
       Body += Succs.empty() ? "  RTS\n" : "  BRA_Lbl " + Succs[0] + "\n";
     }
-    MIRFixture F({{"f", Body}});
+    MIRFixture F(mir({{"f", Body}}));
     // One analysis for all rounds: what a run keeps for the next must not
     // leak into its chains.
     Shared.runOnMachineFunction(F.MF());
@@ -407,8 +435,8 @@ TEST(DefUseChainTest, SameAsTextbookMethod) {
 }
 
 TEST(DefUseChainTest, RunsAgainOnAnotherFunction) {
-  MIRFixture F({{"f", "bb.0:\n  %0:gpregs = IMPLICIT_DEF\n  NOP implicit %0\n"},
-                {"g", "bb.0:\n  liveins: $r1\n  NOP implicit $r1\n"}});
+  MIRFixture F(mir({{"f", "bb.0:\n  %0:gpregs = IMPLICIT_DEF\n  NOP implicit %0\n"},
+                {"g", "bb.0:\n  liveins: $r1\n  NOP implicit $r1\n"}}));
   DefUseChain DUC;
   DUC.runOnMachineFunction(F.MF("f"));
   EXPECT_EQ("I1.0<-I0.0 I0.0>I1.0", chainsOf(F.MF("f"), DUC));
@@ -427,14 +455,14 @@ TEST(DefUseChainTest, Registration) {
 }
 
 TEST(DefUseChainDeathTest, BrokenContracts) {
-  MIRFixture F({{"f", "bb.0:\n  %0:gpregs = IMPLICIT_DEF\n"
+  MIRFixture F(mir({{"f", "bb.0:\n  %0:gpregs = IMPLICIT_DEF\n"
                       "  NOP implicit %0, implicit $r2\n  NOP implicit $r3\n"},
                 {"g", "bb.0:\n  NOP implicit $noreg\n"},
-                {"h", "bb.0:\n  $noreg = IMPLICIT_DEF\n"}});
+                {"h", "bb.0:\n  $noreg = IMPLICIT_DEF\n"}}));
   MachineFunction &MF = F.MF();
   DefUseChain DUC;
   DUC.runOnMachineFunction(MF);
-  std::vector<MachineInstr *> I = MIRFixture::instrs(MF);
+  std::vector<MachineInstr *> I = instrs(MF);
   MachineOperand Imm = MachineOperand::CreateImm(1);
   const std::pair<const char *, std::function<void()>> Cases[] = {
       {"Bad Operand!", [&] { DUC.defs(nullptr); }},
