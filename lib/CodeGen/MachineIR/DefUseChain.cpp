@@ -473,6 +473,10 @@ void DefUseChain::Builder::sortUsesByDefinition() {
 
 void DefUseChain::Builder::build(MachineFunction &Fn, DefUseChain &Chains) {
   start(Fn, Chains);
+  unsigned NumInstrs = 0;
+  for (const MachineBasicBlock &MBB : Fn)
+    NumInstrs += MBB.size();
+  Out->FirstSlot.reserve(NumInstrs);
   for (MachineBasicBlock &MBB : Fn) {
     collectDefinitions(MBB);
     collectGenKill(MBB);

@@ -21,6 +21,19 @@
 using namespace llvm;
 using namespace velmor;
 
+/// The recorded dummy access of a load or a store.
+static const MachineMemOperand &dummy(bool IsLoad) {
+  static const MachineMemOperand Load(
+      MachinePointerInfo(),
+      MachineMemOperand::MOLoad | MachineMemOperand::MOVolatile,
+      MemoryLocation::UnknownSize, Align(1));
+  static const MachineMemOperand Store(
+      MachinePointerInfo(),
+      MachineMemOperand::MOStore | MachineMemOperand::MOVolatile,
+      MemoryLocation::UnknownSize, Align(1));
+  return IsLoad ? Load : Store;
+}
+
 //===----------------------------------------------------------------------===//
 // Register bits.
 //===----------------------------------------------------------------------===//
@@ -67,6 +80,14 @@ MachineInstrDependencySet::MachineInstrDependencySet(
                         .getRegisterHooks(MF.getFunction())),
       Index(*TRI, MRI) {
   LocalDefs = ReadRegs = OutgoingDefs = Killed = RegisterBits(Index.size());
+  // The alias sets, walked once here rather than at every recording.
+  AliasBegin.push_back(0);
+  for (unsigned Reg = 0, E = TRI->getNumRegs(); Reg != E; ++Reg) {
+    if (Reg)
+      for (MCRegAliasIterator A(Reg, TRI, false); A.isValid(); ++A)
+        Aliases.push_back(*A);
+    AliasBegin.push_back(Aliases.size());
+  }
 }
 
 void MachineInstrDependencySet::clear() {
@@ -96,8 +117,8 @@ void MachineInstrDependencySet::recordRegisterAccess(Register Reg,
     VELMOR_INTERNAL_ERROR("this is not a register!");
   Bits.set(indexOf(Reg));
   if (Reg.isPhysical())
-    for (MCRegAliasIterator A(Reg, TRI, false); A.isValid(); ++A)
-      Bits.set(*A);
+    for (unsigned A = AliasBegin[Reg], E = AliasBegin[Reg + 1]; A != E; ++A)
+      Bits.set(Aliases[A]);
 }
 
 void MachineInstrDependencySet::resetSuperRegisters(RegisterBits &Killed,
@@ -136,7 +157,21 @@ void MachineInstrDependencySet::recordDependency(const MachineInstr *MI,
   checkMovable(*MI);
   Empty = false;
 
-  SmallVector<Register, 4> DeadDefs, LiveDefs, KilledUses, LiveUses;
+  // Calls define a dozen registers; none of these lists needs the heap.
+  SmallVector<Register, 16> DeadDefs, LiveDefs, KilledUses, LiveUses;
+  // The searches below only find flagged operands: skip them when there are
+  // none.
+  bool AnyDead = false, AnyKill = false, AnyTied = false;
+  for (const MachineOperand &MO : MI->operands()) {
+    if (!MO.isReg())
+      continue;
+    if (MO.isDef()) {
+      AnyDead |= MO.isDead();
+    } else {
+      AnyKill |= MO.isKill();
+      AnyTied |= MO.isTied();
+    }
+  }
   const unsigned NumFixed = MI->getDesc().getNumOperands();
   for (unsigned OpNo = 0, E = MI->getNumOperands(); OpNo != E; ++OpNo) {
     const MachineOperand &MO = MI->getOperand(OpNo);
@@ -148,8 +183,8 @@ void MachineInstrDependencySet::recordDependency(const MachineInstr *MI,
     if (Reg.isPhysical() && RegisterHooks && RegisterHooks->isImmutable(Reg))
       continue;
     if (MO.isDef()) {
-      if (MI->findRegisterDefOperandIdx(Reg, /*isDead=*/true, false, TRI) !=
-          -1)
+      if (AnyDead && MI->findRegisterDefOperandIdx(Reg, /*isDead=*/true, false,
+                                                   TRI) != -1)
         DeadDefs.push_back(Reg);
       else
         LiveDefs.push_back(Reg);
@@ -158,14 +193,16 @@ void MachineInstrDependencySet::recordDependency(const MachineInstr *MI,
     // A use tied to a definition of the same register: the definition
     // overwrites the value read.
     bool TiedOver = false;
-    for (unsigned U = 0; U != NumFixed && U != E && !TiedOver; ++U) {
+    for (unsigned U = 0; AnyTied && U != NumFixed && U != E && !TiedOver;
+         ++U) {
       const MachineOperand &Use = MI->getOperand(U);
       TiedOver = Use.isReg() && Use.isUse() && !Use.isKill() &&
                  Use.isTied() && Use.getReg() == Reg &&
                  MI->getOperand(MI->findTiedOperandIdx(U)).getReg() == Reg;
     }
-    if (TiedOver || MI->findRegisterUseOperandIdx(Reg, /*isKill=*/true, TRI) !=
-                        -1)
+    if (TiedOver ||
+        (AnyKill &&
+         MI->findRegisterUseOperandIdx(Reg, /*isKill=*/true, TRI) != -1))
       KilledUses.push_back(Reg);
     else
       LiveUses.push_back(Reg);
@@ -194,13 +231,12 @@ void MachineInstrDependencySet::recordDependency(const MachineInstr *MI,
       recordRegisterAccess(Reg, ReadRegs);
 
   if (!MI->memoperands_empty()) {
-    for (const MachineMemOperand *MMO : MI->memoperands())
-      MemoryAccesses.push_back(*MMO);
+    MemoryAccesses.append(MI->memoperands_begin(), MI->memoperands_end());
   } else {
     if (MI->mayLoad())
-      MemoryAccesses.push_back(getDummyMachineMemOperand(true));
+      MemoryAccesses.push_back(&dummy(true));
     if (storesWithoutOperands(*MI))
-      MemoryAccesses.push_back(getDummyMachineMemOperand(false));
+      MemoryAccesses.push_back(&dummy(false));
   }
 
   if (isBarrier(*MI) || (MI->isTerminator() && !TerminatorsAllowed))
@@ -271,16 +307,16 @@ bool MachineInstrDependencySet::noneDependsOnMemoryAccessBy(
   if (MemoryAccesses.empty())
     return true;
   if (MI->mayLoad() &&
-      !noneDependsOnMemoryOperands(getDummyMachineMemOperand(true), MFI))
+      !noneDependsOnMemoryOperands(dummy(true), MFI))
     return false;
   return !storesWithoutOperands(*MI) ||
-         noneDependsOnMemoryOperands(getDummyMachineMemOperand(false), MFI);
+         noneDependsOnMemoryOperands(dummy(false), MFI);
 }
 
 bool MachineInstrDependencySet::noneDependsOnMemoryOperands(
     const MachineMemOperand &M, const MachineFrameInfo *MFI) const {
-  for (const MachineMemOperand &R : MemoryAccesses)
-    if (conflicts(M, R, MFI))
+  for (const MachineMemOperand *R : MemoryAccesses)
+    if (conflicts(M, *R, MFI))
       return false;
   return true;
 }
@@ -302,11 +338,7 @@ bool MachineInstrDependencySet::releaseStack(const MachineInstr *MI) const {
 
 MachineMemOperand
 MachineInstrDependencySet::getDummyMachineMemOperand(bool IsLoad) const {
-  return MachineMemOperand(
-      MachinePointerInfo(),
-      (IsLoad ? MachineMemOperand::MOLoad : MachineMemOperand::MOStore) |
-          MachineMemOperand::MOVolatile,
-      MemoryLocation::UnknownSize, Align(1));
+  return dummy(IsLoad);
 }
 
 //===----------------------------------------------------------------------===//

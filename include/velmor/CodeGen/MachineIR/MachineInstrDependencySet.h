@@ -126,7 +126,9 @@ private:
 
   llvm::AAResults *AA;
   bool Empty = true;
-  std::vector<llvm::MachineMemOperand> MemoryAccesses;
+  /// The recorded accesses: memory operands live as long as their
+  /// function, the dummies as long as the program.
+  llvm::SmallVector<const llvm::MachineMemOperand *, 16> MemoryAccesses;
   /// Registers written inside the group whose value does not leave it.
   RegisterBits LocalDefs;
   /// Registers read inside the group and produced before it.
@@ -141,6 +143,10 @@ private:
   const VelmorInstrHooks *Hooks;
   const VelmorRegisterHooks *RegisterHooks;
   DenseRegisterIndex Index;
+  /// The aliases of physical register R: Aliases[AliasBegin[R],
+  /// AliasBegin[R + 1]).
+  std::vector<unsigned> AliasBegin;
+  std::vector<llvm::MCPhysReg> Aliases;
 };
 
 } // namespace velmor
