@@ -10,7 +10,7 @@ instruction by function size, and how each cost grows with function size
 (the exponent of a least-squares fit of log time on log size; 1 is linear).
 
   bench-machine-analyses.py [CODEBASE] [-O 0|1|2|s] [--repeat N]
-                            [--window N] [--keep FILE]"""
+                            [--window N] [--keep FILE] [--reuse]"""
 import argparse
 import importlib.util
 import math
@@ -114,6 +114,8 @@ def main():
     parser.add_argument('--cache', default=real_code.default_cache())
     parser.add_argument('--tools', default=os.path.join(ROOT, 'build', 'bin'))
     parser.add_argument('--keep', help='write the per-function rows here')
+    parser.add_argument('--reuse', action='store_true',
+                        help='take the Vekt inputs of an earlier run')
     args = parser.parse_args()
 
     try:
@@ -124,9 +126,16 @@ def main():
     out = os.path.join(os.path.abspath(args.cache), 'analyses',
                        args.codebase, 'O' + args.opt)
     os.makedirs(out, exist_ok=True)
-    inputs = real_code.vekt_inputs(types.SimpleNamespace(
-        codebase=args.codebase, opt=args.opt, out=out, tools=args.tools,
-        delete=None), src)
+    stems = [os.path.splitext(f)[0]
+             for f in real_code.CODE_BASES[args.codebase].sources]
+    bitcodes = [os.path.join(out, stem + '.bc') for stem in stems]
+    if args.reuse and all(os.path.exists(bc) for bc in bitcodes):
+        inputs = [(stem, None, bc, None, None)
+                  for stem, bc in zip(stems, bitcodes)]
+    else:
+        inputs = real_code.vekt_inputs(types.SimpleNamespace(
+            codebase=args.codebase, opt=args.opt, out=out, tools=args.tools,
+            delete=None), src)
     if inputs is None:
         return 1
 
