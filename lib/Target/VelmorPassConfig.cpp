@@ -9,6 +9,7 @@
 #include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/CodeGen/DebugLocationSetter.h"
 #include "velmor/CodeGen/GCInfoPrinter.h"
+#include "velmor/CodeGen/MachineIR/DebugValueDropper.h"
 #include "velmor/CodeGen/MachineIR/MachineDbgValueVerifier.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchCaseAlignment.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchLowering.h"
@@ -108,12 +109,15 @@ struct StandIns {
   }
 
   /// What LLVM's allocators need before them: no implicit definitions and
-  /// no PHIs, two-address form and coalesced copies.
+  /// no PHIs, two-address form and coalesced copies, and no debug values in
+  /// the system's layout, which LLVM's allocators and prologue/epilogue
+  /// insertion misread.
   static void addBeforeRegisterAllocation(legacy::PassManagerBase &PM) {
     for (AnalysisID ID : {&ProcessImplicitDefsID, &LiveVariablesID,
                           &PHIEliminationID, &TwoAddressInstructionPassID,
                           &RegisterCoalescerID})
       PM.add(Pass::createPass(ID));
+    PM.add(createDebugValueDropperPass());
   }
 
   static FunctionPass *defaultRegisterAllocator() {

@@ -76,6 +76,7 @@ TEST(VelmorInstrHooksTest, ImplicitOperandsInLICM) {
   Desc.ImplicitUses = None;
   Desc.ImplicitDefs = None;
   EXPECT_TRUE(Hooks.areImplicitOperandsAvailableInLICM(Desc));
+  EXPECT_FALSE(Hooks.writesProcessorState(Desc));
   Desc.ImplicitUses = Uses;
   EXPECT_FALSE(Hooks.areImplicitOperandsAvailableInLICM(Desc));
   Desc.ImplicitUses = None;

@@ -223,6 +223,13 @@ public:
   /// A call of \p Callee must not become a tail call.
   virtual bool isTailCallHazard(const llvm::Function &Callee) const;
   /// @}
+
+  /// Whether instructions of \p Desc write processor state (control and
+  /// accumulator registers, interrupt masks and the like) and must keep
+  /// their place: schedulers end their regions there.
+  virtual bool writesProcessorState(const llvm::MCInstrDesc &Desc) const {
+    return false;
+  }
 };
 
 } // namespace velmor

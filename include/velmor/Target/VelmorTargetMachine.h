@@ -37,6 +37,7 @@ class TargetCodeRewriter;
 class TargetISelForRegAllocCalico;
 class TargetStackSlotAllocator;
 class VelmorInstrHooks;
+class VelmorRegisterHooks;
 
 class VelmorTargetMachine : public llvm::LLVMTargetMachine {
 public:
@@ -148,6 +149,12 @@ public:
 
   /// The system's instruction hooks of the subtarget that compiles \p F.
   virtual const VelmorInstrHooks &getInstrHooks(const llvm::Function &F) const = 0;
+  /// The system's register hooks of the subtarget that compiles \p F; none
+  /// for a target without register information.
+  virtual const VelmorRegisterHooks *
+  getRegisterHooks(const llvm::Function &F) const {
+    return nullptr;
+  }
 
   llvm::TargetPassConfig *
   createPassConfig(llvm::legacy::PassManagerBase &PM) override;

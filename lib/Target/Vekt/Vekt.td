@@ -5,6 +5,9 @@ include "llvm/Target/Target.td"
 include "VektRegisterInfo.td"
 include "VektCallingConv.td"
 include "VektInstrInfo.td"
+let Namespace = "Vekt" in {
+include "VelmorPseudoInstrs.td"
+}
 include "VektInstrPatterns.td"
 include "VektMemoryPatterns.td"
 include "VektFloatMemoryPatterns.td"

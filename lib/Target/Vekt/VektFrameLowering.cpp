@@ -12,7 +12,7 @@
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
 #include "velmor/Target/TargetMachineSettings.h"
-#include "velmor/Target/StackProtectorFlag.h"
+#include "velmor/CodeGen/MachineIR/MachineFrameAdditions.h"
 
 #include "llvm/CodeGen/LivePhysRegs.h"
 #include "llvm/CodeGen/MachineFrameInfo.h"

@@ -3,6 +3,8 @@
 #include "VektInstrInfo.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "VektSubtarget.h"
+#include "velmor/CodeGen/MachineIR/LiveIntervalAdjustment.h"
+#include "velmor/CodeGen/MachineIR/MachineBasicBlockAdditions.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Target/TargetMachineSettings.h"
 
@@ -277,13 +279,6 @@ bool VektInstrInfo::analyzeBranch(MachineBasicBlock &MBB,
   return true;
 }
 
-static bool isFlagsLiveOut(const MachineBasicBlock &MBB) {
-  for (const MachineBasicBlock *Succ : MBB.successors())
-    if (Succ->isLiveIn(velmor::Vekt::FLAGS))
-      return true;
-  return false;
-}
-
 unsigned VektInstrInfo::insertBranch(MachineBasicBlock &MBB,
                                      MachineBasicBlock *TBB,
                                      MachineBasicBlock *FBB,
@@ -305,13 +300,16 @@ unsigned VektInstrInfo::insertBranch(MachineBasicBlock &MBB,
   if (!Cond[0].isImm() || Cond[0].getImm() < 0 ||
       Cond[0].getImm() >= velmor::Vekt::COND_NONE)
     VELMOR_INTERNAL_ERROR("Invalid condition code for conditional branch.");
-  bool FlagsLiveOut = isFlagsLiveOut(MBB);
+  bool FlagsLiveOut = velmor::isLiveOut(MBB, velmor::Vekt::FLAGS);
   MachineInstr *Br =
       BuildMI(&MBB, DebugLoc(),
               get(getBranchOpcode(velmor::Vekt::CondCode(Cond[0].getImm()))))
           .addMBB(TBB);
-  if (!FlagsLiveOut)
+  // The new branch is the last reader of FLAGS unless FLAGS lives on.
+  if (!FlagsLiveOut) {
     Br->addRegisterKilled(velmor::Vekt::FLAGS, &RI);
+    velmor::extendLiveInterval(Br, velmor::Vekt::FLAGS);
+  }
   if (!FBB)
     return 1;
   BuildMI(&MBB, DebugLoc(), get(velmor::Vekt::BRA_Lbl)).addMBB(FBB);
@@ -335,6 +333,10 @@ unsigned VektInstrInfo::removeBranch(MachineBasicBlock &MBB,
   }
   if (!isConditionalBranch(I->getOpcode()))
     return ErasedUnconditional ? 1 : 0;
+  // A branch that ended the life of FLAGS hands that end back to the
+  // instructions before it.
+  if (I->killsRegister(velmor::Vekt::FLAGS))
+    velmor::shortenLiveInterval(&*I, velmor::Vekt::FLAGS);
   I->eraseFromParent();
   return ErasedUnconditional ? 2 : 1;
 }

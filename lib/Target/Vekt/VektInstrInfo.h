@@ -177,6 +177,10 @@ public:
   bool isAppropriateToHoistInBranchFolding(const llvm::MachineInstr &MI) const override;
   /// A call of \p Callee must not become a tail call.
   bool isTailCallHazard(const llvm::Function &Callee) const override;
+  /// Bit 2 of the target flags (WritesProcessorState in the description).
+  bool writesProcessorState(const llvm::MCInstrDesc &Desc) const override {
+    return Desc.TSFlags & (1u << 2);
+  }
 
   /// \name Instruction rewriting.
   /// @{

@@ -5,6 +5,7 @@
 #include "VektInstrInfo.h"
 #include "VektMachineFunctionInfo.h"
 #include "VektSubtarget.h"
+#include "velmor/CodeGen/MachineIR/MachineFrameAdditions.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
 #include "velmor/Target/TargetMachineSettings.h"
@@ -615,9 +616,17 @@ void VektRegisterInfo::allocateTemporaryRegistersForFrameIndexElimination(
   }
   if (Free >= MaxNeed)
     return;
-  // The frame reaches at most the estimated frame with its fixed objects
-  // (stack arguments), the registers already saved and the candidates.
-  uint64_t Estimate = MFI.estimateStackSize(MF) + 4 * Candidates.size();
+  // The frame reaches at most the estimated local area with the guard word,
+  // the incoming stack arguments, the registers already saved and the
+  // candidates.
+  uint64_t Estimate = velmor::estimateLocalAreaSize(MF) + 4 * Candidates.size();
+  if (MFI.hasStackProtectorIndex())
+    Estimate += MFI.getObjectSize(MFI.getStackProtectorIndex());
+  int64_t ArgumentsEnd = 0;
+  for (int FI = MFI.getObjectIndexBegin(); FI < 0; ++FI)
+    ArgumentsEnd = std::max(ArgumentsEnd,
+                            MFI.getObjectOffset(FI) + MFI.getObjectSize(FI));
+  Estimate += ArgumentsEnd;
   for (unsigned Reg : SavedRegs.set_bits())
     Estimate += getSpillSize(*getMinimalPhysRegClass(Reg));
   if (!Forced && Estimate + MaxDisp < 65536)

@@ -34,6 +34,10 @@ public:
   getInstrHooks(const llvm::Function &) const override {
     return *Subtarget.getInstrInfo();
   }
+  const VelmorRegisterHooks *
+  getRegisterHooks(const llvm::Function &) const override {
+    return Subtarget.getRegisterInfo();
+  }
 
   /// Calls of the catalogue's intrinsics become INTRINSIC_* nodes.
   const llvm::TargetIntrinsicInfo *getIntrinsicInfo() const override {

@@ -40,6 +40,7 @@
 ; ORDER:       Machine DbgValue Modifier
 ; ORDER-NEXT:  Process Implicit Definitions
 ; ORDER:       Eliminate PHI nodes for register allocation
+; ORDER:       Debug Value Dropper
 ; ORDER:       Greedy Register Allocator
 ; ORDER:       Post-RA pseudo instruction expansion pass
 ; ORDER:       Prologue/Epilogue Insertion & Frame Finalization

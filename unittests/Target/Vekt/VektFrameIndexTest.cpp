@@ -158,6 +158,8 @@ TEST(VektFrameIndexTest, TemporariesReservedWithStackArguments) {
       false, std::string(PlainFunction) +
                  test::pragma(0, "interrupt", "f", {}));
   MachineFrameInfo &MFI = Fix.MF().getFrameInfo();
+  // The temporaries are chosen before the callee-saved slots exist.
+  MFI.setCalleeSavedInfoValid(false);
   MFI.CreateFixedObject(4, 4, true);
   BuildMI(&Fix.entry(), DebugLoc(), Fix.TII().get(Vekt::MOV_L_R_Mdf))
       .addReg(Vekt::R1)

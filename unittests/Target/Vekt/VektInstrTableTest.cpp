@@ -4,6 +4,7 @@
 
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "VektInstrInfo.h"
+#include "velmor/CodeGen/MachineIR/MachineInstrAdditions.h"
 
 #include "gtest/gtest.h"
 
@@ -27,12 +28,13 @@ protected:
 
   static const MCInstrDesc &desc(unsigned Opc) { return TII->get(Opc); }
 
-  /// The target opcodes whose descriptor satisfies \p Pred, by name.
+  /// The target opcodes whose descriptor satisfies \p Pred, by name. The
+  /// pseudos every target shares are not the target's own.
   template <typename PredT> static std::set<std::string> namesWhere(PredT Pred) {
     std::set<std::string> Names;
     for (unsigned Opc = TargetOpcode::GENERIC_OP_END + 1;
          Opc != Vekt::INSTRUCTION_LIST_END; ++Opc)
-      if (Pred(desc(Opc)))
+      if (getVelmorPseudo(desc(Opc)) == VelmorPseudo::None && Pred(desc(Opc)))
         Names.insert(TII->getName(Opc).str());
     return Names;
   }
@@ -143,12 +145,12 @@ TEST_F(VektInstrTableTest, FlagSetsHaveTheirMembers) {
   EXPECT_FALSE(Foldable.count("MOV_L_Mrp_R"));
 
   // Target flags: bit 1 marks flags that stand for a comparison with zero,
-  // bit 2 writes of processor state.
+  // bit 2 writes of processor state, which the hook reports.
   EXPECT_EQ(171u, namesWhere([](const MCInstrDesc &D) {
                     return (D.TSFlags >> 1) & 1;
                   }).size());
-  std::set<std::string> State =
-      namesWhere([](const MCInstrDesc &D) { return (D.TSFlags >> 2) & 1; });
+  std::set<std::string> State = namesWhere(
+      [](const MCInstrDesc &D) { return TII->writesProcessorState(D); });
   EXPECT_EQ(53u, State.size());
   EXPECT_TRUE(State.count("MVTC_ENDOFSI_ISP"));
   EXPECT_TRUE(State.count("RSTR_I"));

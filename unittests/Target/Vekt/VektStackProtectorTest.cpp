@@ -6,7 +6,7 @@
 #include "ErrorText.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "VektInstrInfo.h"
-#include "velmor/Target/StackProtectorFlag.h"
+#include "velmor/CodeGen/MachineIR/MachineFrameAdditions.h"
 
 #include "llvm/CodeGen/MachineFrameInfo.h"
 #include "llvm/CodeGen/MachineInstrBuilder.h"

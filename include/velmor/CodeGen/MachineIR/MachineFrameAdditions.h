@@ -1,4 +1,8 @@
-//===- StackProtectorFlag.h - Protecting a frame by pragma ------*- C++ -*-===//
+//===- MachineFrameAdditions.h - Frame estimate and protection -*- C++ -*-===//
+//
+// An estimate of a function's local stack area made before frame layout,
+// for targets that decide early whether frame offsets will fit their short
+// displacement forms.
 //
 // A function whose "stack_protector" directive applies gets a guard word in
 // its frame: the prologue stores the directive's guard value there and every
@@ -9,8 +13,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#ifndef VELMOR_TARGET_STACKPROTECTORFLAG_H
-#define VELMOR_TARGET_STACKPROTECTORFLAG_H
+#ifndef VELMOR_CODEGEN_MACHINEIR_MACHINEFRAMEADDITIONS_H
+#define VELMOR_CODEGEN_MACHINEIR_MACHINEFRAMEADDITIONS_H
 
 #include "llvm/Support/Alignment.h"
 
@@ -23,6 +27,13 @@ class MachineFunction;
 } // namespace llvm
 
 namespace velmor {
+
+/// The size of \p MF's local area: its ordinary stack objects, live ones
+/// other than the stack-protector object, each placed at its alignment, in
+/// frame-index order, rounded up to the stack alignment. Fixed objects do
+/// not count. A target with a reserved call frame, and a frame whose
+/// callee-saved slots already exist, are internal errors.
+int64_t estimateLocalAreaSize(const llvm::MachineFunction &MF);
 
 /// Whether \p F's "stack_protector" directive protects it: always without
 /// the directive's size-limited flag; with it, only when an alloca of F's
@@ -44,4 +55,4 @@ bool hasStackProtector(const llvm::MachineFrameInfo &MFI);
 
 } // namespace velmor
 
-#endif // VELMOR_TARGET_STACKPROTECTORFLAG_H
+#endif // VELMOR_CODEGEN_MACHINEIR_MACHINEFRAMEADDITIONS_H

@@ -1,18 +1,36 @@
-//===- StackProtectorFlag.cpp - Protecting a frame by pragma --------------===//
+//===- MachineFrameAdditions.cpp - Frame estimate and protection ----------===//
 
-#include "velmor/Target/StackProtectorFlag.h"
+#include "velmor/CodeGen/MachineIR/MachineFrameAdditions.h"
 #include "velmor/IR/PragmaDirectiveBase.h"
 #include "velmor/IR/StackProtectorDirective.h"
 #include "velmor/Support/ErrorHandling.h"
 
 #include "llvm/CodeGen/MachineFrameInfo.h"
 #include "llvm/CodeGen/MachineFunction.h"
+#include "llvm/CodeGen/TargetFrameLowering.h"
+#include "llvm/CodeGen/TargetSubtargetInfo.h"
 #include "llvm/IR/DataLayout.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/Module.h"
 
 using namespace llvm;
+
+int64_t velmor::estimateLocalAreaSize(const MachineFunction &MF) {
+  const TargetFrameLowering &TFL = *MF.getSubtarget().getFrameLowering();
+  const MachineFrameInfo &MFI = MF.getFrameInfo();
+  if (TFL.hasReservedCallFrame(MF) || MFI.isCalleeSavedInfoValid())
+    VELMOR_INTERNAL_ERROR("Not implemented yet.");
+  int Protector =
+      MFI.hasStackProtectorIndex() ? MFI.getStackProtectorIndex() : -1;
+  uint64_t Local = 0;
+  for (int FI = 0, E = MFI.getObjectIndexEnd(); FI != E; ++FI) {
+    if (MFI.isDeadObjectIndex(FI) || FI == Protector)
+      continue;
+    Local = alignTo(Local + MFI.getObjectSize(FI), MFI.getObjectAlign(FI));
+  }
+  return alignTo(Local, TFL.getStackAlign());
+}
 
 bool velmor::isProtectedByStackProtectorDirective(const Function &F) {
   GlobalVariable *Info = nullptr;
