@@ -3,7 +3,7 @@
 
   bench-opt-utils.py [CODEBASE] [-O0|-O2] [--sizes N,...]
 
-Prints the -time-passes wall time of block fusion, freeze elimination and
+Prints the -time-passes processor time of block fusion, freeze elimination and
 the function-information holder and setter on the Vekt input of a real code
 base (SQLite by default), next to LLVM 14's `opt -simplifycfg` on the same
 module, and the number of freeze instructions the default level removes.
@@ -29,14 +29,18 @@ OUR_PASSES = ['Fuse unconditional block', 'FreezeInst Elimination Pass',
 
 
 def pass_times(stderr, names):
-    """Sums, per pass name, the wall times of the -time-passes report (the
-    last time column before the name; later instances carry "#2", ...)."""
+    """Sums, per pass name, the user+system times of the -time-passes report
+    (later instances of a pass carry "#2", ...). Wall time would measure the
+    load of the machine as much as the pass."""
     times = dict.fromkeys(names, 0.0)
     for line in stderr.splitlines():
-        m = re.match(r'^\s*(?:[\d.]+ \(\s*[\d.]+%\)\s+)*([\d.]+) \(\s*[\d.]+%\)'
-                     r'\s+(.*?)(?: #\d+)?\s*$', line)
-        if m and m.group(2) in times:
-            times[m.group(2)] += float(m.group(1))
+        m = re.match(r'^\s*((?:[\d.]+ \(\s*[\d.]+%\)\s+)+)(.*?)(?: #\d+)?\s*$',
+                     line)
+        if not m or m.group(2) not in times:
+            continue
+        columns = re.findall(r'([\d.]+) \(', m.group(1))
+        times[m.group(2)] += float(columns[2] if len(columns) == 4
+                                   else columns[-1])
     return times
 
 
@@ -65,7 +69,7 @@ def bench_codebase(args, src):
     if inputs is None:
         return 1
     print()
-    print('%-10s %-34s %10s' % ('', 'pass', 'wall s'))
+    print('%-10s %-34s %10s' % ('', 'pass', 'cpu s'))
     for stem, ll, bc, _, _ in inputs:
         asm = os.path.join(args.out, stem + '.s')
         times = pass_times(
@@ -81,11 +85,11 @@ def bench_codebase(args, src):
                 'FreezeInst Elimination Pass']
         simplify = pass_times(
             run(['opt-14', '-simplifycfg', '-time-passes', '-disable-output',
-                 ll]).stderr, ['Simplify the CFG'])
+                 ll]).stderr, ['SimplifyCFGPass'])
         for name in OUR_PASSES:
             print('%-10s %-34s %10.4f' % (stem, name, times[name]))
         print('%-10s %-34s %10.4f' % (stem, 'opt-14 -simplifycfg',
-                                      simplify['Simplify the CFG']))
+                                      simplify['SimplifyCFGPass']))
         with open(ll) as f:
             before = count_freezes(f.read())
         after = count_freezes(run([os.path.join(args.tools, 'kgen-dis'),
