@@ -186,4 +186,29 @@ bare:
   br label %bare
 }
 
+; Phase 2 bypasses p, after which q, a block of PHI nodes, branches straight
+; to b: a kind 1 block that this run leaves, since phase 1 is over.
+; CHECK-LABEL: define i32 @phase_order(
+; CHECK:       q:
+; CHECK-NEXT:    %j = phi i32
+; CHECK-NEXT:    br label %b
+; CHECK-NOT:   p:
+; CHECK:         %k = phi i32 [ %j, %q ]
+define i32 @phase_order(i32 %n) {
+entry:
+  %c = icmp eq i32 %n, 0
+  br i1 %c, label %q, label %x
+x:
+  call void @g()
+  br label %q
+q:
+  %j = phi i32 [ 1, %entry ], [ 2, %x ]
+  br label %p
+p:
+  br label %b
+b:
+  %k = phi i32 [ %j, %p ]
+  ret i32 %k
+}
+
 attributes #0 = { "velmor-inlineasm" }

@@ -184,11 +184,28 @@ static void setTermnatorInst(BasicBlock *R, BasicBlock *P, BasicBlock *B) {
       T->setSuccessor(I, B);
 }
 
+/// Records in \p Touched the block of \p V when it is a PHI node: one of its
+/// uses is about to go, which can make its block a kind 1 predecessor.
+static void noteDroppedUse(Value *V, SmallVectorImpl<BasicBlock *> &Touched) {
+  if (auto *PN = dyn_cast<PHINode>(V))
+    Touched.push_back(PN->getParent());
+}
+
+/// Records the PHI operands of the instructions of \p P, which goes.
+static void noteErasedBlock(BasicBlock *P,
+                            SmallVectorImpl<BasicBlock *> &Touched) {
+  for (Instruction &I : *P)
+    for (Value *Op : I.operands())
+      noteDroppedUse(Op, Touched);
+}
+
 /// Kind 1: merges \p P's PHI nodes into \p B's and erases \p P.
-static void fusePHINode(BasicBlock *B, BasicBlock *P) {
+static void fusePHINode(BasicBlock *B, BasicBlock *P,
+                        SmallVectorImpl<BasicBlock *> &Touched) {
   SmallVector<BasicBlock *, 8> PPreds(predecessors(P));
   for (PHINode &K : make_early_inc_range(B->phis())) {
     Value *V = K.getIncomingValueForBlock(P);
+    noteDroppedUse(V, Touched);
     auto *J = dyn_cast<PHINode>(V);
     if (J && J->getParent() == P) {
       for (unsigned I = 0, E = J->getNumIncomingValues(); I != E; ++I)
@@ -203,19 +220,24 @@ static void fusePHINode(BasicBlock *B, BasicBlock *P) {
   // so each one is retargeted once.
   for (BasicBlock *R : PPreds)
     setTermnatorInst(R, P, B);
+  noteErasedBlock(P, Touched);
   P->eraseFromParent();
 }
 
 /// Kinds 2 and 3: \p Q, the single predecessor of \p P, branches to \p B.
-static void bypassBlock(BasicBlock *B, BasicBlock *P, unsigned Kind) {
+static void bypassBlock(BasicBlock *B, BasicBlock *P, unsigned Kind,
+                        SmallVectorImpl<BasicBlock *> &Touched) {
   BasicBlock *Q = P->getSinglePredecessor();
   for (PHINode &K : make_early_inc_range(B->phis())) {
-    if (Kind == 2)
+    if (Kind == 2) {
       K.replaceIncomingBlockWith(P, Q);
-    else
+    } else {
+      noteDroppedUse(K.getIncomingValueForBlock(P), Touched);
       K.removeIncomingValue(P, /*DeletePHIIfEmpty=*/true);
+    }
   }
   setTermnatorInst(Q, P, B);
+  noteErasedBlock(P, Touched);
   P->eraseFromParent();
   if (Kind == 3)
     for (PHINode &K : B->phis())
@@ -224,7 +246,9 @@ static void bypassBlock(BasicBlock *B, BasicBlock *P, unsigned Kind) {
 
 /// Applies the kinds that \p Accepts accepts, always at the first pair in
 /// block and predecessor order. Blocks are revisited only when a change can
-/// have altered the kind of one of their predecessors.
+/// have altered the kind of one of their predecessors: the block B changed
+/// at, B's successors (B is their predecessor), and the successors of the
+/// blocks whose PHI nodes lost a use.
 static bool runPhase(Function &F, function_ref<bool(unsigned)> Accepts) {
   DenseMap<BasicBlock *, unsigned> Position;
   std::vector<BasicBlock *> ByPosition;
@@ -238,7 +262,10 @@ static bool runPhase(Function &F, function_ref<bool(unsigned)> Accepts) {
   for (unsigned I = 0, E = ByPosition.size(); I != E; ++I)
     Work.push(I);
   auto Requeue = [&](BasicBlock *BB) {
-    unsigned I = Position.find(BB)->second;
+    auto It = Position.find(BB);
+    if (It == Position.end())
+      return; // Erased.
+    unsigned I = It->second;
     if (!Queued[I]) {
       Queued[I] = true;
       Work.push(I);
@@ -260,15 +287,20 @@ static bool runPhase(Function &F, function_ref<bool(unsigned)> Accepts) {
         continue;
       ByPosition[Position.lookup(P)] = nullptr;
       Position.erase(P);
+      SmallVector<BasicBlock *, 8> Touched;
       if (Kind == 1)
-        fusePHINode(B, P);
+        fusePHINode(B, P, Touched);
       else
-        bypassBlock(B, P, Kind);
+        bypassBlock(B, P, Kind, Touched);
       Changed = true;
       // An unreachable block that branches to itself bypasses itself.
-      if (P != B) {
-        Requeue(B);
-        for (BasicBlock *S : successors(B))
+      if (P != B)
+        Touched.push_back(B);
+      for (BasicBlock *T : Touched) {
+        if (!Position.count(T))
+          continue;
+        Requeue(T);
+        for (BasicBlock *S : successors(T))
           Requeue(S);
       }
       break;
