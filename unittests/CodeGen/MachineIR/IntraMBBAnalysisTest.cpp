@@ -15,20 +15,8 @@
 using namespace llvm;
 namespace velmor {
 namespace {
+using test::functionMIR;
 using test::MIRFixture;
-
-std::string mir(const std::string &Body) {
-  return R"(--- |
-  @.name = internal constant [2 x i8] c"x\00"
-  @x.desc = internal constant { i32, i8*, i8* } { i32 256, i8* null, i8* getelementptr ([2 x i8], [2 x i8]* @.name, i32 0, i32 0) }
-  define void @f() { ret void }
-...
----
-name: f
-tracksRegLiveness: true
-body: |
-)" + Body + "...\n";
-}
 
 // 0: r2 = r1          4: a0 written
 // 1: r3 = r1 (kill)   5: acc written
@@ -46,7 +34,7 @@ const char Block[] = R"(  bb.0:
 )";
 
 TEST(IntraMBBAnalysisTest, LastUse) {
-  MIRFixture Fix(mir(Block));
+  MIRFixture Fix(functionMIR(Block));
   IntraMBBAnalysis A(Fix.TRI());
   MachineBasicBlock &MBB = Fix.block(0);
   auto From = [&](unsigned I) { return Fix.instr(0, I).getReverseIterator(); };
@@ -60,7 +48,7 @@ TEST(IntraMBBAnalysisTest, LastUse) {
 }
 
 TEST(IntraMBBAnalysisTest, PhysicalRegisterAlive) {
-  MIRFixture Fix(mir(Block));
+  MIRFixture Fix(functionMIR(Block));
   IntraMBBAnalysis A(Fix.TRI());
   static const struct {
     unsigned Reg, At;
@@ -81,7 +69,7 @@ TEST(IntraMBBAnalysisTest, PhysicalRegisterAlive) {
 }
 
 TEST(IntraMBBAnalysisTest, ReachingDefinitions) {
-  MIRFixture Fix(mir(Block));
+  MIRFixture Fix(functionMIR(Block));
   MachineBasicBlock &MBB = Fix.block(0);
   IntraMBBLivenessAnalysis L;
   L.analyze(&MBB);
@@ -109,7 +97,7 @@ TEST(IntraMBBAnalysisTest, ReachingDefinitions) {
   EXPECT_TRUE(L.lookUpDef(Vekt::A0, At(5), Def));
   EXPECT_EQ(&Fix.instr(0, 4), Def);
 
-  MIRFixture Other(mir(Block));
+  MIRFixture Other(functionMIR(Block));
   EXPECT_EXIT(test::runWithErrorText([&] {
                 L.lookUpDef(Vekt::R2, Other.block(0).begin(), Def);
               }),
@@ -121,7 +109,7 @@ TEST(IntraMBBAnalysisTest, ReachingDefinitions) {
 }
 
 TEST(IntraMBBAnalysisTest, OneNonDebugUser) {
-  MIRFixture Fix(mir(R"(  bb.0:
+  MIRFixture Fix(functionMIR(R"(  bb.0:
     liveins: $r1
     %0:gpregs = COPY $r1
     %1:gpregs = COPY $r1

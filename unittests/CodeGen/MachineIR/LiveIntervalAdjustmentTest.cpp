@@ -15,20 +15,8 @@
 using namespace llvm;
 namespace velmor {
 namespace {
+using test::functionMIR;
 using test::MIRFixture;
-
-std::string mir(const std::string &Body) {
-  return R"(--- |
-  @.name = internal constant [2 x i8] c"x\00"
-  @x.desc = internal constant { i32, i8*, i8* } { i32 256, i8* null, i8* getelementptr ([2 x i8], [2 x i8]* @.name, i32 0, i32 0) }
-  define void @f() { ret void }
-...
----
-name: f
-tracksRegLiveness: true
-body: |
-)" + Body + "...\n";
-}
 
 std::vector<unsigned> liveIns(const MachineBasicBlock &MBB) {
   std::vector<unsigned> Regs;
@@ -38,7 +26,7 @@ std::vector<unsigned> liveIns(const MachineBasicBlock &MBB) {
 }
 
 TEST(LiveIntervalAdjustmentTest, ShortenWithinBlock) {
-  MIRFixture Fix(mir(R"(  bb.0:
+  MIRFixture Fix(functionMIR(R"(  bb.0:
     liveins: $r1, $r2
     CMP_R_R $r2, $r1, implicit-def $flags
     DBG_VALUE @x.desc, $flags, 0
@@ -55,7 +43,7 @@ TEST(LiveIntervalAdjustmentTest, ShortenWithinBlock) {
 }
 
 TEST(LiveIntervalAdjustmentTest, ShortenToEarlierReader) {
-  MIRFixture Fix(mir(R"(  bb.0:
+  MIRFixture Fix(functionMIR(R"(  bb.0:
     liveins: $r1, $r2
     CMP_R_R $r2, $r1, implicit-def $flags
     $r3 = SCEQ_L_R implicit $flags
@@ -88,7 +76,7 @@ const char Chain[] = R"(  bb.0:
 )";
 
 TEST(LiveIntervalAdjustmentTest, ShortenAcrossBlocks) {
-  MIRFixture Fix(mir(Chain));
+  MIRFixture Fix(functionMIR(Chain));
   shortenLiveInterval(&Fix.instr(3, 0), Vekt::FLAGS);
   Fix.instr(3, 0).eraseFromParent();
   for (unsigned B = 1; B < 4; ++B)
@@ -97,7 +85,7 @@ TEST(LiveIntervalAdjustmentTest, ShortenAcrossBlocks) {
 }
 
 TEST(LiveIntervalAdjustmentTest, ExtendAcrossBlocks) {
-  MIRFixture Fix(mir(R"(  bb.0:
+  MIRFixture Fix(functionMIR(R"(  bb.0:
     successors: %bb.1
     liveins: $r1, $r2
     CMP_R_R $r2, $r1, implicit-def dead $flags
@@ -128,7 +116,7 @@ TEST(LiveIntervalAdjustmentTest, ExtendKeepsLiveInsUnique) {
   // FLAGS already comes into bb.1 and nothing there ends it: the walk from
   // the new reader reaches the block start, where FLAGS must not be added
   // a second time.
-  MIRFixture Fix(mir(R"(  bb.0:
+  MIRFixture Fix(functionMIR(R"(  bb.0:
     successors: %bb.1
     liveins: $r1, $r2
     CMP_R_R $r2, $r1, implicit-def $flags
@@ -168,7 +156,7 @@ TEST(LiveIntervalAdjustmentTest, Errors) {
   };
   for (const auto &C : Cases)
     EXPECT_EXIT(test::runWithErrorText([&] {
-                  MIRFixture Fix(mir(C.Body));
+                  MIRFixture Fix(functionMIR(C.Body));
                   MachineInstr &MI = Fix.instr(C.Block, C.Index);
                   if (C.Shorten) {
                     Fix.block(C.Block).removeLiveIn(C.Reg);
@@ -182,7 +170,7 @@ TEST(LiveIntervalAdjustmentTest, Errors) {
 }
 
 TEST(LiveIntervalAdjustmentTest, RewriteDebugValuesInRange) {
-  MIRFixture Fix(mir(R"(  bb.0:
+  MIRFixture Fix(functionMIR(R"(  bb.0:
     liveins: $r1, $r2
     DBG_VALUE @x.desc, $r1, 0, $r2, 4
     DBG_VALUE @x.desc, $r2, 0
@@ -221,7 +209,7 @@ TEST(LiveIntervalAdjustmentTest, RewriteDebugValuesInRange) {
   };
   for (const auto &B : Bad)
     EXPECT_EXIT(test::runWithErrorText([&] {
-                  MIRFixture One(mir("  bb.0:\n    RTS\n"));
+                  MIRFixture One(functionMIR("  bb.0:\n    RTS\n"));
                   MachineInstrBuilder DV =
                       BuildMI(One.block(0), One.block(0).begin(), DebugLoc(),
                               One.TII().get(TargetOpcode::DBG_VALUE))

@@ -16,27 +16,11 @@
 using namespace llvm;
 namespace velmor {
 namespace {
+using test::functionMIR;
 using test::MIRFixture;
 
-/// Function f with the blocks \p Body (MIR text after "body: |").
-std::string mir(const std::string &Body) {
-  return R"(--- |
-  @.name = internal constant [2 x i8] c"x\00"
-  @x.desc = internal constant { i32, i8*, i8* } { i32 256, i8* null, i8* getelementptr ([2 x i8], [2 x i8]* @.name, i32 0, i32 0) }
-  define void @f() {
-  entry:
-    ret void
-  }
-...
----
-name: f
-tracksRegLiveness: true
-body: |
-)" + Body + "...\n";
-}
-
 TEST(MachineBasicBlockAdditionsTest, SizesNamesAndEmptyBlocks) {
-  MIRFixture Fix(mir(R"(  bb.0.entry:
+  MIRFixture Fix(functionMIR(R"(  bb.0.entry:
     DBG_VALUE @x.desc, $r1, 0
     $r2 = IMPLICIT_DEF
     PLACE_HOLDER
@@ -59,7 +43,7 @@ TEST(MachineBasicBlockAdditionsTest, SizesNamesAndEmptyBlocks) {
 }
 
 TEST(MachineBasicBlockAdditionsTest, LiveOut) {
-  MIRFixture Fix(mir(R"(  bb.0:
+  MIRFixture Fix(functionMIR(R"(  bb.0:
     liveins: $r1
     $r2 = MOV_L_R_R $r1
   bb.1:
@@ -106,7 +90,7 @@ TEST(MachineBasicBlockAdditionsTest, LiveOut) {
 }
 
 TEST(MachineBasicBlockAdditionsTest, LiveIns) {
-  MIRFixture Fix(mir("  bb.0:\n    liveins: $r1\n    RTS\n"));
+  MIRFixture Fix(functionMIR("  bb.0:\n    liveins: $r1\n    RTS\n"));
   MachineBasicBlock &MBB = Fix.block(0);
   unsigned NumRegs = Fix.TRI().getNumRegs();
   BitVector Live(NumRegs);
@@ -134,7 +118,7 @@ TEST(MachineBasicBlockAdditionsTest, LiveIns) {
 }
 
 TEST(MachineBasicBlockAdditionsTest, DebugLocationForInsertion) {
-  MIRFixture Fix(mir(R"(  bb.0:
+  MIRFixture Fix(functionMIR(R"(  bb.0:
     DBG_VALUE @x.desc, $r1, 0
     NOP
     NOP
@@ -161,7 +145,7 @@ TEST(MachineBasicBlockAdditionsTest, DebugLocationForInsertion) {
   Fix.instr(0, 3).eraseFromParent();
   EXPECT_EQ(Fix.line(3), findDebugLoc(MBB, MBB.end()));
 
-  MIRFixture Two(mir(R"(  bb.0:
+  MIRFixture Two(functionMIR(R"(  bb.0:
     DBG_VALUE @x.desc, $r1, 0
     DBG_VALUE @x.desc, $r2, 0
     NOP
@@ -175,7 +159,7 @@ TEST(MachineBasicBlockAdditionsTest, DebugLocationForInsertion) {
 }
 
 TEST(MachineBasicBlockAdditionsTest, EraseDebugValuesOfRegister) {
-  MIRFixture Fix(mir(R"(  bb.0:
+  MIRFixture Fix(functionMIR(R"(  bb.0:
     liveins: $a0, $r1
     DBG_VALUE @x.desc, $r1, 0
     DBG_VALUE @x.desc, $a0, 0
@@ -197,7 +181,7 @@ TEST(MachineBasicBlockAdditionsTest, EraseDebugValuesOfRegister) {
 /// bb.3 is entered from bb.0 (a branch), bb.1 (a branch) and bb.2 (a
 /// branch, or a fall-through when \p FallThrough).
 std::string diamond(bool FallThrough) {
-  return mir(std::string(R"(  bb.0:
+  return functionMIR(std::string(R"(  bb.0:
     successors: %bb.4, %bb.3
     liveins: $r1
     %0:gpregs = COPY $r1
