@@ -165,7 +165,8 @@ void rewriteDbgValuesInRange(
       if (llvm::any_of(DV->operands(), [](const MachineOperand &MO) {
             return MO.isReg() && MO.isImplicit();
           }))
-        VELMOR_INTERNAL_ERROR("StackObjectOffsetAdjuster ran before RALinScan?");
+        VELMOR_INTERNAL_ERROR(
+            "StackObjectOffsetAdjuster ran before RALinScan?");
       unsigned NumOps = DV->getNumOperands();
       for (unsigned I = 2; I <= NumOps; I += 2) {
         if (I >= NumOps || !DV->getOperand(I).isImm())

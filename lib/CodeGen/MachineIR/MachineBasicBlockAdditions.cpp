@@ -200,6 +200,18 @@ static void splitPHI(MachineInstr &PHI,
   MachineInstrBuilder(MF, PHI).addReg(NewReg).addMBB(NewBlock);
 }
 
+/// Whether \p MBB may run on into the next block in layout without a
+/// branch. An explicit branch to that block does not count: a block placed
+/// between them takes nothing from it.
+static bool mayFallThrough(MachineBasicBlock &MBB) {
+  const TargetInstrInfo &TII = *MBB.getParent()->getSubtarget().getInstrInfo();
+  MachineBasicBlock *TBB = nullptr, *FBB = nullptr;
+  SmallVector<MachineOperand, 4> Cond;
+  if (TII.analyzeBranch(MBB, TBB, FBB, Cond))
+    return MBB.empty() || !MBB.back().isBarrier();
+  return !TBB || (!FBB && !Cond.empty());
+}
+
 MachineBasicBlock *
 splitEntryFor(MachineBasicBlock &MBB,
               const SmallPtrSetImpl<MachineBasicBlock *> &Preds) {
@@ -208,7 +220,7 @@ splitEntryFor(MachineBasicBlock &MBB,
       MBB.getIterator() == MF.begin())
     VELMOR_INTERNAL_ERROR("Not supposed.");
   MachineBasicBlock *Prev = &*std::prev(MBB.getIterator());
-  if (!Preds.count(Prev) && Prev->canFallThrough())
+  if (!Preds.count(Prev) && mayFallThrough(*Prev))
     return nullptr;
 
   MachineBasicBlock *NewBlock = MF.CreateMachineBasicBlock(MBB.getBasicBlock());

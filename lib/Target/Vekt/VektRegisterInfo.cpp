@@ -619,7 +619,8 @@ void VektRegisterInfo::allocateTemporaryRegistersForFrameIndexElimination(
   // The frame reaches at most the estimated local area with the guard word,
   // the incoming stack arguments, the registers already saved and the
   // candidates.
-  uint64_t Estimate = velmor::estimateLocalAreaSize(MF) + 4 * Candidates.size();
+  uint64_t Estimate =
+      velmor::estimateLocalAreaSize(MF) + 4 * Candidates.size();
   if (MFI.hasStackProtectorIndex())
     Estimate += MFI.getObjectSize(MFI.getStackProtectorIndex());
   int64_t ArgumentsEnd = 0;

@@ -17,6 +17,23 @@ using namespace llvm;
 using namespace velmor;
 using namespace velmor::test;
 
+std::string test::functionMIR(const std::string &Body) {
+  return R"(--- |
+  @.name = internal constant [2 x i8] c"x\00"
+  @x.desc = internal constant { i32, i8*, i8* } { i32 256, i8* null, i8* getelementptr ([2 x i8], [2 x i8]* @.name, i32 0, i32 0) }
+  @g = global i32 0
+  define void @f() {
+  entry:
+    ret void
+  }
+...
+---
+name: f
+tracksRegLiveness: true
+body: |
+)" + Body + "...\n";
+}
+
 MIRFixture::MIRFixture(const std::string &MIR) {
   TM = createTestVektTarget();
   SMDiagnostic Err;

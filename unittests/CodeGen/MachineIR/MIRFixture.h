@@ -26,6 +26,11 @@ class DISubprogram;
 namespace velmor {
 namespace test {
 
+/// A module with the descriptor @x.desc of the local variable "x", a
+/// global @g and function f (IR block "entry"), whose machine function f
+/// has the blocks \p Body (the MIR text after "body: |").
+std::string functionMIR(const std::string &Body);
+
 class MIRFixture {
 public:
   /// Parses \p MIR; a test fails when it does not parse.

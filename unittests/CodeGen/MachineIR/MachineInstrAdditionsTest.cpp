@@ -21,21 +21,9 @@ namespace velmor {
 namespace {
 using test::MIRFixture;
 
-/// A descriptor @x.desc of the local variable "x" and a global @g that is
-/// no descriptor, and function f with one block of \p Body.
+/// Function f with one block of \p Body.
 std::string mir(const std::string &Body) {
-  return R"(--- |
-  @.name = internal constant [2 x i8] c"x\00"
-  @x.desc = internal constant { i32, i8*, i8* } { i32 256, i8* null, i8* getelementptr ([2 x i8], [2 x i8]* @.name, i32 0, i32 0) }
-  @g = global i32 0
-  define void @f() { ret void }
-...
----
-name: f
-tracksRegLiveness: true
-body: |
-  bb.0:
-)" + Body + "...\n";
+  return test::functionMIR("  bb.0:\n" + Body);
 }
 
 const char ThreeNops[] = "    NOP\n    NOP\n    NOP\n";

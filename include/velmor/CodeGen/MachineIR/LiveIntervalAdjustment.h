@@ -1,4 +1,4 @@
-//===- LiveIntervalAdjustment.h - Keeping register liveness right -*- C++ -*-===//
+//===- LiveIntervalAdjustment.h - Keeping liveness right --------*- C++ -*-===//
 //
 // Passes that change code after register allocation (or while spilling)
 // keep the liveness of a physical register as the machine code records it

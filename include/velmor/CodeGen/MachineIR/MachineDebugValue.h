@@ -1,4 +1,4 @@
-//===- MachineDebugValue.h - DBG_VALUE operands ------------------*- C++ -*-===//
+//===- MachineDebugValue.h - DBG_VALUE operands -----------------*- C++ -*-===//
 //
 // A debug value of the system is LLVM 14's TargetOpcode::DBG_VALUE with the
 // system's operand list: operand 0 is the address of the variable's debug
