@@ -74,7 +74,6 @@ public:
   StringRef getPassName() const override {
     return "Insert Syncronizing Process Pass";
   }
-  void getAnalysisUsage(AnalysisUsage &AU) const override {}
   bool runOnModule(Module &M) override;
 
 private:
