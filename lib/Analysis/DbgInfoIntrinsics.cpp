@@ -4,6 +4,7 @@
 #include "velmor/Analysis/DebugDescriptor.h"
 #include "velmor/Bitcode/DialectMap.h"
 
+#include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/Intrinsics.h"
@@ -86,6 +87,24 @@ std::string DbgStopPointInst::getFileName() const {
 std::string DbgStopPointInst::getDirectory() const {
   return getDescriptorString(velmor::getDescriptor(getContext()),
                              CompileUnitDirectoryField);
+}
+
+const DbgStopPointInst *findStopPoint(const Instruction *I) {
+  if (const auto *S = dyn_cast<DbgStopPointInst>(I))
+    return S;
+  const BasicBlock *BB = I->getParent();
+  BasicBlock::const_reverse_iterator It = I->getReverseIterator();
+  SmallPtrSet<const BasicBlock *, 8> Visited;
+  Visited.insert(BB);
+  while (true) {
+    for (auto End = BB->rend(); It != End; ++It)
+      if (const auto *S = dyn_cast<DbgStopPointInst>(&*It))
+        return S;
+    BB = BB->getUniquePredecessor();
+    if (!BB || !Visited.insert(BB).second)
+      return nullptr;
+    It = BB->rbegin();
+  }
 }
 
 } // namespace velmor

@@ -4,21 +4,32 @@
 ; REQUIRES: kgen-as
 ; RUN: kgen-as %s -o %t.bc
 
-; -disable-opt ends every level after the head: no body, no tail.
+; -disable-opt ends every level after the head: no body, no tail. Bitcast
+; elimination and synchronisation of register writes still run.
 ; RUN: for l in nothing default size speed; do \
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -disable-opt -opt-output-pragmainfo-for-llc -debug-pass=Structure 2>&1 >/dev/null; \
 ; RUN:   echo END; \
 ; RUN: done | FileCheck --check-prefix=DISOPT --match-full-lines %s
-; DISOPT-COUNT-4: Pass Arguments:  -verify
+; DISOPT-COUNT-4: Pass Arguments:  -verify -bitcast-elimination -insert-sync
 ; DISOPT-NEXT:      ModulePass Manager
 ; DISOPT-NEXT:        FunctionPass Manager
 ; DISOPT-NEXT:          Module Verifier
 ; DISOPT-NEXT:        Compose PragmaInfo into inner format
+; DISOPT-NEXT:        FunctionPass Manager
+; DISOPT-NEXT:          Eliminate bitcast instruction for call instruction.
+; DISOPT-NEXT:        Insert Syncronizing Process Pass
 ; DISOPT-NEXT:    {{END|Pass Arguments:.*}}
 
-; -verify-each puts a verifier behind every pass, the first verifier included.
+; -verify-each puts a verifier behind every pass, the first verifier included,
+; at every level.
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=nothing -verify-each -debug-pass=Structure 2>&1 >/dev/null \
-; RUN:   | FileCheck --check-prefix=VERIFY --match-full-lines %s
+; RUN:   | FileCheck --check-prefixes=VERIFY,VERIFY0 --match-full-lines %s
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default -verify-each -debug-pass=Structure 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefixes=VERIFY --match-full-lines %s
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=size -verify-each -debug-pass=Structure 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefixes=VERIFY,VERIFY23 --match-full-lines %s
+; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=speed -verify-each -debug-pass=Structure 2>&1 >/dev/null \
+; RUN:   | FileCheck --check-prefixes=VERIFY,VERIFY23 --match-full-lines %s
 ; VERIFY:      ModulePass Manager
 ; VERIFY-NEXT:   FunctionPass Manager
 ; VERIFY-NEXT:     Module Verifier
@@ -26,22 +37,37 @@
 ; VERIFY-NEXT:   Compose PragmaInfo into inner format
 ; VERIFY-NEXT:   FunctionPass Manager
 ; VERIFY-NEXT:     Module Verifier
-; VERIFY-NEXT:     Dominator Tree Construction
-; VERIFY-NEXT:     Promote Memory to Register
+; VERIFY-NEXT:     Eliminate bitcast instruction for call instruction.
 ; VERIFY-NEXT:     Module Verifier
-; VERIFY:          Dead Store Elimination
+; VERIFY-NEXT:   Insert Syncronizing Process Pass
+; VERIFY-NEXT:   FunctionPass Manager
 ; VERIFY-NEXT:     Module Verifier
-; VERIFY-NEXT:     Aggressive Dead Code Elimination
-; VERIFY-NEXT:     Module Verifier
-; VERIFY-NEXT:   Strip Unused Function Prototypes
+; VERIFY0-NEXT:    Dominator Tree Construction
+; VERIFY0-NEXT:    Promote Memory to Register
+; VERIFY0-NEXT:    Module Verifier
+; VERIFY0:         Dead Store Elimination
+; VERIFY0-NEXT:    Module Verifier
+; VERIFY0-NEXT:    Aggressive Dead Code Elimination
+; VERIFY0-NEXT:    Module Verifier
+; VERIFY0-NEXT:  Strip Unused Function Prototypes
+; VERIFY0-NEXT:  FunctionPass Manager
+; VERIFY0-NEXT:    Module Verifier
+; VERIFY23:        Linearize Function has BasicBlocks
+; VERIFY23-NEXT:     Module Verifier
+; VERIFY23-NEXT:   Merge Functions
+; VERIFY23-NEXT:   FunctionPass Manager
+; VERIFY23-NEXT:     Module Verifier
+; VERIFY:        Insert CFI Call Instruction
 ; VERIFY-NEXT:   FunctionPass Manager
 ; VERIFY-NEXT:     Module Verifier
 
-; The tail: -strip-debug-after strips debug information, then
-; -opt-output-pragmainfo-for-llc writes the pragma information back.
+; The tail: check calls before indirect calls, then -strip-debug-after strips
+; debug information, then -opt-output-pragmainfo-for-llc writes the pragma
+; information back.
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=nothing -strip-debug-after -opt-output-pragmainfo-for-llc -debug-pass=Structure 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=TAIL %s
 ; TAIL:      Strip Unused Function Prototypes
+; TAIL-NEXT: Insert CFI Call Instruction
 ; TAIL-NEXT: Strip all symbols from a module
 ; TAIL-NEXT: Decompose PragmaInfo into outer format
 
@@ -54,11 +80,12 @@
 ; RUN:   | FileCheck --check-prefix=DBG1 %s
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=speed -enable-debug-info -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=DBG3 %s
-; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=nothing -enable-debug-info-dump -debug-pass=Arguments 2>&1 >/dev/null \
-; RUN:   | FileCheck --check-prefix=DUMP %s
-; DBG0: Pass Arguments: {{.*}} -verify -domtree {{.*}} -strip-dead-prototypes{{$}}
-; DBG1: Pass Arguments: {{.*}} -verify -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -strip-dead-prototypes -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
-; DBG3: Pass Arguments: -tbaa {{.*}} -verify -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -mergefunc -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; RUN: for l in nothing default size speed; do \
+; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -enable-debug-info-dump -debug-pass=Arguments 2>&1 >/dev/null; \
+; RUN: done | FileCheck --check-prefix=DUMP %s
+; DBG0: Pass Arguments: {{.*}} -verify -bitcast-elimination -insert-sync -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass{{$}}
+; DBG1: Pass Arguments: {{.*}} -verify -bitcast-elimination -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; DBG3: Pass Arguments: -tbaa {{.*}} -verify -bitcast-elimination -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -mergefunc -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
 ;
 ; With debug information, promotion runs inside the trace-keeping wrapper
 ; (it has no pass argument of its own), right after the trace starts.
@@ -67,7 +94,7 @@
 ; TRACED: initialyze debug register trace
 ; TRACED-NEXT: Dominator Tree Construction
 ; TRACED-NEXT: Promote Memory to Register
-; DUMP: Pass Arguments: {{.*}} -strip-dead-prototypes -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace -print-dbginfo{{$}}
+; DUMP-COUNT-4: Pass Arguments: {{.*}} -cfi-call-inserter-pass -domtree -loops -linearize-basic-block -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace -print-dbginfo{{$}}
 
 ; Level 1: loop unrolling brings loop simplification and LCSSA along.
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default -debug-pass=Arguments 2>&1 >/dev/null \

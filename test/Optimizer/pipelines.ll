@@ -53,6 +53,9 @@ define i32 @main() {
 ; O0-NEXT:       Module Verifier
 ; O0-NEXT:     Compose PragmaInfo into inner format
 ; O0-NEXT:     FunctionPass Manager
+; O0-NEXT:       Eliminate bitcast instruction for call instruction.
+; O0-NEXT:     Insert Syncronizing Process Pass
+; O0-NEXT:     FunctionPass Manager
 ; O0-NEXT:       Dominator Tree Construction
 ; O0-NEXT:       Promote Memory to Register
 ; O0-NEXT:       Basic Alias Analysis (stateless AA impl)
@@ -63,6 +66,7 @@ define i32 @main() {
 ; O0-NEXT:       Dead Store Elimination
 ; O0-NEXT:       Aggressive Dead Code Elimination
 ; O0-NEXT:     Strip Unused Function Prototypes
+; O0-NEXT:     Insert CFI Call Instruction
 ; O0-NEXT: {{END|Pass Arguments:.*}}
 
 ; O1: Pass Arguments: {{.*}}
@@ -72,6 +76,9 @@ define i32 @main() {
 ; O1-NEXT:     FunctionPass Manager
 ; O1-NEXT:       Module Verifier
 ; O1-NEXT:     Compose PragmaInfo into inner format
+; O1-NEXT:     FunctionPass Manager
+; O1-NEXT:       Eliminate bitcast instruction for call instruction.
+; O1-NEXT:     Insert Syncronizing Process Pass
 ; O1-NEXT:     FunctionPass Manager
 ; O1-NEXT:       Dominator Tree Construction
 ; O1-NEXT:       Promote Memory to Register
@@ -87,6 +94,7 @@ define i32 @main() {
 ; O1-NEXT:       Dead Store Elimination
 ; O1-NEXT:       Aggressive Dead Code Elimination
 ; O1-NEXT:     Strip Unused Function Prototypes
+; O1-NEXT:     Insert CFI Call Instruction
 ; O1-NEXT: {{END|Pass Arguments:.*}}
 
 ; O23: Pass Arguments: {{.*}}
@@ -99,6 +107,9 @@ define i32 @main() {
 ; O23-NEXT:     FunctionPass Manager
 ; O23-NEXT:       Module Verifier
 ; O23-NEXT:     Compose PragmaInfo into inner format
+; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       Eliminate bitcast instruction for call instruction.
+; O23-NEXT:     Insert Syncronizing Process Pass
 ; O23-NEXT:     FunctionPass Manager
 ; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Promote Memory to Register
@@ -152,5 +163,8 @@ define i32 @main() {
 ; O23-NEXT:     FunctionPass Manager
 ; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Early CSE
+; O23-NEXT:       Natural Loop Information
+; O23-NEXT:       Linearize Function has BasicBlocks
 ; O23-NEXT:     Merge Functions
+; O23-NEXT:     Insert CFI Call Instruction
 ; O23-NEXT: {{END|Pass Arguments:.*}}

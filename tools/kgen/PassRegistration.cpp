@@ -36,6 +36,7 @@
 #include "velmor/IR/PragmaInfoPasses.h"
 #include "velmor/IR/PragmaRootedPass.h"
 #include "velmor/Support/VelmorOptions.h"
+#include "velmor/Transforms/Scalar.h"
 #include "velmor/Transforms/Utils/BitcodeHistoryDump.h"
 #include "velmor/Transforms/Utils/DbgRegTracePasses.h"
 #include "velmor/Transforms/Utils/FreezeElimination.h"
@@ -122,23 +123,23 @@ void PassRegistration::addPass(legacy::PassManagerBase &PM, Pass *P) {
 }
 
 // Still missing from the head (all ungated unless noted):
-//   H1 remember-union-ref-function   H3 bitcast-elimination
+//   H1 remember-union-ref-function
 //   H4 init-dbg-param-trace (EnableDebugInfo)
 //   H5 adjust-cc                     H6 dce-inline-asm-function
-//   H7 insert-sync
 bool PassRegistration::addHead(legacy::PassManagerBase &PM) {
   addPass(PM, llvm::createVerifierPass());
-  addPass(PM, createPragmaInfoComposerPass()); // H2
+  addPass(PM, createPragmaInfoComposerPass());  // H2
+  addPass(PM, createBitcastEliminationPass()); // H3
+  addPass(PM, createInsertSyncPass());         // H7
   return !DisableOpt;
 }
 
-// Still missing from the tail:
-//   T1 cfi-call-inserter-pass
-//   T3 linearize-basic-block, before the trace verification
 void PassRegistration::addTail(legacy::PassManagerBase &PM, bool VerifyTrace) {
+  addPass(PM, createCFICallInserterPass()); // T1
   if (VerifyTrace && EnableDebugInfo)
     addPass(PM, createVerifyDbgRegTracePass()); // T2
   if (EnableDebugInfoDump) {                    // T3
+    addPass(PM, createLinearizeBasicBlockPass());
     addPass(PM, createVerifyDbgRegTracePass());
     addPass(PM, createDbgInfoPrinterPass());
   }
@@ -250,7 +251,6 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //   112 loop-reduce (no target lowering)              113 IndVarMerge
 //   115 trans-dt-loop       116 loop-trans-postinc    117 loop-trans-accumulate
 //   118 nested-triangular-branches-simplifier         119 simplifycfg
-//   120 linearize-basic-block
 //   122 selectconversion(-enable-select-conversion-with-prevention)
 //   123 trans-opt-intrinsics 124 reform-bit-operation 125 trans-phi-to-select
 //   126 dde
@@ -296,6 +296,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   }
   addPass(PM, llvm::createStripDeadPrototypesPass()); // 108
   addPass(PM, llvm::createEarlyCSEPass());            // 114 GCSE
+  addPass(PM, createLinearizeBasicBlockPass());       // 120
   addPass(PM, llvm::createMergeFunctionsPass());      // 121
   addTail(PM, /*VerifyTrace=*/true);
 }

@@ -70,6 +70,11 @@ public:
   }
 };
 
+/// The stop point in force at \p I: \p I itself when it is one, otherwise
+/// the nearest one before it in its block, then from the end of each unique
+/// predecessor backwards (each block once). Null when there is none.
+const DbgStopPointInst *findStopPoint(const llvm::Instruction *I);
+
 /// A variable declaration: address (a cast of the variable's storage, or a
 /// null pointer once unlinked) and variable descriptor.
 class DbgDeclareInst : public DbgInfoIntrinsic {

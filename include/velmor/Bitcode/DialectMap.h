@@ -27,6 +27,8 @@
 //                                   cleanup marked !velmor.lpad !{}, and the
 //                                   function gets the personality
 //                                   @velmor.personality
+//   bitcast between pointers of     addrspacecast
+//     different address spaces
 //   llvm.X whose name LLVM 14       velmor.llvm.X (the name without meaning
 //     claims with another type        to LLVM 14); e.g. llvm.memcpy.i32,
 //                                     llvm.dbg.declare
@@ -71,6 +73,7 @@
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/ADT/StringRef.h"
 #include "llvm/IR/Attributes.h"
+#include "llvm/IR/Instruction.h"
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -117,6 +120,13 @@ bool isFreeFunction(const llvm::Function *F);
 /// True for the functions that exist only in memory (the helpers above,
 /// velmor.unwind and velmor.personality).
 bool isDialectHelperFunction(const llvm::Function &F);
+
+/// The LLVM 14 cast of a dialect cast \p Opcode from \p SrcTy to \p DestTy:
+/// the dialect's bitcast also changes address spaces, which LLVM 14 does
+/// with addrspacecast. The writer writes addrspacecast as bitcast.
+llvm::Instruction::CastOps castFromDialect(llvm::Instruction::CastOps Opcode,
+                                           llvm::Type *SrcTy,
+                                           llvm::Type *DestTy);
 
 /// True when the dialect's \p Name is one of the debug markers.
 bool isDebugMarkerName(llvm::StringRef Name);

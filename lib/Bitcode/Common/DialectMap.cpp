@@ -298,3 +298,12 @@ dialect::attributesToDialect(const AttributeList &AL) {
       Slots.push_back({I + 1, Word});
   return Slots;
 }
+
+Instruction::CastOps dialect::castFromDialect(Instruction::CastOps Opcode,
+                                              Type *SrcTy, Type *DestTy) {
+  if (Opcode == Instruction::BitCast && SrcTy->isPtrOrPtrVectorTy() &&
+      DestTy->isPtrOrPtrVectorTy() &&
+      SrcTy->getPointerAddressSpace() != DestTy->getPointerAddressSpace())
+    return Instruction::AddrSpaceCast;
+  return Opcode;
+}

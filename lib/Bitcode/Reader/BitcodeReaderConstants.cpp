@@ -333,7 +333,8 @@ Value *BitcodeReader::buildConstantRecord(unsigned Index, unsigned Depth) {
       Result = UndefValue::get(Ty);
       break;
     }
-    auto Opcode = Instruction::CastOps(Instruction::CastOpsBegin + Ops[0]);
+    auto Opcode = dialect::castFromDialect(
+        Instruction::CastOps(Instruction::CastOpsBegin + Ops[0]), OpTy, Ty);
     if (!CastInst::castIsValid(Opcode, OpTy, Ty))
       return Fail("Invalid CE_CAST record");
     Constant *Op = Get(Ops[2], OpTy);

@@ -287,7 +287,9 @@ bool BitcodeReader::parseInstruction(unsigned Code, const Record &R) {
     Type *DestTy = getTypeByID(R[Slot]);
     if (!DestTy || R[Slot + 1] > CAST_BITCAST)
       return error(Invalid);
-    auto Opcode = Instruction::CastOps(Instruction::CastOpsBegin + R[Slot + 1]);
+    auto Opcode = dialect::castFromDialect(
+        Instruction::CastOps(Instruction::CastOpsBegin + R[Slot + 1]),
+        Op->getType(), DestTy);
     if (!CastInst::castIsValid(Opcode, Op->getType(), DestTy))
       return error(Invalid);
     Emit(CastInst::Create(Opcode, Op, DestTy));

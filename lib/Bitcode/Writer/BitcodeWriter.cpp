@@ -358,6 +358,7 @@ unsigned GetEncodedCastOpcode(unsigned Opcode) {
   case Instruction::PtrToInt: return CAST_PTRTOINT;
   case Instruction::IntToPtr: return CAST_INTTOPTR;
   case Instruction::BitCast: return CAST_BITCAST;
+  case Instruction::AddrSpaceCast: return CAST_BITCAST;
   default:
     VELMOR_INTERNAL_ERROR("Unknown cast instruction!");
   }

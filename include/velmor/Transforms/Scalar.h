@@ -1,0 +1,36 @@
+//===- Scalar.h - Create functions of the scalar passes ---------*- C++ -*-===//
+//
+// The optimiser's own scalar passes, created by the pipelines and reachable
+// by registration name through the pass table.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef VELMOR_TRANSFORMS_SCALAR_H
+#define VELMOR_TRANSFORMS_SCALAR_H
+
+namespace llvm {
+class FunctionPass;
+class ModulePass;
+} // namespace llvm
+
+namespace velmor {
+
+/// Calls through a bitcast of a defined function to a variadic type become
+/// direct calls when the arguments fit ("bitcast-elimination").
+llvm::FunctionPass *createBitcastEliminationPass();
+
+/// A read-back and a synchronisation call after writes to special-function
+/// register groups, or a listing of those writes ("insert-sync").
+llvm::ModulePass *createInsertSyncPass();
+
+/// A call of the control-flow-integrity check function before every
+/// indirect call ("cfi-call-inserter-pass").
+llvm::ModulePass *createCFICallInserterPass();
+
+/// Lays out the blocks of a function along its dominator tree
+/// ("linearize-basic-block").
+llvm::FunctionPass *createLinearizeBasicBlockPass();
+
+} // namespace velmor
+
+#endif // VELMOR_TRANSFORMS_SCALAR_H
