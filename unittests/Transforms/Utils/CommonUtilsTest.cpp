@@ -22,7 +22,7 @@ namespace {
 
 TEST(CommonUtilsTest, ErasableUnlessDisabled) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, "define internal void @f() {\n  ret void\n}\n");
+  auto M = test::parseModule(Ctx, "define internal void @f() {\n  ret void\n}\n");
   Function &F = *M->getFunction("f");
   EXPECT_TRUE(isErasableFunction(F));
   setOption("disable-delete-static-func", "true");
@@ -64,7 +64,7 @@ define i32 @f(i32 %x) {
 
 TEST(CommonUtilsTest, TryDCEDeletesChainsAndEmptiesTheSet) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, DCEIR);
+  auto M = test::parseModule(Ctx, DCEIR);
   Function &F = *M->getFunction("f");
   Instruction *Live = findInst(F, "live");
 
@@ -83,7 +83,7 @@ TEST(CommonUtilsTest, TryDCEDeletesChainsAndEmptiesTheSet) {
 
 TEST(CommonUtilsTest, DeleteSCEVCashVisitsACycleOnce) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, R"IR(
+  auto M = test::parseModule(Ctx, R"IR(
 define i32 @f(i32 %n) {
 entry:
   br label %loop
@@ -142,7 +142,7 @@ define void @f(i32 %i) {
 
 TEST(CommonUtilsTest, LoadFromConstantTableOfStrings) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, TableIR);
+  auto M = test::parseModule(Ctx, TableIR);
   Function &F = *M->getFunction("f");
   SmallVector<GlobalVariable *, 4> Globals;
   EXPECT_TRUE(foldLoadFromConstantGlobalArray(findInst(F, "ok"), Globals));
@@ -164,7 +164,7 @@ TEST(CommonUtilsTest, LoadFromConstantTableOfStrings) {
 
 TEST(LocalTest, NoSignedWrapOfAdditions) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, R"IR(
+  auto M = test::parseModule(Ctx, R"IR(
 @g = global i32 0
 define i32 @f(i32 %x) {
   %add = add i32 %x, 1
@@ -191,7 +191,7 @@ define i32 @f(i32 %x) {
 
 TEST(LocalTest, CorrectPHIOperandsAddsAnEntryPerEdge) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, R"IR(
+  auto M = test::parseModule(Ctx, R"IR(
 define i32 @f(i32 %x) {
 entry:
   switch i32 %x, label %other [ i32 1, label %join

@@ -147,7 +147,7 @@ TEST(FreezeEliminationTest, OperandOrZero) {
       {"phi_one_user", true},
   };
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, FreezeIR);
+  auto M = test::parseModule(Ctx, FreezeIR);
   for (const Case &C : Cases) {
     Function &F = *M->getFunction(C.Function);
     EXPECT_TRUE(runPass(F)) << C.Function;
@@ -163,7 +163,7 @@ TEST(FreezeEliminationTest, OperandOrZero) {
 
 TEST(FreezeEliminationTest, DefinedPartsAndValuesStay) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, R"IR(
+  auto M = test::parseModule(Ctx, R"IR(
 define <2 x i32> @vector() {
   %f = freeze <2 x i32> <i32 1, i32 undef>
   %r = add <2 x i32> %f, %f

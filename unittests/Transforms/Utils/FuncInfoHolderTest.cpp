@@ -58,7 +58,7 @@ exit:
 
 TEST(FuncInfoHolderTest, SizesAndTotals) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, functionOfSize("ten", 10) +
+  auto M = test::parseModule(Ctx, functionOfSize("ten", 10) +
                             functionOfSize("twenty", 20) +
                             "declare i32 @decl(i32)\n");
   legacy::PassManager PM;
@@ -87,7 +87,7 @@ TEST(FuncInfoHolderTest, SizesAndTotals) {
 
 TEST(FuncInfoHolderTest, AdjustCountsFollowTheOption) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, LoopsIR);
+  auto M = test::parseModule(Ctx, LoopsIR);
   setOption("not-inline-adjust-condition", "false");
   FuncInfoHolder Holder;
   Holder.runOnModule(*M);
@@ -99,7 +99,7 @@ TEST(FuncInfoHolderTest, AdjustCountsFollowTheOption) {
 
 TEST(FuncInfoSetterTest, DeepestLoopNesting) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, LoopsIR);
+  auto M = test::parseModule(Ctx, LoopsIR);
   legacy::PassManager PM;
   auto *Holder = new FuncInfoHolder();
   PM.add(Holder);
@@ -118,7 +118,7 @@ TEST(FuncInfoSetterTest, DeepestLoopNesting) {
 
 TEST(InlineCostAnalyzerTest, CountsAndArgumentWeights) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, R"IR(
+  auto M = test::parseModule(Ctx, R"IR(
 declare void @llvm.dbg.stoppoint(i32, i32, { }*)
 
 define i32 @f(i32 %k, i32* %p, i8* %q) {

@@ -1,14 +1,14 @@
-//===- ParsedIR.h - Modules from IR text for the utility tests --*- C++ -*-===//
+//===- ParsedIR.h - Helpers over parsed IR for the utility tests -*- C++ -*-===//
 
 #ifndef VELMOR_UNITTESTS_TRANSFORMS_UTILS_PARSEDIR_H
 #define VELMOR_UNITTESTS_TRANSFORMS_UTILS_PARSEDIR_H
 
-#include "llvm/AsmParser/Parser.h"
+#include "ParseIR.h"
+
 #include "llvm/IR/Function.h"
 #include "llvm/IR/InstIterator.h"
 #include "llvm/IR/Module.h"
 #include "llvm/Support/CommandLine.h"
-#include "llvm/Support/SourceMgr.h"
 #include "llvm/Support/raw_ostream.h"
 #include "gtest/gtest.h"
 
@@ -17,20 +17,6 @@
 
 namespace velmor {
 namespace testing {
-
-/// The module of \p Text; a parse error fails the test.
-inline std::unique_ptr<llvm::Module> parseIR(llvm::LLVMContext &Ctx,
-                                             llvm::StringRef Text) {
-  llvm::SMDiagnostic Err;
-  std::unique_ptr<llvm::Module> M = llvm::parseAssemblyString(Text, Err, Ctx);
-  if (!M) {
-    std::string Msg;
-    llvm::raw_string_ostream OS(Msg);
-    Err.print("test", OS);
-    ADD_FAILURE() << OS.str();
-  }
-  return M;
-}
 
 /// The instruction named \p Name in \p F, or null.
 inline llvm::Instruction *findInst(llvm::Function &F, llvm::StringRef Name) {

@@ -105,7 +105,7 @@ exit:
 
 TEST(LoopIDTest, EraseLoopID) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, LoopIR);
+  auto M = test::parseModule(Ctx, LoopIR);
   Function &F = *M->getFunction("self");
   DominatorTreeOnDemand DT;
   eraseLoopID(findBlock(F, "exit"), DT);
@@ -116,7 +116,7 @@ TEST(LoopIDTest, EraseLoopID) {
 
 TEST(LoopIDTest, AfterEdgeRemoval) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, LoopIR);
+  auto M = test::parseModule(Ctx, LoopIR);
   Function &Removed = *M->getFunction("removed");
   maintainLoopIDOnCFGEdgeRemoval(Removed);
   EXPECT_EQ(nullptr, loopID(Removed, "latch"));
@@ -134,7 +134,7 @@ TEST(LoopIDTest, AfterEdgeRemoval) {
 
 TEST(LoopIDTest, ThreadingTheOnlyEntryMovesTheIDToTheHeader) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, LoopIR);
+  auto M = test::parseModule(Ctx, LoopIR);
   Function &F = *M->getFunction("thread_entry");
   MDNode *ID = loopID(F, "s");
   EXPECT_EQ(nullptr,
@@ -146,7 +146,7 @@ TEST(LoopIDTest, ThreadingTheOnlyEntryMovesTheIDToTheHeader) {
 
 TEST(LoopIDTest, ThreadingFromASwitchErasesAround) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, LoopIR);
+  auto M = test::parseModule(Ctx, LoopIR);
   Function &F = *M->getFunction("switch_entry");
   maintainLoopIDOnJumpThreading(findBlock(F, "p"), findBlock(F, "b"),
                                 findBlock(F, "s"), false);
@@ -156,7 +156,7 @@ TEST(LoopIDTest, ThreadingFromASwitchErasesAround) {
 
 TEST(LoopIDTest, NewBackEdgeTakesTheHeadersID) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, LoopIR);
+  auto M = test::parseModule(Ctx, LoopIR);
   Function &F = *M->getFunction("back_edge");
   BasicBlock *P = findBlock(F, "p"), *B = findBlock(F, "b"),
              *S = findBlock(F, "s");
@@ -169,7 +169,7 @@ TEST(LoopIDTest, NewBackEdgeTakesTheHeadersID) {
 
 TEST(PropagateConditionTest, KnownOnEntry) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, R"IR(
+  auto M = test::parseModule(Ctx, R"IR(
 define i32 @f(i1 %c, i1 %d) {
 p:
   br i1 %c, label %b, label %other
@@ -202,7 +202,7 @@ y:
 
 TEST(PropagateConditionTest, ThroughADominator) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, R"IR(
+  auto M = test::parseModule(Ctx, R"IR(
 define i32 @f(i1 %c, i1 %e) {
 p:
   br i1 %c, label %x, label %d

@@ -63,7 +63,7 @@ define i32 @none(i32 %keep) {
 
 TEST(TransIntrinsicInstsTest, ReplacesWhatTheSubclassAnswers) {
   LLVMContext Ctx;
-  auto M = parseIR(Ctx, IntrinsicIR);
+  auto M = test::parseModule(Ctx, IntrinsicIR);
   Function *Abs = M->getFunction("llvm.velmor.abs.i32");
 
   // The subclass inserts an instruction but answers null: no change.
