@@ -5,12 +5,15 @@
 
 Each C program (or csmith program of a seed) is compiled for the host by
 clang-14 at -O0 with optnone switched off; a module of the host (X.ll) is
-taken as it is. That module, run by lli-14, is the reference. The module then goes through kgen-as and only the optimiser
-of kgenvekt at each level (-opt-postdump; kgenvekt's code generation of a
-host module does not count), back through kgen-dis, and is run by lli-14
-again: output and exit status must equal the reference's. lli-14 knows
-nothing of the family intrinsics, so their calls are renamed to functions
-this script defines with the same meaning. Disagreements print as
+taken as it is. That module, run by lli-14, is the reference. The module
+then goes through kgen-as and only the optimiser of kgenvekt at each level
+(-opt-postdump; kgenvekt's code generation of a host module does not
+count), back through kgen-dis, and is run by lli-14 again: output and exit
+status must equal the reference's. lli-14 knows nothing of the family
+intrinsics, so their calls are renamed to functions this script defines
+with the same meaning. A C program whose run converts an out-of-range
+floating-point value to an integer (undefined behaviour, which csmith does
+not guard against) is skipped. Disagreements print as
 
   DIFF <program> <level>: <what differed>
 
@@ -32,6 +35,12 @@ CLANG = 'clang-14'
 LLI = 'lli-14'
 HOST_FLAGS = ['-O0', '-Xclang', '-disable-O0-optnone', '-S', '-emit-llvm',
               '-w']
+# csmith guards the integer operations of its programs but not conversions
+# of floating-point values to integers, whose out-of-range results are
+# undefined and differ from one optimisation to the next. A program that
+# performs one is skipped: a native build that traps on them tells.
+UB_CHECK_FLAGS = ['-O0', '-w', '-fsanitize=float-cast-overflow',
+                  '-fno-sanitize-recover=float-cast-overflow']
 LEVELS = ['nothing', 'default', 'size', 'speed']
 
 
@@ -127,6 +136,15 @@ def prepare(task):
     if source.endswith('.ll'):
         shutil.copyfile(source, module)
     else:
+        checked = os.path.join(work, 'ub-check')
+        status, _, err = vektexec.run([CLANG] + UB_CHECK_FLAGS + args.cflags +
+                                      [source, '-o', checked, '-lm'], 120)
+        if status == 0:
+            status, _, err = vektexec.run([checked], args.timeout)
+            if status is None:
+                return source, vektexec.Outcome(error='timeout')
+            if b'runtime error:' in err:
+                return source, vektexec.Outcome(error='undefined behaviour')
         status, _, err = vektexec.run([CLANG] + HOST_FLAGS + args.cflags +
                                       [source, '-o', module], 120)
         if status != 0:
@@ -254,11 +272,13 @@ def main():
                         sources.append(path)
         with multiprocessing.Pool(args.jobs) as pool:
             references = dict(pool.map(prepare, [(s, args) for s in sources]))
-            skipped = 0
+            skipped = undefined = 0
             for source in sources:
                 error = references[source].error
                 if error == 'timeout':
                     skipped += 1
+                elif error == 'undefined behaviour':
+                    undefined += 1
                 elif error:
                     print('HOST %s: %s' % (os.path.basename(source), error))
                     failed = True
@@ -273,9 +293,9 @@ def main():
                 disagreements += 1
                 print('DIFF %s %s: %s' % (os.path.basename(source), level,
                                           what))
-        print('kgen-opt-oracle: %d programs (%d skipped), %d runs, '
-              '%d disagreements' % (len(sources), skipped, len(runs),
-                                    disagreements))
+        print('kgen-opt-oracle: %d programs (%d skipped, %d with undefined '
+              'behaviour), %d runs, %d disagreements' % (
+                  len(sources), skipped, undefined, len(runs), disagreements))
         failed = failed or disagreements > 0
     finally:
         if temporary:
