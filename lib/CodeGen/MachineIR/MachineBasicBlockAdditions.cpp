@@ -120,7 +120,10 @@ BitVector computeLiveIns(const MachineBasicBlock &MBB, const BitVector &Live) {
 void setLiveIns(MachineBasicBlock &MBB, const BitVector &Live) {
   if (!MBB.livein_empty())
     VELMOR_INTERNAL_ERROR("Not supposed.");
-  for (unsigned Reg : computeLiveIns(MBB, Live).set_bits())
+  // The vector must outlive the loop: a range over the bits of a temporary
+  // would read freed storage.
+  BitVector LiveIns = computeLiveIns(MBB, Live);
+  for (unsigned Reg : LiveIns.set_bits())
     MBB.addLiveIn(Reg);
 }
 
