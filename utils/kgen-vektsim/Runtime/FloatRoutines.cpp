@@ -15,6 +15,7 @@
 #include "NativeRoutineList.h"
 
 #include <cmath>
+#include <type_traits>
 
 using namespace velmor::vektsim;
 
@@ -58,35 +59,32 @@ template <typename T> bool holds(Cond C, T X, T Y) {
   return false;
 }
 
-NativeResult arithf(const char *Name, Arith Op, MachineState &State,
-                    Memory &Mem) {
-  NativeCall Call(Name, State, Mem);
-  float X = Call.floatArg();
-  float Y = Call.floatArg();
-  return Call.returnFloat(compute(Op, X, Y));
+/// The argument of type \p T (float or double) next in \p Call.
+template <typename T> T floatingArg(NativeCall &Call) {
+  if constexpr (std::is_same<T, float>::value)
+    return Call.floatArg();
+  else
+    return Call.doubleArg();
 }
 
-NativeResult arithd(const char *Name, Arith Op, MachineState &State,
-                    Memory &Mem) {
+template <typename T>
+NativeResult arith(const char *Name, Arith Op, MachineState &State,
+                   Memory &Mem) {
   NativeCall Call(Name, State, Mem);
-  double X = Call.doubleArg();
-  double Y = Call.doubleArg();
-  return Call.returnDouble(compute(Op, X, Y));
+  T X = floatingArg<T>(Call);
+  T Y = floatingArg<T>(Call);
+  if constexpr (std::is_same<T, float>::value)
+    return Call.returnFloat(compute(Op, X, Y));
+  else
+    return Call.returnDouble(compute(Op, X, Y));
 }
 
-NativeResult comparef(const char *Name, Cond C, MachineState &State,
-                      Memory &Mem) {
+template <typename T>
+NativeResult compare(const char *Name, Cond C, MachineState &State,
+                     Memory &Mem) {
   NativeCall Call(Name, State, Mem);
-  float X = Call.floatArg();
-  float Y = Call.floatArg();
-  return Call.returnWord(holds(C, X, Y));
-}
-
-NativeResult compared(const char *Name, Cond C, MachineState &State,
-                      Memory &Mem) {
-  NativeCall Call(Name, State, Mem);
-  double X = Call.doubleArg();
-  double Y = Call.doubleArg();
+  T X = floatingArg<T>(Call);
+  T Y = floatingArg<T>(Call);
   return Call.returnWord(holds(C, X, Y));
 }
 
@@ -96,40 +94,40 @@ namespace velmor {
 namespace vektsim {
 namespace routines {
 
-#define ARITH_ROUTINE(Function, Name, Kind, Op)                                \
+#define ARITH_ROUTINE(Function, Name, Type, Op)                                \
   NativeResult Function(MachineState &State, Memory &Mem,                      \
                         llvm::raw_ostream &) {                                 \
-    return arith##Kind(Name, Arith::Op, State, Mem);                           \
+    return arith<Type>(Name, Arith::Op, State, Mem);                           \
   }
-ARITH_ROUTINE(comAddf, "_COM_ADDf", f, Add)
-ARITH_ROUTINE(comSubf, "_COM_SUBf", f, Sub)
-ARITH_ROUTINE(comMulf, "_COM_MULf", f, Mul)
-ARITH_ROUTINE(comDivf, "_COM_DIVf", f, Div)
-ARITH_ROUTINE(comAddd, "_COM_ADDd", d, Add)
-ARITH_ROUTINE(comSubd, "_COM_SUBd", d, Sub)
-ARITH_ROUTINE(comMuld, "_COM_MULd", d, Mul)
-ARITH_ROUTINE(comDivd, "_COM_DIVd", d, Div)
+ARITH_ROUTINE(comAddf, "_COM_ADDf", float, Add)
+ARITH_ROUTINE(comSubf, "_COM_SUBf", float, Sub)
+ARITH_ROUTINE(comMulf, "_COM_MULf", float, Mul)
+ARITH_ROUTINE(comDivf, "_COM_DIVf", float, Div)
+ARITH_ROUTINE(comAddd, "_COM_ADDd", double, Add)
+ARITH_ROUTINE(comSubd, "_COM_SUBd", double, Sub)
+ARITH_ROUTINE(comMuld, "_COM_MULd", double, Mul)
+ARITH_ROUTINE(comDivd, "_COM_DIVd", double, Div)
 #undef ARITH_ROUTINE
 
-#define COMPARE_ROUTINE(C, Kind)                                               \
+#define COMPARE_ROUTINE(C, Kind, Type)                                         \
   NativeResult comCmp##C##Kind(MachineState &State, Memory &Mem,               \
                                llvm::raw_ostream &) {                          \
-    return compare##Kind("_COM_CMP" #C #Kind, Cond::C, State, Mem);            \
+    return compare<Type>("_COM_CMP" #C #Kind, Cond::C, State, Mem);            \
   }
-COMPARE_ROUTINE(EQ, f)
-COMPARE_ROUTINE(NE, f)
-COMPARE_ROUTINE(GT, f)
-COMPARE_ROUTINE(GE, f)
-COMPARE_ROUTINE(LT, f)
-COMPARE_ROUTINE(LE, f)
-COMPARE_ROUTINE(UO, f)
-COMPARE_ROUTINE(EQ, d)
-COMPARE_ROUTINE(NE, d)
-COMPARE_ROUTINE(GT, d)
-COMPARE_ROUTINE(GE, d)
-COMPARE_ROUTINE(LT, d)
-COMPARE_ROUTINE(LE, d)
-COMPARE_ROUTINE(UO, d)
+COMPARE_ROUTINE(EQ, f, float)
+COMPARE_ROUTINE(NE, f, float)
+COMPARE_ROUTINE(GT, f, float)
+COMPARE_ROUTINE(GE, f, float)
+COMPARE_ROUTINE(LT, f, float)
+COMPARE_ROUTINE(LE, f, float)
+COMPARE_ROUTINE(UO, f, float)
+COMPARE_ROUTINE(EQ, d, double)
+COMPARE_ROUTINE(NE, d, double)
+COMPARE_ROUTINE(GT, d, double)
+COMPARE_ROUTINE(GE, d, double)
+COMPARE_ROUTINE(LT, d, double)
+COMPARE_ROUTINE(LE, d, double)
+COMPARE_ROUTINE(UO, d, double)
 #undef COMPARE_ROUTINE
 
 } // namespace routines
