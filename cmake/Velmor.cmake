@@ -12,6 +12,12 @@ function(velmor_common_flags target)
   # without exceptions; our code uses neither exceptions across LLVM nor RTTI.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter
     -fno-strict-aliasing)
+  # Our code is built as shared libraries; without this flag GCC may not
+  # inline or specialise any function a library exports, in case another
+  # library interposes it. We never interpose our own symbols.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+  endif()
   if(VELMOR_SANITIZE)
     # libLLVM-14 does not export the type information of its option
     # templates, so the dynamic-type check would flag every option of LLVM's

@@ -101,7 +101,7 @@ void MachineInstrDependencySet::clear() {
 
 unsigned MachineInstrDependencySet::indexOf(Register Reg) const {
   unsigned I = Index(Reg);
-  if (I >= Index.size())
+  if (LLVM_UNLIKELY(I >= Index.size()))
     VELMOR_INTERNAL_ERROR("Out-of-bounds Bit access.");
   return I;
 }
@@ -161,20 +161,25 @@ void MachineInstrDependencySet::recordDependency(const MachineInstr *MI,
   SmallVector<Register, 16> DeadDefs, LiveDefs, KilledUses, LiveUses;
   // The searches below only find flagged operands: skip them when there are
   // none.
-  bool AnyDead = false, AnyKill = false, AnyTied = false;
-  for (const MachineOperand &MO : MI->operands()) {
+  bool AnyDead = false, AnyKill = false;
+  // Registers read by a fixed use tied to a definition of the same register:
+  // the definition overwrites the value read.
+  SmallVector<Register, 2> TiedOver;
+  const unsigned NumFixed = MI->getDesc().getNumOperands();
+  for (unsigned OpNo = 0, E = MI->getNumOperands(); OpNo != E; ++OpNo) {
+    const MachineOperand &MO = MI->getOperand(OpNo);
     if (!MO.isReg())
       continue;
     if (MO.isDef()) {
       AnyDead |= MO.isDead();
-    } else {
-      AnyKill |= MO.isKill();
-      AnyTied |= MO.isTied();
+      continue;
     }
+    AnyKill |= MO.isKill();
+    if (OpNo < NumFixed && MO.isTied() && !MO.isKill() &&
+        MI->getOperand(MI->findTiedOperandIdx(OpNo)).getReg() == MO.getReg())
+      TiedOver.push_back(MO.getReg());
   }
-  const unsigned NumFixed = MI->getDesc().getNumOperands();
-  for (unsigned OpNo = 0, E = MI->getNumOperands(); OpNo != E; ++OpNo) {
-    const MachineOperand &MO = MI->getOperand(OpNo);
+  for (const MachineOperand &MO : MI->operands()) {
     if (!MO.isReg())
       continue;
     Register Reg = MO.getReg();
@@ -182,25 +187,18 @@ void MachineInstrDependencySet::recordDependency(const MachineInstr *MI,
       VELMOR_INTERNAL_ERROR("this is not a register!");
     if (Reg.isPhysical() && RegisterHooks && RegisterHooks->isImmutable(Reg))
       continue;
+    // An operand is dead (killed) when any dead definition (killing use)
+    // overlaps it; the operand itself is the usual one.
     if (MO.isDef()) {
-      if (AnyDead && MI->findRegisterDefOperandIdx(Reg, /*isDead=*/true, false,
-                                                   TRI) != -1)
+      if (MO.isDead() ||
+          (AnyDead && MI->findRegisterDefOperandIdx(Reg, /*isDead=*/true,
+                                                    false, TRI) != -1))
         DeadDefs.push_back(Reg);
       else
         LiveDefs.push_back(Reg);
       continue;
     }
-    // A use tied to a definition of the same register: the definition
-    // overwrites the value read.
-    bool TiedOver = false;
-    for (unsigned U = 0; AnyTied && U != NumFixed && U != E && !TiedOver;
-         ++U) {
-      const MachineOperand &Use = MI->getOperand(U);
-      TiedOver = Use.isReg() && Use.isUse() && !Use.isKill() &&
-                 Use.isTied() && Use.getReg() == Reg &&
-                 MI->getOperand(MI->findTiedOperandIdx(U)).getReg() == Reg;
-    }
-    if (TiedOver ||
+    if (MO.isKill() || is_contained(TiedOver, Reg) ||
         (AnyKill &&
          MI->findRegisterUseOperandIdx(Reg, /*isKill=*/true, TRI) != -1))
       KilledUses.push_back(Reg);
