@@ -201,8 +201,12 @@ void UnreachableBlockElim::transformUnreachableInstIntoInfiniteLoop(
   DebugLoc DL = UI->getDebugLoc();
   UI->eraseFromParent();
   BranchInst::Create(BB, BB)->setDebugLoc(DL);
+  // A block without predecessors has PHIs without values; it is deleted as
+  // dead, and its PHIs only need the self edge meanwhile.
   for (PHINode &PN : BB->phis())
-    PN.addIncoming(PN.getIncomingValue(0), BB);
+    PN.addIncoming(PN.getNumIncomingValues() ? PN.getIncomingValue(0)
+                                             : UndefValue::get(PN.getType()),
+                   BB);
   ++NumErasedUnreachableInst;
   ++NumTransformedUnreachableInstIntoInfiniteLoop;
 }
