@@ -7,6 +7,9 @@
 //===----------------------------------------------------------------------===//
 
 #include "velmor/Target/VelmorPassConfig.h"
+#include "velmor/CodeGen/AroundAllocation/PHIElimination.h"
+#include "velmor/CodeGen/AroundAllocation/ProcessImplicitDefs.h"
+#include "velmor/CodeGen/AroundAllocation/UnreachableBlockElim.h"
 #include "velmor/CodeGen/DebugLocationSetter.h"
 #include "velmor/CodeGen/GCInfoPrinter.h"
 #include "velmor/CodeGen/MachineIR/DebugValueDropper.h"
@@ -89,9 +92,7 @@ static bool verifyMachineCode() {
 // absent. Shrink this list as our passes land.
 //
 // Standing in (LLVM 14's pass):
-//   unreachable-block elimination, implicit-definition processing, PHI
-//   elimination (with live variables), two-address conversion, the register
-//   coalescer, the default allocator "linearscan" (LLVM's greedy allocator
+//   two-address conversion, the register coalescer, the default allocator "linearscan" (LLVM's greedy allocator
 //   with its virtual-register rewriter), prologue/epilogue insertion (through
 //   the target's TargetFrameLowering).
 // Absent until built: loop strength reduction and its printer,
@@ -104,19 +105,17 @@ static bool verifyMachineCode() {
 
 namespace {
 struct StandIns {
-  static Pass *unreachableBlockElimination() {
-    return createUnreachableBlockEliminationPass();
-  }
-
-  /// What LLVM's allocators need before them: no implicit definitions and
-  /// no PHIs, two-address form and coalesced copies, and no debug values in
+  /// What the allocators need before them: live variables, PHI elimination,
+  /// two-address form and implicit-definition processing, in this order;
+  /// then, for LLVM's allocators, coalesced copies and no debug values in
   /// the system's layout, which LLVM's allocators and prologue/epilogue
   /// insertion misread.
   static void addBeforeRegisterAllocation(legacy::PassManagerBase &PM) {
-    for (AnalysisID ID : {&ProcessImplicitDefsID, &LiveVariablesID,
-                          &PHIEliminationID, &TwoAddressInstructionPassID,
-                          &RegisterCoalescerID})
-      PM.add(Pass::createPass(ID));
+    PM.add(Pass::createPass(&LiveVariablesID));
+    PM.add(velmor::createPHIEliminationPass());
+    PM.add(Pass::createPass(&TwoAddressInstructionPassID));
+    PM.add(velmor::createProcessImplicitDefsPass());
+    PM.add(Pass::createPass(&RegisterCoalescerID));
     PM.add(createDebugValueDropperPass());
   }
 
@@ -189,7 +188,7 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
   // LLVM 14's selection cannot take llvm.is.constant and leaves
   // llvm.objectsize to this pass: both are answered here, at every level.
   PM.add(createLowerConstantIntrinsicsPass());
-  PM.add(StandIns::unreachableBlockElimination());
+  PM.add(velmor::createUnreachableBlockEliminationPass());
   // A freeze of an undefined value must give all its uses one value, which
   // selection would not: each use of an undefined value may read another
   // register. No freeze reaches selection, whatever the optimiser ran.

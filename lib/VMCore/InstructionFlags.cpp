@@ -76,3 +76,18 @@ void velmor::setIsSecondInliningTarget(Instruction &I, bool Value) {
   checkCallSite(I);
   setFlag(I, SecondInliningMDName, Value);
 }
+
+static void checkUnreachable(const Instruction &I) {
+  if (!isa<UnreachableInst>(I))
+    VELMOR_INTERNAL_ERROR("cast<Ty>() argument of incompatible type!");
+}
+
+bool velmor::isEraseMarkedUnreachable(const Instruction &I) {
+  checkUnreachable(I);
+  return hasFlag(I, EraseUnreachableMDName);
+}
+
+void velmor::setEraseMarkedUnreachable(Instruction &I, bool Value) {
+  checkUnreachable(I);
+  setFlag(I, EraseUnreachableMDName, Value);
+}

@@ -6,6 +6,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "velmor/CodeGen/AroundAllocation/SpillRestoreSlot.h"
 #include "velmor/CodeGen/MachineIR/MachineFunctionRecord.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
 #include "velmor/IR/ModuleExtension.h"
@@ -62,15 +63,25 @@ static cl::opt<bool>
     PrintMachineModule("print-machine-module",
                        cl::desc("Print the machine module, not the MIR"));
 
-/// The pass of registration name \p Name: ours first, then LLVM's.
-static Pass *createPassByName(StringRef Name) {
+/// Passes that have no registration name, reachable here for tests only.
+static Pass *createTestOnlyPass(StringRef Name, const TargetMachine &TM) {
+  if (Name == "spill-restore-slot-inserter")
+    return createSpillRestoreSlotInserterPass(TM);
+  if (Name == "place-holder-remover")
+    return createPlaceHolderRemoverPass();
+  return nullptr;
+}
+
+/// The pass of registration name \p Name: ours first, then LLVM's, then
+/// the test-only names.
+static Pass *createPassByName(StringRef Name, const TargetMachine &TM) {
   if (const PassTableEntry *E = PassTable::get().lookup(Name))
     if (E->Create)
       return E->Create();
   const PassInfo *PI = PassRegistry::getPassRegistry()->getPassInfo(Name);
   if (PI && PI->getNormalCtor())
     return PI->getNormalCtor()();
-  return nullptr;
+  return createTestOnlyPass(Name, TM);
 }
 
 /// Moves the pragma carriers of the IR section into the module's pragma list
@@ -176,7 +187,7 @@ int main(int Argc, char **Argv) {
   PM.add(TPC);
   PM.add(MMIWP);
   for (const std::string &Name : RunPassNames) {
-    Pass *P = createPassByName(Name);
+    Pass *P = createPassByName(Name, *TM);
     if (!P)
       return fail("unknown pass '" + Name + "'");
     PM.add(P);

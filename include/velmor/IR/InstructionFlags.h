@@ -1,7 +1,8 @@
 //===- InstructionFlags.h - Per-instruction marks as metadata ---*- C++ -*-===//
 //
 // Loads and stores carry the front end's evenaccess and typechanged flags;
-// call sites carry the second-inlining mark. Each is an instruction metadata
+// call sites carry the second-inlining mark; an unreachable carries the
+// erase mark. Each is an instruction metadata
 // attachment "velmor.<flag>" holding an empty node: Instruction::clone and
 // inlining copy it, and nothing of ours drops it.
 //
@@ -19,6 +20,7 @@ namespace velmor {
 constexpr const char *EvenAccessMDName = "velmor.evenaccess";
 constexpr const char *TypeChangedMDName = "velmor.typechanged";
 constexpr const char *SecondInliningMDName = "velmor.second_inlining";
+constexpr const char *EraseUnreachableMDName = "velmor.erase_unreachable";
 
 /// The evenaccess flag of a load or store.
 bool isEvenAccess(const llvm::Instruction &I);
@@ -48,6 +50,12 @@ void copyAccessMarks(const llvm::Instruction &From, llvm::Instruction &To,
 /// internal error.
 bool isSecondInliningTarget(const llvm::Instruction &I);
 void setIsSecondInliningTarget(llvm::Instruction &I, bool Value);
+
+/// The erase mark of an unreachable: unreachable-block elimination may move
+/// it up to the head of the chain of forwarding blocks that leads to it.
+/// Any other instruction is an internal error.
+bool isEraseMarkedUnreachable(const llvm::Instruction &I);
+void setEraseMarkedUnreachable(llvm::Instruction &I, bool Value);
 
 } // namespace velmor
 

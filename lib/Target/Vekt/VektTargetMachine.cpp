@@ -12,6 +12,7 @@
 #include "VektInstructionSelection.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "TargetInfo/VektTargetInfo.h"
+#include "velmor/CodeGen/AroundAllocation/SpillRestoreSlot.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
 #include "velmor/Target/TargetLinking.h"
 #include "velmor/Target/VelmorTargetRegistry.h"
@@ -39,6 +40,18 @@ bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {
   // Expands the pseudo-instructions with custom inserters.
   PM.add(Pass::createPass(&FinalizeISelID));
   return false;
+}
+
+bool VektTargetMachine::addPreRegAlloc(PassManagerBase &PM, bool Fast) {
+  // Last before allocation: the allocator finds an instruction position at
+  // every block entry and fall-through exit.
+  PM.add(createSpillRestoreSlotInserterPass(*this));
+  return true;
+}
+
+bool VektTargetMachine::addPostRegAlloc(PassManagerBase &PM, bool Fast) {
+  PM.add(createSpillRestoreSlotRemoverPass());
+  return true;
 }
 
 bool VektTargetMachine::addPassesToEmitWholeFile(PassManagerBase &PM,

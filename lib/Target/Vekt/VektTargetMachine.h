@@ -55,6 +55,9 @@ public:
   /// Switches are lowered by the cost model.
   bool isSupoprtedSwitchLowering() const override { return true; }
   bool addInstSelector(llvm::legacy::PassManagerBase &PM, bool Fast) override;
+  bool addPreRegAlloc(llvm::legacy::PassManagerBase &PM, bool Fast) override;
+  bool addPostRegAlloc(llvm::legacy::PassManagerBase &PM,
+                       bool Fast) override;
   bool addPassesToEmitWholeFile(llvm::legacy::PassManagerBase &PM,
                                 llvm::raw_pwrite_stream &Out,
                                 llvm::CodeGenFileType FileType,

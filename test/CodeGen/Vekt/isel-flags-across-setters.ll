@@ -44,13 +44,17 @@ define i32 @five_fcmp(float %a, float %b) {
 
 ; The loop's branch condition is x != 0 and ((x == 0) or (y <u 1)); the
 ; compare of x is repeated for the branch after the OR and the decrement.
+; The copy of the back edge's PHI value stands in front of the last branch,
+; after the compare it reads the flags of (the copy leaves them alone).
 ; CHECK-LABEL: _loop_condition:
 ; CHECK:       CMP #00H, R1
 ; CHECK:       OR R3, R4
 ; CHECK:       CMP #00H, R1
 ; CHECK-NEXT:  BEQ [[EXIT:LBB[0-9_]+]]
 ; CHECK:       CMP #00H, R4
-; CHECK-NEXT:  BEQ [[EXIT]]
+; CHECK-NEXT:  MOV.L R3, R1
+; CHECK-NEXT:  BNE
+; CHECK-NEXT:  BRA [[EXIT]]
 define i32 @loop_condition(i32 %x0, i32 %y) {
 entry:
   br label %loop

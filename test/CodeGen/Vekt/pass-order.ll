@@ -1,6 +1,8 @@
 ; The code-generation order: the pragma composer first, the selector, the
-; debug-value verifier after selection and again before allocation, the
-; allocator, prologue insertion, the printer and the module's machine-code
+; debug-value verifier after selection and again before allocation, live
+; variables, PHI elimination, the two-address pass and implicit-definition
+; processing in this order between the place-holder inserter and remover,
+; the allocator, prologue insertion, the printer and the module's machine-code
 ; deleter last, with the option gates
 ; adding their passes at their places and -fast leaving out the
 ; post-allocation scheduler.
@@ -37,12 +39,17 @@
 ; GATES:       Machine Loop Invariant Code Motion
 ; GATES:       Machine Common Subexpression Elimination
 ; GATES:       Machine code sinking
+; ORDER:       spill restore slot inserter pass.
 ; ORDER:       Machine DbgValue Modifier
+; ORDER:       Live Variable Analysis
+; ORDER-NEXT:  Eliminate PHI nodes for register allocation
+; ORDER-NEXT:  Two-Address instruction pass
 ; ORDER-NEXT:  Process Implicit Definitions
-; ORDER:       Eliminate PHI nodes for register allocation
-; ORDER:       Debug Value Dropper
+; ORDER:       Simple Register Coalescing
+; ORDER-NEXT:  Debug Value Dropper
 ; ORDER:       Greedy Register Allocator
 ; ORDER:       Post-RA pseudo instruction expansion pass
+; ORDER-NEXT:  Place Holder Remover Pass
 ; ORDER:       Prologue/Epilogue Insertion & Frame Finalization
 ; PLAIN-NOT:   Post RA top-down list latency scheduler
 ; GATES-NEXT:  Post RA top-down list latency scheduler
