@@ -197,6 +197,8 @@ def host_reference(source, cflags, work, cache, timeout):
     exe = os.path.join(work, 'host')
     status, _, err = run([CLANG] + HOST_FLAGS + cflags +
                          [source, '-o', exe] + HOST_LIBS, 120)
+    if status is None:
+        return Outcome(error='host compile timed out')
     if status != 0:
         return Outcome(error='host compile failed: ' + first_line(err))
     status, out, err = run([QEMU, exe], timeout)
