@@ -65,9 +65,11 @@ def report(rows):
            sum(r['blocks'] for r in rows)))
     for key, name in MEASURES:
         print('  %-24s %10.1f ms' % (name, total[key] / 1e6))
-    ours = total['defuse_ns'] + total['depsweep_ns']
-    print('  chains + sweep / live intervals: %.2f' %
-          (ours / max(total['liveintervals_ns'], 1)))
+    live = max(total['liveintervals_ns'], 1)
+    print('  chains / live intervals: %.2f, sweep / live intervals: %.2f, '
+          'both / live intervals: %.2f' %
+          (total['defuse_ns'] / live, total['depsweep_ns'] / live,
+           (total['defuse_ns'] + total['depsweep_ns']) / live))
 
     print('\nns per instruction by function size (instructions):')
     print('  %-14s %6s %14s %14s %14s' % ('size', 'funcs', 'live int.',
@@ -98,7 +100,8 @@ def report(rows):
               (r['function'][:28], r['instructions'], r['blocks'],
                r['liveintervals_ns'] / 1e6, r['defuse_ns'] / 1e6,
                r['depsweep_ns'] / 1e6))
-    return ours <= total['liveintervals_ns']
+    return [name for key, name in MEASURES[1:]
+            if total[key] > total['liveintervals_ns']]
 
 
 def main():
@@ -158,9 +161,9 @@ def main():
             f.write('\t'.join(keys) + '\n')
             for r in rows:
                 f.write('\t'.join(str(r[k]) for k in keys) + '\n')
-    within = report(rows)
-    print('\nchains + sweep %s live intervals' %
-          ('within' if within else 'EXCEED'))
+    over = report(rows)
+    print('\n' + ('%s EXCEED live intervals' % ' and '.join(over) if over
+                  else 'chains and sweep each within live intervals'))
     return 0
 
 
