@@ -6,17 +6,11 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "FunctionAnalyses.h"
 #include "ParsedIR.h"
 
 #include "velmor/Analysis/LoopDependenceAnalysis.h"
 
-#include "llvm/Analysis/AliasAnalysis.h"
-#include "llvm/Analysis/AssumptionCache.h"
-#include "llvm/Analysis/BasicAliasAnalysis.h"
-#include "llvm/Analysis/LoopInfo.h"
-#include "llvm/Analysis/ScalarEvolution.h"
-#include "llvm/Analysis/TargetLibraryInfo.h"
-#include "llvm/IR/Dominators.h"
 #include "llvm/Support/raw_ostream.h"
 
 using namespace llvm;
@@ -53,23 +47,7 @@ exit:
 )IR").str();
 }
 
-/// The analyses the tester uses, for @f.
-struct Analyses {
-  TargetLibraryInfoImpl TLII;
-  TargetLibraryInfo TLI{TLII};
-  AssumptionCache AC;
-  DominatorTree DT;
-  LoopInfo LI;
-  ScalarEvolution SE;
-  BasicAAResult BAA;
-  AAResults AA{TLI};
-
-  explicit Analyses(Function &F)
-      : AC(F), DT(F), LI(DT), SE(F, TLI, AC, DT, LI),
-        BAA(F.getParent()->getDataLayout(), F, TLI, AC, &DT) {
-    AA.addAAResult(BAA);
-  }
-};
+using Analyses = test::FunctionAnalyses;
 
 std::string printed(const DependenceVectorSet &S) {
   std::string Text;

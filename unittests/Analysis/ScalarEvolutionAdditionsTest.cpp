@@ -1,17 +1,14 @@
 //===- ScalarEvolutionAdditionsTest.cpp - Queries on top of SCEV ----------===//
 
 #include "ErrorText.h"
+#include "FunctionAnalyses.h"
 #include "ParsedIR.h"
 
 #include "velmor/Analysis/ScalarEvolutionAdditions.h"
 #include "velmor/Support/VelmorOptions.h"
 
-#include "llvm/Analysis/AssumptionCache.h"
-#include "llvm/Analysis/LoopInfo.h"
 #include "llvm/Analysis/ScalarEvolution.h"
 #include "llvm/Analysis/ScalarEvolutionExpressions.h"
-#include "llvm/Analysis/TargetLibraryInfo.h"
-#include "llvm/IR/Dominators.h"
 
 using namespace llvm;
 using namespace velmor;
@@ -77,23 +74,7 @@ exit:
 }
 )IR";
 
-/// The analyses scalar evolution needs, for one function.
-struct Analyses {
-  Function &F;
-  TargetLibraryInfoImpl TLII;
-  TargetLibraryInfo TLI{TLII};
-  AssumptionCache AC;
-  DominatorTree DT;
-  LoopInfo LI;
-  ScalarEvolution SE;
-
-  explicit Analyses(Function &F)
-      : F(F), AC(F), DT(F), LI(DT), SE(F, TLI, AC, DT, LI) {}
-  // Our side tables must not outlive the analysis.
-  ~Analyses() { clearCache(SE, F); }
-
-  Loop *loop() { return *LI.begin(); }
-};
+using Analyses = FunctionAnalyses;
 
 /// Restores the 64-bit rejection flags and the limit options at the end of
 /// a test.
