@@ -304,21 +304,33 @@ static void printLoop(raw_ostream &OS, const Loop *L, unsigned Depth) {
     printLoop(OS, Sub, Depth + 2);
 }
 
-void DependenceAnalysis::unitTestForLoopUnrolling(const Loop *T) {
+/// The loops of \p T's nest that have a parent, in preorder.
+static SmallVector<const Loop *, 16> childLoops(const Loop *T) {
   SmallVector<const Loop *, 16> Loops;
   collectLoops(T, Loops);
   if (Loops.empty())
     VELMOR_INTERNAL_ERROR("loops is empty");
-  for (const Loop *C : Loops) {
-    const Loop *P = C->getParentLoop();
-    if (!P)
-      continue;
-    errs() << "### parent loop:";
-    printLoop(errs(), P, 0);
-    errs() << "### child  loop:";
-    printLoop(errs(), C, 0);
-    findOrAnalyzeDependenceVectorAnalysis(P)->print(errs());
-    if (isFullyPermutableAllNestedLoops(P)) {
+  SmallVector<const Loop *, 16> Children;
+  for (const Loop *C : Loops)
+    if (C->getParentLoop())
+      Children.push_back(C);
+  return Children;
+}
+
+/// The head of a self-test entry: the two loops and the parent's nest.
+void DependenceAnalysis::printParentAndChild(const Loop *C) {
+  const Loop *P = C->getParentLoop();
+  errs() << "### parent loop:";
+  printLoop(errs(), P, 0);
+  errs() << "### child  loop:";
+  printLoop(errs(), C, 0);
+  findOrAnalyzeDependenceVectorAnalysis(P)->print(errs());
+}
+
+void DependenceAnalysis::unitTestForLoopUnrolling(const Loop *T) {
+  for (const Loop *C : childLoops(T)) {
+    printParentAndChild(C);
+    if (isFullyPermutableAllNestedLoops(C->getParentLoop())) {
       errs() << "### ^^^                             ###\n"
              << "### LoopUnrolling isFullyPermutable ###\n";
       ++NumUnitTest001SuccessLoops;
@@ -328,19 +340,9 @@ void DependenceAnalysis::unitTestForLoopUnrolling(const Loop *T) {
 }
 
 void DependenceAnalysis::unitTestForLoopPermutation(const Loop *T) {
-  SmallVector<const Loop *, 16> Loops;
-  collectLoops(T, Loops);
-  if (Loops.empty())
-    VELMOR_INTERNAL_ERROR("loops is empty");
-  for (const Loop *C : Loops) {
+  for (const Loop *C : childLoops(T)) {
     const Loop *P = C->getParentLoop();
-    if (!P)
-      continue;
-    errs() << "### parent loop:";
-    printLoop(errs(), P, 0);
-    errs() << "### child  loop:";
-    printLoop(errs(), C, 0);
-    findOrAnalyzeDependenceVectorAnalysis(P)->print(errs());
+    printParentAndChild(C);
     if (isFullyPermutableAllNestedLoops(P)) {
       errs() << "### ^^^                                       ###\n"
              << "### Permutation IsNonNegativeAfterPermutation ###\n";

@@ -92,6 +92,7 @@ private:
   void analyzeAllDependenceVectorAnalysis();
   void clearLoopDependenceAnalysis();
   void clearDependenceVectorAnalysis();
+  void printParentAndChild(const llvm::Loop *C);
   void unitTestForLoopUnrolling(const llvm::Loop *T);
   void unitTestForLoopPermutation(const llvm::Loop *T);
 };
