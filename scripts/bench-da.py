@@ -5,13 +5,15 @@
 
 Prints the -time-passes processor time of "da" with full analysis (every
 loop of every function) on the Vekt input of a real code base (SQLite by
-default), next to LLVM 14's legacy `opt -analyze -da` on the same module.
+default), next to LLVM 14's legacy `opt -analyze -da` on the same module
+(which answers every pair of accesses, and crashes on SQLite).
 Then times "da" on generated functions of doubling size, one small loop nest
 per step, to show how its cost grows with function size."""
 
 import argparse
 import importlib.util
 import os
+import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -48,11 +50,18 @@ def bench_codebase(args, src):
     print('%-10s %-28s %10s' % ('', 'pass', 'cpu s'))
     for stem, ll, bc, _, _ in inputs:
         ours = da_time(args.tools, bc, os.path.join(args.out, stem + '.s'))
-        llvm = bench.pass_times(
-            bench.run(['opt-14', '-enable-new-pm=0', '-analyze', '-da',
-                       '-time-passes', '-o', os.devnull, ll]).stderr, [DA])[DA]
         print('%-10s %-28s %10.4f' % (stem, 'kgenvekt -da (full)', ours))
-        print('%-10s %-28s %10.4f' % (stem, 'opt-14 -analyze -da', llvm))
+        # LLVM 14's printer queries every pair of accesses; on some inputs
+        # (SQLite) it crashes in its strong SIV test.
+        result = subprocess.run(
+            ['opt-14', '-enable-new-pm=0', '-analyze', '-da', '-time-passes',
+             '-o', os.devnull, ll], stdout=subprocess.DEVNULL,
+            stderr=subprocess.PIPE, universal_newlines=True)
+        if result.returncode == 0:
+            llvm = '%10.4f' % bench.pass_times(result.stderr, [DA])[DA]
+        else:
+            llvm = '%10s' % 'failed'
+        print('%-10s %-28s %s' % (stem, 'opt-14 -analyze -da', llvm))
     return 0
 
 
