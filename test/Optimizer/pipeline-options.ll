@@ -96,13 +96,14 @@
 ; TRACED-NEXT: Promote Memory to Register
 ; DUMP-COUNT-4: Pass Arguments: {{.*}} -cfi-call-inserter-pass -domtree -loops -linearize-basic-block -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace -print-dbginfo{{$}}
 
-; Level 1: loop unrolling brings loop simplification and LCSSA along.
+; Level 1: loop unrolling brings dependence analysis, loop simplification
+; and LCSSA along.
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=O1 %s
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default -optimize-item-loop-unrolling -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=O1-UNROLL %s
 ; O1: Pass Arguments: {{.*}} -globaldce -domtree -basic-aa {{.*}} -dse -adce
-; O1-UNROLL: Pass Arguments: {{.*}} -globaldce {{.*}} -loop-simplify -lcssa-verification -lcssa -basic-aa {{.*}} -dse -adce
+; O1-UNROLL: Pass Arguments: {{.*}} -globaldce {{.*}} -scalar-evolution -da -loop-simplify -lcssa-verification -lcssa {{.*}} -dse -adce
 
 ; Levels 2 and 3: -interprocedural-opts adds constant propagation and
 ; dead-argument elimination after global DCE, and argument promotion.
@@ -131,7 +132,7 @@
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=speed -enable-loop-trans-for-lpslpe-for-fenn -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=FENN %s
 ; ORB: -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basic-aa
-; FENN: -reassociate -loops -loop-simplify -lcssa-verification -lcssa -loop-simplify -lcssa-verification -lcssa -basic-aa
+; FENN: -reassociate -loops -loop-simplify -lcssa-verification -lcssa -basic-aa -aa -scalar-evolution -da -loop-simplify -lcssa-verification -lcssa
 
 target datalayout = "e-p:32:32-i64:32"
 

@@ -143,12 +143,14 @@ define i32 @main() {
 ; O23-NEXT:       Optimization Remark Emitter
 ; O23-NEXT:       Tail Call Elimination
 ; O23-NEXT:       Reassociate expressions
+; O23-NEXT:       Basic Alias Analysis (stateless AA impl)
+; O23-NEXT:       Function Alias Analysis Results
 ; O23-NEXT:       Natural Loop Information
+; O23-NEXT:       Scalar Evolution Analysis
+; O23-NEXT:       Dependence Analysis
 ; O23-NEXT:       Canonicalize natural loops
 ; O23-NEXT:       LCSSA Verifier
 ; O23-NEXT:       Loop-Closed SSA Form Pass
-; O23-NEXT:       Basic Alias Analysis (stateless AA impl)
-; O23-NEXT:       Function Alias Analysis Results
 ; O23-NEXT:       Lazy Value Information Analysis
 ; O23-NEXT:       Jump Threading
 ; O23-NEXT:       Basic Alias Analysis (stateless AA impl)

@@ -33,6 +33,7 @@
 #include "PassRegistration.h"
 
 #include "velmor/Analysis/DbgInfoPrinter.h"
+#include "velmor/Analysis/DependenceAnalysis.h"
 #include "velmor/IR/PragmaInfoPasses.h"
 #include "velmor/IR/PragmaRootedPass.h"
 #include "velmor/Support/VelmorOptions.h"
@@ -174,8 +175,7 @@ void PassRegistrationForMinimumOptimizations::registerPasses(
 //   10 simplifycfg          11 inline(false)
 //   12 dummy_module (unless -disable-inlining-alone)
 //   14 instcombine(false)   15 load-gvn-for-adjacent-bb
-//   16 da(true) before loop-simplify, loop-unrolling after lcssa
-//      (-optimize-item-loop-unrolling)
+//   16 loop-unrolling after lcssa (-optimize-item-loop-unrolling)
 //   17 base-commoning(false) 18 suppress-body         19 dummy_module
 //   20 the points-to analysis of -aa-type             21 store-commoning
 //   22 instcombine(false)   23 gvn(4294967295)       24 logical-op-type-promotion
@@ -191,6 +191,7 @@ void PassRegistrationForBasicOptimizations::registerPasses(
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass())); // 5
   addPass(PM, createFreezeEliminationPass());             // 13
   if (OptimizeItemLoopUnrolling) {                        // 16
+    addPass(PM, createDependenceAnalysisPass(/*FullAnalyze=*/true));
     addPass(PM, llvm::createLoopSimplifyPass());
     addPass(PM, llvm::createLCSSAPass());
   }
@@ -227,7 +228,7 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //   65 dummy_module before loop-simplify, loop-trans-for-lpslpe after lcssa
 //      (-enable-loop-trans-for-lpslpe-for-fenn)
 //   66 nested-loop-edge-simplify                      67 dummy_module
-//   68 da(true)             69 loop-interchange       70 licm(true)
+//   69 loop-interchange     70 licm(true)
 //   71 S: instcombine(true) 74 indvar-shift-transform
 //   75 SimplifyLoopPreheader                          76 LoopVectorize
 //   77 loop-unrolling       78 dummy_module           79 simplifycfg
@@ -284,6 +285,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
     addPass(PM, llvm::createLoopSimplifyPass());
     addPass(PM, llvm::createLCSSAPass());
   }
+  addPass(PM, createDependenceAnalysisPass(/*FullAnalyze=*/true)); // 68
   addPass(PM, llvm::createLoopSimplifyPass());         // 72
   addPass(PM, llvm::createLCSSAPass());                // 73
   addPass(PM, llvm::createJumpThreadingPass());        // 104 CondPropagation
