@@ -480,8 +480,9 @@ static bool pointsIntoFrame(Value *V) {
 
 bool AdjustCallingConv::processCallSite(CallBase &CB, ParamInfoList &List,
                                         Function *NewCallee) {
-  // Inline assembly has no function to bitcast; it keeps its operands.
-  if (CB.isInlineAsm())
+  // Inline assembly has no function to bitcast, and an intrinsic's
+  // signature is fixed by its definition: both keep their operands.
+  if (CB.isInlineAsm() || isIntrinsicFunction(CB.getCalledFunction()))
     return false;
   Value *Callee = CB.getCalledOperand();
   FunctionType *FTy = getCalledFunctionType(Callee);
