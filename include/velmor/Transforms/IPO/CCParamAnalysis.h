@@ -169,7 +169,7 @@ private:
   /// The size of \p Ty rounded up to its ABI alignment; 0 when unsized.
   unsigned getRoundedSize(llvm::Type *Ty) const;
 
-  const CCConfig &Config;
+  CCConfig Config;
   const llvm::DataLayout &DL;
 };
 
