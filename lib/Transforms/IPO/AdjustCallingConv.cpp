@@ -305,10 +305,9 @@ bool AdjustCallingConv::transformFunction(Function &F) {
   if ((F.isDeclaration() && F.use_empty()) ||
       F.getCallingConv() != CallingConv::C)
     return false;
-  // Declarations of intrinsics keep the form their lowering expects.
-  if (F.getName().startswith("llvm."))
+  // Intrinsics keep the form their lowering expects, as do their calls.
+  if (isIntrinsicFunction(&F))
     return false;
-  bool IsIntrinsic = isIntrinsicFunction(&F);
   FunctionType *FTy = F.getFunctionType();
   AttributeList Attrs = F.getAttributes();
 
@@ -318,18 +317,18 @@ bool AdjustCallingConv::transformFunction(Function &F) {
   if (L == -2 && !Config.allowTransFuncWithoutDeclaring)
     return false;
   if (L == 0) {
-    if (!Config.disableRegistersForVec || !F.getReturnType()->isVectorTy() ||
-        IsIntrinsic)
+    if (!Config.disableRegistersForVec || !F.getReturnType()->isVectorTy())
       return false;
     Budget = Config.INT_BYTE;
   }
-  Analysis->analyzeReturn(IsIntrinsic, F.getReturnType(), Budget, List);
+  Analysis->analyzeReturn(/*IsIntrinsic=*/false, F.getReturnType(), Budget,
+                          List);
   unsigned No = 1;
   for (Argument &A : F.args()) {
     if (!Budget)
       break;
-    unsigned Used = Analysis->analyzeParameter(IsIntrinsic, Attrs, A.getType(),
-                                               No, Budget, List);
+    unsigned Used = Analysis->analyzeParameter(
+        /*IsIntrinsic=*/false, Attrs, A.getType(), No, Budget, List);
     if (L > 0 && No >= unsigned(L))
       break;
     Budget -= std::min(Budget, Used);
@@ -395,20 +394,18 @@ bool AdjustCallingConv::analyzeCall(CallBase &CB, FunctionType *FTy, int L,
   unsigned Budget = Config.ARG_MAX_REGISTERS_SIZE;
   if (L == -2 && !Config.allowTransFuncWithoutDeclaring)
     return false;
-  bool IsIntrinsic =
-      isa<CallInst>(CB) && isIntrinsicFunction(CB.getCalledFunction());
+  // Calls of intrinsics never get here: they keep their operands.
   if (L == 0) {
-    if (!Config.disableRegistersForVec || !CB.getType()->isVectorTy() ||
-        IsIntrinsic)
+    if (!Config.disableRegistersForVec || !CB.getType()->isVectorTy())
       return false;
     Budget = Config.INT_BYTE;
   }
-  Analysis->analyzeReturn(IsIntrinsic, CB.getType(), Budget, List);
+  Analysis->analyzeReturn(/*IsIntrinsic=*/false, CB.getType(), Budget, List);
   AttributeList Attrs = CB.getAttributes();
   for (unsigned No = 1; No <= CB.arg_size() && Budget; ++No) {
     unsigned Used = Analysis->analyzeParameter(
-        IsIntrinsic, Attrs, CB.getArgOperand(No - 1)->getType(), No, Budget,
-        List);
+        /*IsIntrinsic=*/false, Attrs, CB.getArgOperand(No - 1)->getType(), No,
+        Budget, List);
     if (L > 0 && No >= unsigned(L))
       break;
     Budget -= std::min(Budget, Used);
@@ -472,7 +469,23 @@ void AdjustCallingConv::loadPieces(CallBase &CB, Value *Arg,
   }
 }
 
-/// True when \p V points into the stack frame of \p F.
+/// The return type under entry 0 of the analysis: its one piece's new type,
+/// else \p Old. A return through a hidden pointer (void) takes readnone and
+/// readonly off \p FnAttrs, as the callee now writes memory.
+static Type *getNewReturnType(const TargetParamInfo &Ret, Type *Old,
+                              AttributeSet &FnAttrs) {
+  if (Ret.Pieces.size() != 1)
+    return Old;
+  if (!Ret.isSplit())
+    VELMOR_INTERNAL_ERROR("Return parameter is not TransformParam.");
+  Type *New = Ret.Pieces[0].NewTy;
+  if (New->isVoidTy())
+    FnAttrs = FnAttrs.removeAttribute(New->getContext(), Attribute::ReadNone)
+                  .removeAttribute(New->getContext(), Attribute::ReadOnly);
+  return New;
+}
+
+/// True when \p V points into the caller's stack frame.
 static bool pointsIntoFrame(Value *V) {
   return V->getType()->isPointerTy() &&
          isa<AllocaInst>(getUnderlyingObject(V));
@@ -503,32 +516,24 @@ bool AdjustCallingConv::processCallSite(CallBase &CB, ParamInfoList &List,
   SmallVector<AttributeSet, 8> ArgAttrs;
 
   const TargetParamInfo &Ret = List[0];
-  Type *NewRetTy = CB.getType();
-  bool Hidden = false;
+  Type *NewRetTy = getNewReturnType(Ret, CB.getType(), FnAttrs);
+  bool Hidden = Ret.isSplit() && NewRetTy->isVoidTy();
   StoreInst *Combined = nullptr;
   AllocaInst *Temporary = nullptr;
-  if (Ret.Pieces.size() == 1) {
-    if (!Ret.isSplit())
-      VELMOR_INTERNAL_ERROR("Return parameter is not TransformParam.");
-    NewRetTy = Ret.Pieces[0].NewTy;
-    if (NewRetTy->isVoidTy()) {
-      Hidden = true;
-      FnAttrs = FnAttrs.removeAttribute(Ctx, Attribute::ReadNone)
-                    .removeAttribute(Ctx, Attribute::ReadOnly);
-      Value *Pointer;
-      if ((Combined = getCombinableCallSiteUser(CB))) {
-        Pointer = Combined->getPointerOperand();
-      } else {
-        BasicBlock &Entry = CB.getFunction()->getEntryBlock();
-        Temporary = new AllocaInst(CB.getType(), DL->getAllocaAddrSpace(),
-                                   nullptr, DL->getABITypeAlign(CB.getType()),
-                                   "retval.acc", &*Entry.begin());
-        Pointer = Temporary;
-      }
-      Args.push_back(Pointer);
-      ArgAttrs.push_back(AttributeSet::get(
-          Ctx, {Attribute::getWithStructRetType(Ctx, CB.getType())}));
+  if (Hidden) {
+    Value *Pointer;
+    if ((Combined = getCombinableCallSiteUser(CB))) {
+      Pointer = Combined->getPointerOperand();
+    } else {
+      BasicBlock &Entry = CB.getFunction()->getEntryBlock();
+      Temporary = new AllocaInst(CB.getType(), DL->getAllocaAddrSpace(),
+                                 nullptr, DL->getABITypeAlign(CB.getType()),
+                                 "retval.acc", &*Entry.begin());
+      Pointer = Temporary;
     }
+    Args.push_back(Pointer);
+    ArgAttrs.push_back(AttributeSet::get(
+        Ctx, {Attribute::getWithStructRetType(Ctx, CB.getType())}));
   }
   RetAttrs =
       RetAttrs.removeAttributes(Ctx, AttributeFuncs::typeIncompatible(NewRetTy));
@@ -671,21 +676,13 @@ Type *AdjustCallingConv::getNewParameters(
   AttributeSet RetAttrs = Attrs.getRetAttrs();
   SmallVector<AttributeSet, 8> ArgAttrs;
 
-  Type *RetTy = F.getReturnType();
-  bool Hidden = false;
   const TargetParamInfo &Ret = List[0];
-  if (Ret.Pieces.size() == 1) {
-    if (!Ret.isSplit())
-      VELMOR_INTERNAL_ERROR("Return parameter is not TransformParam.");
-    RetTy = Ret.Pieces[0].NewTy;
-    if (RetTy->isVoidTy()) {
-      Hidden = true;
-      FnAttrs = FnAttrs.removeAttribute(Ctx, Attribute::ReadNone)
-                    .removeAttribute(Ctx, Attribute::ReadOnly);
-      Types.push_back(PointerType::get(Ret.Pieces[0].OldTy, 0));
-      ArgAttrs.push_back(AttributeSet::get(
-          Ctx, {Attribute::getWithStructRetType(Ctx, Ret.Pieces[0].OldTy)}));
-    }
+  Type *RetTy = getNewReturnType(Ret, F.getReturnType(), FnAttrs);
+  bool Hidden = Ret.isSplit() && RetTy->isVoidTy();
+  if (Hidden) {
+    Types.push_back(PointerType::get(Ret.Pieces[0].OldTy, 0));
+    ArgAttrs.push_back(AttributeSet::get(
+        Ctx, {Attribute::getWithStructRetType(Ctx, Ret.Pieces[0].OldTy)}));
   }
   RetAttrs =
       RetAttrs.removeAttributes(Ctx, AttributeFuncs::typeIncompatible(RetTy));

@@ -7,6 +7,10 @@
 ; RUN:   -init-dbg-param-trace -adjust-cc -print-dbginfo -pragma-info-decomposer \
 ; RUN:   -f -opt-postdump -o %t.s %t.bc 2>&1 | FileCheck --check-prefix=TRACE %s
 ; RUN: kgen-dis %t.bc.opt -o - | FileCheck --check-prefix=IR %s
+; RUN: FileCheck --check-prefix=ASM %s < %t.s
+; The stack protection of the pragma applies to the new function.
+; ASM-LABEL: _f:
+; ASM:       MOV.L #0DEADBEEFH,
 
 target datalayout = "e-p:32:32-i64:32"
 
@@ -16,7 +20,7 @@ target datalayout = "e-p:32:32-i64:32"
 %var.t = type { i32, { }*, i8*, { }*, i32, { }* }
 
 @.pname.0 = internal constant [15 x i8] c"stack_protector", section "C,L,C,1"
-@guard = internal constant { i32, i32, i32, i8* } { i32 -559038737, i32 0, i32 0, i8* null }, section "velmor.pragma"
+@guard = internal constant { i32, i32, i32, i8* } { i32 -559038737, i32 0, i32 0, i8* bitcast (void ()* @fail to i8*) }, section "velmor.pragma"
 @velmor.pragma.function.0 = internal global %velmor.pragma.function.type { i32 0, i8* getelementptr ([15 x i8], [15 x i8]* @.pname.0, i32 0, i32 0), i8* bitcast (i32 (%struct.S3*, i32*)* @f to i8*), i8* bitcast ({ i32, i32, i32, i8* }* @guard to i8*) }, section "velmor.pragma"
 
 @s.file = internal constant [4 x i8] c"a.c\00", section "llvm.metadata"
@@ -29,6 +33,7 @@ target datalayout = "e-p:32:32-i64:32"
 
 declare void @velmor.llvm.dbg.declare({ }*, { }*)
 declare void @carrier(%velmor.pragma.function.type*)
+declare void @fail()
 
 ; TRACE-LABEL: function f
 ; TRACE-NEXT: (i32 %s.0, i32 %s.1, i32 %s.2, i32* %p, )
