@@ -24,7 +24,7 @@
 ; DISOPT-NEXT:    {{END|Pass Arguments:.*}}
 ; With debug information the head also records the parameters of the trace.
 ; RUN: for l in nothing default size speed; do \
-; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -disable-opt -enable-debug-info -debug-pass=Arguments 2>&1 >/dev/null | head -1; \
+; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -disable-opt -enable-debug-info -debug-pass=Arguments 2>&1 >/dev/null | sed -n 1p; \
 ; RUN: done | FileCheck --check-prefix=DISOPTDBG --match-full-lines %s
 ; DISOPTDBG-COUNT-4: Pass Arguments:  -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync
 
@@ -156,7 +156,7 @@
 ; drops the one behind the inliner.
 ; RUN: for a in "" -optimize-item-inline "-optimize-item-inline -disable-inlining-alone"; do \
 ; RUN:   for l in nothing default size speed; do \
-; RUN:     echo "$l $a: `kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l $a -debug-pass=Arguments 2>&1 >/dev/null | head -1 | grep -o dummy_module | wc -l`"; \
+; RUN:     echo "$l $a: `kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l $a -debug-pass=Arguments 2>&1 >/dev/null | sed -n 1p | grep -o dummy_module | wc -l`"; \
 ; RUN:   done; \
 ; RUN: done | FileCheck --check-prefix=BARRIERS --match-full-lines %s
 ; BARRIERS:      nothing : 0
