@@ -76,6 +76,16 @@ void DbgRegTracker::eraseDbgRegTracker(Function *F) {
   getTrackerMap().erase(F);
 }
 
+void DbgRegTracker::moveDbgRegTracker(Function *From, Function *To) {
+  TrackerMap &Map = getTrackerMap();
+  auto It = Map.find(From);
+  if (It == Map.end())
+    return;
+  std::unique_ptr<DbgRegTracker> Trace = std::move(It->second);
+  Map.erase(It);
+  Map[To] = std::move(Trace);
+}
+
 //===----------------------------------------------------------------------===//
 // Value handles
 //===----------------------------------------------------------------------===//

@@ -55,6 +55,8 @@ declare i32 @g(i32)
 
 ; CHECK-LABEL:function f
 ; CHECK-NEXT:	(i32* %p, )
+; The head of the pipeline records the parameter in the trace.
+; TRACE-NEXT:;		(p) == (i32* %p) 
 ; CHECK-NEXT:### non registed variable dump ###
 ; CHECK-EMPTY:
 ; TRACE-NEXT:entry:; (a.c:1)

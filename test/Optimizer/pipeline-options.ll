@@ -5,20 +5,28 @@
 ; RUN: kgen-as %s -o %t.bc
 
 ; -disable-opt ends every level after the head: no body, no tail. Bitcast
-; elimination and synchronisation of register writes still run.
+; elimination, the calling-convention adjustment, the emptying of
+; inline-assembly bodies and synchronisation of register writes still run.
 ; RUN: for l in nothing default size speed; do \
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -disable-opt -opt-output-pragmainfo-for-llc -debug-pass=Structure 2>&1 >/dev/null; \
 ; RUN:   echo END; \
 ; RUN: done | FileCheck --check-prefix=DISOPT --match-full-lines %s
-; DISOPT-COUNT-4: Pass Arguments:  -verify -bitcast-elimination -insert-sync
+; DISOPT-COUNT-4: Pass Arguments:  -verify -bitcast-elimination -adjust-cc -dce-inline-asm-function -insert-sync
 ; DISOPT-NEXT:      ModulePass Manager
 ; DISOPT-NEXT:        FunctionPass Manager
 ; DISOPT-NEXT:          Module Verifier
 ; DISOPT-NEXT:        Compose PragmaInfo into inner format
 ; DISOPT-NEXT:        FunctionPass Manager
 ; DISOPT-NEXT:          Eliminate bitcast instruction for call instruction.
+; DISOPT-NEXT:        Transform caller/callee to adjust Calling Convention
+; DISOPT-NEXT:        Dead Code Elimination Inline ASM Function
 ; DISOPT-NEXT:        Insert Syncronizing Process Pass
 ; DISOPT-NEXT:    {{END|Pass Arguments:.*}}
+; With debug information the head also records the parameters of the trace.
+; RUN: for l in nothing default size speed; do \
+; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -disable-opt -enable-debug-info -debug-pass=Arguments 2>&1 >/dev/null | sed -n 1p; \
+; RUN: done | FileCheck --check-prefix=DISOPTDBG --match-full-lines %s
+; DISOPTDBG-COUNT-4: Pass Arguments:  -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync
 
 ; -verify-each puts a verifier behind every pass, the first verifier included,
 ; at every level.
@@ -38,6 +46,12 @@
 ; VERIFY-NEXT:   FunctionPass Manager
 ; VERIFY-NEXT:     Module Verifier
 ; VERIFY-NEXT:     Eliminate bitcast instruction for call instruction.
+; VERIFY-NEXT:     Module Verifier
+; VERIFY-NEXT:   Transform caller/callee to adjust Calling Convention
+; VERIFY-NEXT:   FunctionPass Manager
+; VERIFY-NEXT:     Module Verifier
+; VERIFY-NEXT:   Dead Code Elimination Inline ASM Function
+; VERIFY-NEXT:   FunctionPass Manager
 ; VERIFY-NEXT:     Module Verifier
 ; VERIFY-NEXT:   Insert Syncronizing Process Pass
 ; VERIFY-NEXT:   FunctionPass Manager
@@ -71,8 +85,10 @@
 ; TAIL-NEXT: Strip all symbols from a module
 ; TAIL-NEXT: Decompose PragmaInfo into outer format
 
-; Debug information: levels 1 to 3 start the debug-value trace at the head
-; of their body and verify it at the tail; level 0 does neither. The debug
+; Debug information: every level records the parameters of the debug trace
+; at its head, before the calling-convention adjustment; levels 1 to 3 start
+; the debug-value trace at the head of their body and verify it at the
+; tail, level 0 does neither. The debug
 ; dump verifies and prints the trace even without debug information.
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=nothing -enable-debug-info -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=DBG0 %s
@@ -83,9 +99,9 @@
 ; RUN: for l in nothing default size speed; do \
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -enable-debug-info-dump -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN: done | FileCheck --check-prefix=DUMP %s
-; DBG0: Pass Arguments: {{.*}} -verify -bitcast-elimination -insert-sync -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass{{$}}
-; DBG1: Pass Arguments: {{.*}} -verify -bitcast-elimination -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
-; DBG3: Pass Arguments: -tbaa {{.*}} -verify -bitcast-elimination -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -mergefunc -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; DBG0: Pass Arguments: {{.*}} -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass{{$}}
+; DBG1: Pass Arguments: {{.*}} -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; DBG3: Pass Arguments: -tbaa {{.*}} -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -mergefunc -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
 ;
 ; With debug information, promotion runs inside the trace-keeping wrapper
 ; (it has no pass argument of its own), right after the trace starts.
@@ -96,25 +112,25 @@
 ; TRACED-NEXT: Promote Memory to Register
 ; DUMP-COUNT-4: Pass Arguments: {{.*}} -cfi-call-inserter-pass -domtree -loops -linearize-basic-block -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace -print-dbginfo{{$}}
 
-; Level 1: loop unrolling brings dependence analysis, loop simplification
-; and LCSSA along.
+; Level 1: loop unrolling brings loop simplification and LCSSA along.
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=O1 %s
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default -optimize-item-loop-unrolling -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=O1-UNROLL %s
-; O1: Pass Arguments: {{.*}} -globaldce -domtree -basic-aa {{.*}} -dse -adce
-; O1-UNROLL: Pass Arguments: {{.*}} -globaldce {{.*}} -scalar-evolution -da -loop-simplify -lcssa-verification -lcssa {{.*}} -dse -adce
+; O1: Pass Arguments: {{.*}} -globaldce -dummy_module -dummy_module -domtree -basic-aa {{.*}} -dse -adce
+; O1-UNROLL: Pass Arguments: {{.*}} -globaldce -dummy_module {{.*}} -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -basic-aa {{.*}} -dse -adce
 
 ; Levels 2 and 3: -interprocedural-opts adds constant propagation and
-; dead-argument elimination after global DCE, and argument promotion.
+; dead-argument elimination after global DCE, and argument promotion in
+; front of the barrier that ends the inliner group.
 ; RUN: for l in size speed; do \
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -interprocedural-opts -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN: done | FileCheck --check-prefix=IPO %s
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basic-aa {{.*}} -jump-threading -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -domtree {{.*}} -jump-threading -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basic-aa {{.*}} -jump-threading -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -domtree {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -sroa
 
 ; The aggressive dead-code elimination runs twice by default, once without.
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=size -debug-pass=Arguments 2>&1 >/dev/null \
@@ -131,8 +147,30 @@
 ; RUN:   | FileCheck --check-prefix=ORB %s
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=speed -enable-loop-trans-for-lpslpe-for-fenn -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=FENN %s
-; ORB: -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basic-aa
-; FENN: -reassociate -loops -loop-simplify -lcssa-verification -lcssa -basic-aa -aa -scalar-evolution -da -loop-simplify -lcssa-verification -lcssa
+; ORB: -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa
+; FENN: -reassociate -dummy_module -dummy_module -dummy_module -domtree -loops -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -loops -loop-simplify -lcssa-verification -lcssa -dummy_module -dummy_module -domtree -basic-aa
+
+; Barriers. Level 0 has one behind the inliner of -optimize-item-inline,
+; level 1 one behind the inliner and one behind body suppression, levels 2
+; and 3 one behind the inliner group and five more; -disable-inlining-alone
+; drops the one behind the inliner.
+; RUN: for a in "" -optimize-item-inline "-optimize-item-inline -disable-inlining-alone"; do \
+; RUN:   for l in nothing default size speed; do \
+; RUN:     echo "$l $a: `kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l $a -debug-pass=Arguments 2>&1 >/dev/null | sed -n 1p | grep -o dummy_module | wc -l`"; \
+; RUN:   done; \
+; RUN: done | FileCheck --check-prefix=BARRIERS --match-full-lines %s
+; BARRIERS:      nothing : 0
+; BARRIERS-NEXT: default : 2
+; BARRIERS-NEXT: size : 6
+; BARRIERS-NEXT: speed : 6
+; BARRIERS-NEXT: nothing -optimize-item-inline: 1
+; BARRIERS-NEXT: default -optimize-item-inline: 2
+; BARRIERS-NEXT: size -optimize-item-inline: 6
+; BARRIERS-NEXT: speed -optimize-item-inline: 6
+; BARRIERS-NEXT: nothing -optimize-item-inline -disable-inlining-alone: 0
+; BARRIERS-NEXT: default -optimize-item-inline -disable-inlining-alone: 1
+; BARRIERS-NEXT: size -optimize-item-inline -disable-inlining-alone: 5
+; BARRIERS-NEXT: speed -optimize-item-inline -disable-inlining-alone: 5
 
 target datalayout = "e-p:32:32-i64:32"
 

@@ -54,6 +54,8 @@ define i32 @main() {
 ; O0-NEXT:     Compose PragmaInfo into inner format
 ; O0-NEXT:     FunctionPass Manager
 ; O0-NEXT:       Eliminate bitcast instruction for call instruction.
+; O0-NEXT:     Transform caller/callee to adjust Calling Convention
+; O0-NEXT:     Dead Code Elimination Inline ASM Function
 ; O0-NEXT:     Insert Syncronizing Process Pass
 ; O0-NEXT:     FunctionPass Manager
 ; O0-NEXT:       Dominator Tree Construction
@@ -78,13 +80,18 @@ define i32 @main() {
 ; O1-NEXT:     Compose PragmaInfo into inner format
 ; O1-NEXT:     FunctionPass Manager
 ; O1-NEXT:       Eliminate bitcast instruction for call instruction.
+; O1-NEXT:     Transform caller/callee to adjust Calling Convention
+; O1-NEXT:     Dead Code Elimination Inline ASM Function
 ; O1-NEXT:     Insert Syncronizing Process Pass
 ; O1-NEXT:     FunctionPass Manager
 ; O1-NEXT:       Dominator Tree Construction
 ; O1-NEXT:       Promote Memory to Register
 ; O1-NEXT:     Dead Global Elimination
+; O1-NEXT:     Dummy Module
 ; O1-NEXT:     FunctionPass Manager
 ; O1-NEXT:       FreezeInst Elimination Pass
+; O1-NEXT:     Dummy Module
+; O1-NEXT:     FunctionPass Manager
 ; O1-NEXT:       Dominator Tree Construction
 ; O1-NEXT:       Basic Alias Analysis (stateless AA impl)
 ; O1-NEXT:       Function Alias Analysis Results
@@ -109,6 +116,8 @@ define i32 @main() {
 ; O23-NEXT:     Compose PragmaInfo into inner format
 ; O23-NEXT:     FunctionPass Manager
 ; O23-NEXT:       Eliminate bitcast instruction for call instruction.
+; O23-NEXT:     Transform caller/callee to adjust Calling Convention
+; O23-NEXT:     Dead Code Elimination Inline ASM Function
 ; O23-NEXT:     Insert Syncronizing Process Pass
 ; O23-NEXT:     FunctionPass Manager
 ; O23-NEXT:       Dominator Tree Construction
@@ -125,6 +134,9 @@ define i32 @main() {
 ; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Natural Loop Information
 ; O23-NEXT:       Function Info Setter
+; O23-NEXT:     Dummy Module
+; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Basic Alias Analysis (stateless AA impl)
 ; O23-NEXT:       Function Alias Analysis Results
 ; O23-NEXT:       Lazy Value Information Analysis
@@ -143,14 +155,21 @@ define i32 @main() {
 ; O23-NEXT:       Optimization Remark Emitter
 ; O23-NEXT:       Tail Call Elimination
 ; O23-NEXT:       Reassociate expressions
-; O23-NEXT:       Basic Alias Analysis (stateless AA impl)
-; O23-NEXT:       Function Alias Analysis Results
+; O23-NEXT:     Dummy Module
+; O23-NEXT:     Dummy Module
+; O23-NEXT:     Dummy Module
+; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Natural Loop Information
-; O23-NEXT:       Scalar Evolution Analysis
-; O23-NEXT:       Dependence Analysis
 ; O23-NEXT:       Canonicalize natural loops
 ; O23-NEXT:       LCSSA Verifier
 ; O23-NEXT:       Loop-Closed SSA Form Pass
+; O23-NEXT:     Dummy Module
+; O23-NEXT:     Dummy Module
+; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       Dominator Tree Construction
+; O23-NEXT:       Basic Alias Analysis (stateless AA impl)
+; O23-NEXT:       Function Alias Analysis Results
 ; O23-NEXT:       Lazy Value Information Analysis
 ; O23-NEXT:       Jump Threading
 ; O23-NEXT:       Basic Alias Analysis (stateless AA impl)

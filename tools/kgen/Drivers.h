@@ -16,6 +16,9 @@ namespace velmor {
 bool optmain(char **Argv, llvm::Module &M, const std::string &InputFilename,
              bool NoVerify);
 
+/// The name of the target chosen with -march; empty when none was given.
+std::string getSelectedMArchName();
+
 /// Generates code for \p M. Returns 0 on success.
 int llcmain(char **Argv, llvm::Module &M, bool NoVerify);
 

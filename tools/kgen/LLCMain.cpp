@@ -115,6 +115,11 @@ static std::string buildFeatureString() {
   return Features.getString();
 }
 
+std::string velmor::getSelectedMArchName() {
+  const VelmorTargetEntry *Entry = MArch;
+  return Entry ? Entry->Name : "";
+}
+
 int velmor::llcmain(char **Argv, Module &M, bool NoVerify) {
   linkTargets();
   std::string ProgramPath = Argv[0];

@@ -19,6 +19,7 @@
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
 #include "velmor/Transforms/AddVelmorPasses.h"
+#include "velmor/Transforms/IPO.h"
 #include "velmor/Transforms/Utils/BitcodeHistoryDump.h"
 
 #include "llvm/Analysis/CallGraph.h"
@@ -365,6 +366,7 @@ bool velmor::optmain(char **Argv, Module &M, const std::string &InputFilename,
       registerOutputFile(OutputFilename);
   }
 
+  setAdjustCallingConvDefaultFamily(getSelectedMArchName());
   legacy::PassManager PM;
   if (StandardCompileOpts) {
     addStandardCompilePasses(PM);

@@ -37,6 +37,7 @@
 #include "velmor/IR/PragmaInfoPasses.h"
 #include "velmor/IR/PragmaRootedPass.h"
 #include "velmor/Support/VelmorOptions.h"
+#include "velmor/Transforms/IPO.h"
 #include "velmor/Transforms/Scalar.h"
 #include "velmor/Transforms/Utils/BitcodeHistoryDump.h"
 #include "velmor/Transforms/Utils/DbgRegTracePasses.h"
@@ -123,14 +124,16 @@ void PassRegistration::addPass(legacy::PassManagerBase &PM, Pass *P) {
     PM.add(llvm::createVerifierPass());
 }
 
-// Still missing from the head (all ungated unless noted):
+// Still missing from the head:
 //   H1 remember-union-ref-function
-//   H4 init-dbg-param-trace (EnableDebugInfo)
-//   H5 adjust-cc                     H6 dce-inline-asm-function
 bool PassRegistration::addHead(legacy::PassManagerBase &PM) {
   addPass(PM, llvm::createVerifierPass());
   addPass(PM, createPragmaInfoComposerPass());  // H2
   addPass(PM, createBitcastEliminationPass()); // H3
+  if (EnableDebugInfo)
+    addPass(PM, createInitDbgParamTrace());    // H4
+  addPass(PM, createAdjustCallingConv());      // H5
+  addPass(PM, createDCEInlineAsmFunction());   // H6
   addPass(PM, createInsertSyncPass());         // H7
   return !DisableOpt;
 }
@@ -152,8 +155,7 @@ void PassRegistration::addTail(legacy::PassManagerBase &PM, bool VerifyTrace) {
 
 // Level 0. Still missing:
 //   1 simplifycfg
-//   2 inline(false), then dummy_module unless -disable-inlining-alone
-//     (-optimize-item-inline)
+//   2 inline(false) (-optimize-item-inline)
 //   4 gvn(4294967295)
 //   7 suppress-body (-optimize-item-inline)
 //   9 DeadTypeElimination (no LLVM 14 counterpart)
@@ -162,6 +164,8 @@ void PassRegistrationForMinimumOptimizations::registerPasses(
     legacy::PassManagerBase &PM) {
   if (!addHead(PM))
     return;
+  if (OptimizeItemInline && !DisableInliningAlone)
+    addPass(PM, createDummyModulePass()); // 2
   addPass(PM, promotion(llvm::createPromoteMemoryToRegisterPass())); // 3
   addPass(PM, llvm::createDeadStoreEliminationPass());    // 5
   addPass(PM, llvm::createAggressiveDCEPass());           // 6
@@ -173,10 +177,9 @@ void PassRegistrationForMinimumOptimizations::registerPasses(
 //   2 simplifycfg           4 GetElementPtrInliner    6 load-gvn
 //   7 instcombine(false)    8 simplify-edge           9 switch-simplification
 //   10 simplifycfg          11 inline(false)
-//   12 dummy_module (unless -disable-inlining-alone)
 //   14 instcombine(false)   15 load-gvn-for-adjacent-bb
 //   16 loop-unrolling after lcssa (-optimize-item-loop-unrolling)
-//   17 base-commoning(false) 18 suppress-body         19 dummy_module
+//   17 base-commoning(false) 18 suppress-body
 //   20 the points-to analysis of -aa-type             21 store-commoning
 //   22 instcombine(false)   23 gvn(4294967295)       24 logical-op-type-promotion
 //   25 instcombine(false)   26 zext-commoning         29 simplifycfg
@@ -189,12 +192,15 @@ void PassRegistrationForBasicOptimizations::registerPasses(
     addPass(PM, createInitDbgRegTracePass());             // 1
   addPass(PM, promotion(llvm::createPromoteMemoryToRegisterPass())); // 3
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass())); // 5
+  if (!DisableInliningAlone)
+    addPass(PM, createDummyModulePass());                 // 12
   addPass(PM, createFreezeEliminationPass());             // 13
   if (OptimizeItemLoopUnrolling) {                        // 16
     addPass(PM, createDependenceAnalysisPass(/*FullAnalyze=*/true));
     addPass(PM, llvm::createLoopSimplifyPass());
     addPass(PM, llvm::createLCSSAPass());
   }
+  addPass(PM, createDummyModulePass());                   // 19
   addPass(PM, llvm::createDeadStoreEliminationPass()); // 27
   addPass(PM, llvm::createAggressiveDCEPass());        // 28
   addPass(PM, llvm::createStripDeadPrototypesPass());  // 30
@@ -215,29 +221,28 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //      (-enable-indvar-truncate-bit-width-opts-for-orb)
 //   30 simplifycfg          32 inline(false)
 //   33 inline(true) (unless -disable-second-inlining)
-//   35 dummy_module (unless -disable-inlining-alone)
 //   36 LoopTransMEMCPYForVekt                         37 instcombine(true)
 //   38 LoopTransMEMCPYForOrb                          40 simplifycfg
 //   43 instcombine(true)    46 simplifycfg            48 load-gvn-for-adjacent-bb
 //   49 simplifycfg          50 loop-rotate            51 suppress-body
-//   52 dummy_module         53 the points-to analysis of -aa-type
-//   54 licm(false)          55 dummy_module           56 S: loop-unswitch(false)
+//   53 the points-to analysis of -aa-type
+//   54 licm(false)          56 S: loop-unswitch(false)
 //   57 LoopIndexSplit (no LLVM 14 counterpart)        58 instcombine(true)
 //   59, 60 indvars twice    61 loop-resolution        62 loop-move-gep
 //   63 licm(false)          64 indvars-promotion
-//   65 dummy_module before loop-simplify, loop-trans-for-lpslpe after lcssa
+//   65 loop-trans-for-lpslpe after lcssa
 //      (-enable-loop-trans-for-lpslpe-for-fenn)
-//   66 nested-loop-edge-simplify                      67 dummy_module
+//   66 nested-loop-edge-simplify
 //   69 loop-interchange     70 licm(true)
 //   71 S: instcombine(true) 74 indvar-shift-transform
 //   75 SimplifyLoopPreheader                          76 LoopVectorize
-//   77 loop-unrolling       78 dummy_module           79 simplifycfg
+//   77 loop-unrolling       79 simplifycfg
 //   80 while-loop-unroll
 //   81 licm(false) when -unrolling-max-factor > 1; then S: with
 //      -enable-second-loop-unswitch loop-unswitch(false) and simplifycfg
 //   82 storemerge           83 shrink                 84 base-commoning(false)
 //   85 truncate-bit-width   86 instcombine(true)      87 expand-divbyconst
-//   88 dummy_module         89 the points-to analysis of -aa-type
+//   89 the points-to analysis of -aa-type
 //   90 gvn(4294967295)      91 store-commoning        92 InsertElementCombining
 //   93 simplify-condition   94 gvn-reassociator       95 instcombine(true)
 //   96 gvn(-gvn-nonlocalload-cse-threshold)          97 drain
@@ -275,19 +280,27 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   addPass(PM, createFuncInfoSetterPass()); // 31
   if (InterproceduralOptimization)
     addPass(PM, llvm::createArgumentPromotionPass(3)); // 34
+  if (!DisableInliningAlone)
+    addPass(PM, createDummyModulePass());              // 35
   addPass(PM, llvm::createJumpThreadingPass());        // 39
   addPass(PM, promotion(llvm::createSROAPass()));                 // 41
   addPass(PM, createFreezeEliminationPass());          // 42
   addPass(PM, llvm::createJumpThreadingPass());        // 44 CondPropagation
   addPass(PM, llvm::createTailCallEliminationPass());  // 45
   addPass(PM, llvm::createReassociatePass());          // 47
+  addPass(PM, createDummyModulePass());                // 52
+  addPass(PM, createDummyModulePass());                // 55
   if (EnableLoopTransForLpslpeForFenn) {               // 65
+    addPass(PM, createDummyModulePass());
     addPass(PM, llvm::createLoopSimplifyPass());
     addPass(PM, llvm::createLCSSAPass());
   }
+  addPass(PM, createDummyModulePass());                // 67
   addPass(PM, createDependenceAnalysisPass(/*FullAnalyze=*/true)); // 68
   addPass(PM, llvm::createLoopSimplifyPass());         // 72
   addPass(PM, llvm::createLCSSAPass());                // 73
+  addPass(PM, createDummyModulePass());                // 78
+  addPass(PM, createDummyModulePass());                // 88
   addPass(PM, llvm::createJumpThreadingPass());        // 104 CondPropagation
   addPass(PM, llvm::createDeadStoreEliminationPass()); // 105
   if (EnableSimplifyCFGAndADCETwice) {                 // 107

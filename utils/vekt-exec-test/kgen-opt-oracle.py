@@ -182,7 +182,7 @@ def optimise_and_run(task):
         os.remove(optimised)
     status, _, err = vektexec.run(
         [args.tools_kgenvekt, '-march=vekt', '-optimize-level=' + level,
-         '-printerrormessage', '-f', '-opt-postdump',
+         '-adjust-cc-march=' + args.adjust_cc_march, '-printerrormessage', '-f', '-opt-postdump',
          '-o', os.path.join(work, level + '.s'), bitcode], args.opt_timeout)
     if not os.path.exists(optimised):
         what = ('time-out' if status is None else
@@ -225,6 +225,10 @@ def main():
                         'reference run takes longer is skipped')
     parser.add_argument('--opt-timeout', type=int, default=300,
                         help='seconds for each kgenvekt run')
+    parser.add_argument('--adjust-cc-march', default='vekt',
+                        choices=['none', 'vekt', 'kesh', 'orbo'],
+                        help='calling convention the optimiser adjusts the '
+                        'host module to (default: vekt)')
     parser.add_argument('-I', dest='includes', action='append', default=[])
     parser.add_argument('-D', dest='defines', action='append', default=[])
     args = parser.parse_args()

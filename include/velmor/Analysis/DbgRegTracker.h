@@ -75,6 +75,9 @@ public:
   static DbgRegTracker *getDbgRegTracker(const llvm::Function *F);
   static DbgRegTracker *createDbgRegTracker(llvm::Function *F);
   static void eraseDbgRegTracker(llvm::Function *F);
+  /// Hands \p From's trace, when it has one, over to \p To, which replaces
+  /// it; \p From is left without a trace.
+  static void moveDbgRegTracker(llvm::Function *From, llvm::Function *To);
 
   // Declarations.
   static bool moveToEntryBlock(DbgDeclareInst *D);
