@@ -36,6 +36,7 @@
 #include "velmor/IR/PragmaInfoPasses.h"
 #include "velmor/IR/PragmaRootedPass.h"
 #include "velmor/Support/VelmorOptions.h"
+#include "velmor/Transforms/InstructionCombining.h"
 #include "velmor/Transforms/Scalar.h"
 #include "velmor/Transforms/Utils/BitcodeHistoryDump.h"
 #include "velmor/Transforms/Utils/DbgRegTracePasses.h"
@@ -170,16 +171,16 @@ void PassRegistrationForMinimumOptimizations::registerPasses(
 
 // Level 1. Still missing:
 //   2 simplifycfg           4 GetElementPtrInliner    6 load-gvn
-//   7 instcombine(false)    8 simplify-edge           9 switch-simplification
+//   8 simplify-edge         9 switch-simplification
 //   10 simplifycfg          11 inline(false)
 //   12 dummy_module (unless -disable-inlining-alone)
-//   14 instcombine(false)   15 load-gvn-for-adjacent-bb
+//   15 load-gvn-for-adjacent-bb
 //   16 da(true) before loop-simplify, loop-unrolling after lcssa
 //      (-optimize-item-loop-unrolling)
 //   17 base-commoning(false) 18 suppress-body         19 dummy_module
 //   20 the points-to analysis of -aa-type             21 store-commoning
-//   22 instcombine(false)   23 gvn(4294967295)       24 logical-op-type-promotion
-//   25 instcombine(false)   26 zext-commoning         29 simplifycfg
+//   23 gvn(4294967295)      24 logical-op-type-promotion
+//   26 zext-commoning       29 simplifycfg
 //   31 DeadTypeElimination (no LLVM 14 counterpart)
 void PassRegistrationForBasicOptimizations::registerPasses(
     legacy::PassManagerBase &PM) {
@@ -189,11 +190,15 @@ void PassRegistrationForBasicOptimizations::registerPasses(
     addPass(PM, createInitDbgRegTracePass());             // 1
   addPass(PM, promotion(llvm::createPromoteMemoryToRegisterPass())); // 3
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass())); // 5
+  addPass(PM, createInstructionCombiningPass(false));     // 7
   addPass(PM, createFreezeEliminationPass());             // 13
+  addPass(PM, createInstructionCombiningPass(false));     // 14
   if (OptimizeItemLoopUnrolling) {                        // 16
     addPass(PM, llvm::createLoopSimplifyPass());
     addPass(PM, llvm::createLCSSAPass());
   }
+  addPass(PM, createInstructionCombiningPass(false)); // 22
+  addPass(PM, createInstructionCombiningPass(false)); // 25
   addPass(PM, llvm::createDeadStoreEliminationPass()); // 27
   addPass(PM, llvm::createAggressiveDCEPass());        // 28
   addPass(PM, llvm::createStripDeadPrototypesPass());  // 30
@@ -204,7 +209,7 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //   3 LowerSetJmp, 4 RaiseAllocations (no LLVM 14 counterpart)
 //   5 simplifycfg           6 globalopt               8 GetElementPtrInliner
 //   11 load-gvn             12 TransShiftToSwitch     13 truncate-bit-width
-//   14 instcombine(true)    15 ReadOnlyGlobalVariableMarker
+//   15 ReadOnlyGlobalVariableMarker
 //   16 S: CallSpecialization                          18 EvaluateSTRLEN
 //   19 simplify-edge        20 trans-switch-to-if     21 switch-simplification
 //   23 loop-switch-elim     24 loop-trans-strlen      25 LoopTransMEMCPYForVekt
@@ -215,33 +220,32 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //   30 simplifycfg          32 inline(false)
 //   33 inline(true) (unless -disable-second-inlining)
 //   35 dummy_module (unless -disable-inlining-alone)
-//   36 LoopTransMEMCPYForVekt                         37 instcombine(true)
-//   38 LoopTransMEMCPYForOrb                          40 simplifycfg
-//   43 instcombine(true)    46 simplifycfg            48 load-gvn-for-adjacent-bb
+//   36 LoopTransMEMCPYForVekt                         38 LoopTransMEMCPYForOrb
+//   40 simplifycfg          46 simplifycfg            48 load-gvn-for-adjacent-bb
 //   49 simplifycfg          50 loop-rotate            51 suppress-body
 //   52 dummy_module         53 the points-to analysis of -aa-type
 //   54 licm(false)          55 dummy_module           56 S: loop-unswitch(false)
-//   57 LoopIndexSplit (no LLVM 14 counterpart)        58 instcombine(true)
+//   57 LoopIndexSplit (no LLVM 14 counterpart)
 //   59, 60 indvars twice    61 loop-resolution        62 loop-move-gep
 //   63 licm(false)          64 indvars-promotion
 //   65 dummy_module before loop-simplify, loop-trans-for-lpslpe after lcssa
 //      (-enable-loop-trans-for-lpslpe-for-fenn)
 //   66 nested-loop-edge-simplify                      67 dummy_module
 //   68 da(true)             69 loop-interchange       70 licm(true)
-//   71 S: instcombine(true) 74 indvar-shift-transform
+//   74 indvar-shift-transform
 //   75 SimplifyLoopPreheader                          76 LoopVectorize
 //   77 loop-unrolling       78 dummy_module           79 simplifycfg
 //   80 while-loop-unroll
 //   81 licm(false) when -unrolling-max-factor > 1; then S: with
 //      -enable-second-loop-unswitch loop-unswitch(false) and simplifycfg
 //   82 storemerge           83 shrink                 84 base-commoning(false)
-//   85 truncate-bit-width   86 instcombine(true)      87 expand-divbyconst
+//   85 truncate-bit-width   87 expand-divbyconst
 //   88 dummy_module         89 the points-to analysis of -aa-type
 //   90 gvn(4294967295)      91 store-commoning        92 InsertElementCombining
-//   93 simplify-condition   94 gvn-reassociator       95 instcombine(true)
+//   93 simplify-condition   94 gvn-reassociator
 //   96 gvn(-gvn-nonlocalload-cse-threshold)          97 drain
 //   98 sccp                 99 logical-op-type-promotion
-//   100 truncate-bit-width  101 simplifycfg           102 instcombine(true)
+//   100 truncate-bit-width  101 simplifycfg
 //   103 zext-commoning      104 CondPropagation (as jump threading, below)
 //   106 shrink-store
 //   107 simplifycfg around each adce (-enable-simplifycfg-and-adce-twice),
@@ -267,6 +271,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
     addPass(PM, llvm::createIPSCCPPass());
     addPass(PM, llvm::createDeadArgEliminationPass());
   }
+  addPass(PM, createInstructionCombiningPass(true)); // 14
   addPass(PM, llvm::createLCSSAPass()); // 17
   addPass(PM, llvm::createLCSSAPass()); // 22
   if (EnableIndvarTruncateBitWidthOptsForOrb)
@@ -274,18 +279,26 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   addPass(PM, createFuncInfoSetterPass()); // 31
   if (InterproceduralOptimization)
     addPass(PM, llvm::createArgumentPromotionPass(3)); // 34
+  addPass(PM, createInstructionCombiningPass(true));   // 37
   addPass(PM, llvm::createJumpThreadingPass());        // 39
   addPass(PM, promotion(llvm::createSROAPass()));                 // 41
   addPass(PM, createFreezeEliminationPass());          // 42
+  addPass(PM, createInstructionCombiningPass(true));   // 43
   addPass(PM, llvm::createJumpThreadingPass());        // 44 CondPropagation
   addPass(PM, llvm::createTailCallEliminationPass());  // 45
   addPass(PM, llvm::createReassociatePass());          // 47
+  addPass(PM, createInstructionCombiningPass(true));   // 58
   if (EnableLoopTransForLpslpeForFenn) {               // 65
     addPass(PM, llvm::createLoopSimplifyPass());
     addPass(PM, llvm::createLCSSAPass());
   }
+  if (Speed)
+    addPass(PM, createInstructionCombiningPass(true)); // 71
   addPass(PM, llvm::createLoopSimplifyPass());         // 72
   addPass(PM, llvm::createLCSSAPass());                // 73
+  addPass(PM, createInstructionCombiningPass(true));   // 86
+  addPass(PM, createInstructionCombiningPass(true));   // 95
+  addPass(PM, createInstructionCombiningPass(true));   // 102
   addPass(PM, llvm::createJumpThreadingPass());        // 104 CondPropagation
   addPass(PM, llvm::createDeadStoreEliminationPass()); // 105
   if (EnableSimplifyCFGAndADCETwice) {                 // 107

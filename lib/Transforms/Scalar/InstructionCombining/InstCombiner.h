@@ -31,6 +31,9 @@ public:
   static char ID;
   explicit InstCombiner(bool AllowSelectToIntrinsic = true);
 
+  llvm::StringRef getPassName() const override {
+    return "Combine redundant instructions";
+  }
   void getAnalysisUsage(llvm::AnalysisUsage &AU) const override;
   bool runOnFunction(llvm::Function &F) override;
 

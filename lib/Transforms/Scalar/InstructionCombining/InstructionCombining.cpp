@@ -211,12 +211,17 @@ bool InstCombiner::addReachableCodeToWorkList(
         continue;
       }
       Constant *C = ConstantFoldInstruction(&Inst, *TD);
-      if (!C)
+      // The family intrinsics have no side effect, though their
+      // declarations don't say so: a folded call goes.
+      bool FamilyCall = false;
+      if (!C) {
         C = ConstantFoldVelmorIntrinsic(&Inst);
+        FamilyCall = C;
+      }
       if (C) {
         ++NumConstProp;
         Inst.replaceAllUsesWith(C);
-        if (isInstructionTriviallyDead(&Inst))
+        if (FamilyCall || isInstructionTriviallyDead(&Inst))
           Inst.eraseFromParent();
         Changed = true;
         continue;
