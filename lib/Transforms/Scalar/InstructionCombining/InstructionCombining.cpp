@@ -190,6 +190,14 @@ static void takenSuccessors(Instruction *TI,
     Succs.push_back(S);
 }
 
+/// LLVM's constant folding, except for loads: a load from a constant global
+/// keeps reading memory unless the load rules replace it.
+static Constant *constantFold(Instruction *I, const DataLayout &DL) {
+  if (isa<LoadInst>(I))
+    return nullptr;
+  return ConstantFoldInstruction(I, DL);
+}
+
 static bool isStopPoint(const Instruction *I) {
   return getCalledIntrinsicID(I) == velmor::Intrinsic::dbg_stoppoint;
 }
@@ -210,7 +218,7 @@ bool InstCombiner::addReachableCodeToWorkList(
         Changed = true;
         continue;
       }
-      Constant *C = ConstantFoldInstruction(&Inst, *TD);
+      Constant *C = constantFold(&Inst, *TD);
       // The family intrinsics have no side effect, though their
       // declarations don't say so: a folded call goes.
       bool FamilyCall = false;
@@ -341,7 +349,7 @@ bool InstCombiner::DoOneIteration(Function &F, unsigned Iteration) {
       Changed = true;
       continue;
     }
-    if (Constant *C = ConstantFoldInstruction(I, *TD)) {
+    if (Constant *C = constantFold(I, *TD)) {
       AddUsesToWorkList(*I);
       ReplaceInstUsesWith(*I, C);
       ++NumConstProp;
