@@ -263,6 +263,9 @@ Instruction *InstCombiner::FoldShiftByConstant(Value *Op0, ConstantInt *Op1,
     uint64_t T1 = C1->getZExtValue();
     Instruction::BinaryOps InnerOpc = Inner->getOpcode();
     Value *Y = Inner->getOperand(0);
+    // An inner shift by 0 is removed first; the rules below rely on T1 > 0.
+    if (T1 == 0)
+      return nullptr;
     if (T1 + T2 < W) {
       Constant *Sum = ConstantInt::get(Ty, T1 + T2);
       if (InnerOpc == Opc)
