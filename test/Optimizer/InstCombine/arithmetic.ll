@@ -129,3 +129,15 @@ define i32 @rem_by_one(i32 %x) {
   %r = urem i32 %x, 1
   ret i32 %r
 }
+
+; x - C becomes x + (-C): no unsigned wrap of the subtraction says nothing
+; about the addition, and C the signed minimum keeps no flag.
+; CHECK-LABEL: define i32 @sub_flags(
+; CHECK: %a = add nsw i32 %x, -3
+; CHECK: %b = xor i32 %y, -2147483648
+define i32 @sub_flags(i32 %x, i32 %y) {
+  %a = sub nuw nsw i32 %x, 3
+  %b = sub nsw i32 %y, -2147483648
+  %r = add i32 %a, %b
+  ret i32 %r
+}

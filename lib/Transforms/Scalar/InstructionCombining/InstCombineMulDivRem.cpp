@@ -18,17 +18,33 @@ using namespace llvm;
 using namespace llvm::PatternMatch;
 using namespace velmor;
 
-Instruction *InstCombiner::commonDivTransforms(BinaryOperator &I) {
+/// An undefined operand of a division or remainder: undef op X is 0 (for
+/// floating point undef), X op undef is undef.
+static Instruction *foldUndefOperand(InstCombiner &IC, BinaryOperator &I) {
   Value *L = I.getOperand(0), *R = I.getOperand(1);
-  if (!InstCombineDisableUndefOpt) {
-    if (isa<UndefValue>(L))
-      return ReplaceInstUsesWith(I, I.getType()->isFPOrFPVectorTy()
-                                        ? L
-                                        : Constant::getNullValue(I.getType()));
-    if (isa<UndefValue>(R))
-      return ReplaceInstUsesWith(I, R);
-  }
+  if (InstCombineDisableUndefOpt)
+    return nullptr;
+  if (isa<UndefValue>(L))
+    return IC.ReplaceInstUsesWith(I, I.getType()->isFPOrFPVectorTy()
+                                         ? L
+                                         : Constant::getNullValue(I.getType()));
+  if (isa<UndefValue>(R))
+    return IC.ReplaceInstUsesWith(I, R);
   return nullptr;
+}
+
+/// True when the sign bits of both operands of \p I are known zero.
+static bool signBitsKnownZero(InstCombiner &IC, BinaryOperator &I) {
+  Type *Ty = I.getType();
+  if (!Ty->isIntegerTy())
+    return false;
+  APInt SignBit = APInt::getSignMask(Ty->getIntegerBitWidth());
+  return IC.MaskedValueIsZero(I.getOperand(1), SignBit) &&
+         IC.MaskedValueIsZero(I.getOperand(0), SignBit);
+}
+
+Instruction *InstCombiner::commonDivTransforms(BinaryOperator &I) {
+  return foldUndefOperand(*this, I);
 }
 
 Instruction *InstCombiner::commonIDivTransforms(BinaryOperator &I) {
@@ -115,10 +131,9 @@ Instruction *InstCombiner::visitSDiv(BinaryOperator &I) {
         match(L, m_NSWSub(m_Zero(), m_Value(Y))))
       return BinaryOperator::CreateSDiv(Y, ConstantExpr::getNeg(C));
   }
+  if (signBitsKnownZero(*this, I))
+    return BinaryOperator::CreateUDiv(L, R, I.getName());
   if (Ty->isIntegerTy()) {
-    APInt SignBit = APInt::getSignMask(Ty->getIntegerBitWidth());
-    if (MaskedValueIsZero(R, SignBit) && MaskedValueIsZero(L, SignBit))
-      return BinaryOperator::CreateUDiv(L, R, I.getName());
     // A sum of zero extensions (or of one and a constant that fits its
     // source width) divided by a positive constant, when the largest sum
     // stays below the sign bit.
@@ -195,15 +210,7 @@ Instruction *InstCombiner::commonRemTransforms(BinaryOperator &I) {
       cast<Constant>(L)->isNullValue() &&
       !(isa<Constant>(R) && cast<Constant>(R)->isNullValue()))
     return ReplaceInstUsesWith(I, Constant::getNullValue(I.getType()));
-  if (!InstCombineDisableUndefOpt) {
-    if (isa<UndefValue>(L))
-      return ReplaceInstUsesWith(I, I.getType()->isFPOrFPVectorTy()
-                                        ? L
-                                        : Constant::getNullValue(I.getType()));
-    if (isa<UndefValue>(R))
-      return ReplaceInstUsesWith(I, R);
-  }
-  return nullptr;
+  return foldUndefOperand(*this, I);
 }
 
 Instruction *InstCombiner::commonIRemTransforms(BinaryOperator &I) {
@@ -238,11 +245,8 @@ Instruction *InstCombiner::visitSRem(BinaryOperator &I) {
     return Common;
   Value *L = I.getOperand(0), *R = I.getOperand(1);
   Type *Ty = I.getType();
-  if (Ty->isIntegerTy()) {
-    APInt SignBit = APInt::getSignMask(Ty->getIntegerBitWidth());
-    if (MaskedValueIsZero(R, SignBit) && MaskedValueIsZero(L, SignBit))
-      return BinaryOperator::CreateURem(L, R, I.getName());
-  }
+  if (signBitsKnownZero(*this, I))
+    return BinaryOperator::CreateURem(L, R, I.getName());
   if (L == R)
     return ReplaceInstUsesWith(I, Constant::getNullValue(Ty));
   return nullptr;
