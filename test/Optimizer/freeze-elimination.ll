@@ -1,5 +1,6 @@
 ; The default level removes freeze instructions: an add of a freeze with
-; itself becomes 0 + 0, a freeze used once on each arm becomes its operand.
+; itself becomes 0 + 0, which the combiner folds; a freeze used once on each
+; arm becomes its operand.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -optimize-level=default -opt-postdump -f -o %t.s %t.bc
 ; RUN: kgen-dis %t.bc.opt -o - | FileCheck %s
@@ -9,7 +10,7 @@ target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f3
 declare void @use(i32)
 
 ; CHECK-LABEL: define i32 @twice(
-; CHECK-NEXT:    %r = add i32 0, 0
+; CHECK-NEXT:    ret i32 0
 define i32 @twice() {
   %f = freeze i32 undef
   %r = add i32 %f, %f

@@ -20,6 +20,7 @@
 #include "velmor/Support/VelmorOptions.h"
 #include "velmor/Transforms/AddVelmorPasses.h"
 #include "velmor/Transforms/IPO.h"
+#include "velmor/Transforms/InstructionCombining.h"
 #include "velmor/Transforms/Utils/BitcodeHistoryDump.h"
 
 #include "llvm/Analysis/CallGraph.h"
@@ -249,7 +250,7 @@ static void addPass(legacy::PassManagerBase &PM, Pass *P) {
 
 /// The standard compile list of -std-compile-opts. Our own passes of the list
 /// that are not built yet are absent: simplifycfg (wherever it stands),
-/// globalopt, instcombine(true) (wherever it stands), inline(false) (unless
+/// globalopt, inline(false) (unless
 /// -disable-inlining), loop-rotate, licm(false), loop-unswitch(false),
 /// indvars, gvn(4294967295) and sccp. LowerSetJmp, RaiseAllocations,
 /// TailDuplication, LoopIndexSplit and DeadTypeElimination have no LLVM 14
@@ -264,15 +265,21 @@ static void addStandardCompilePasses(legacy::PassManagerBase &PM) {
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass()));
   addPass(PM, llvm::createIPSCCPPass()); // IPConstantPropagation
   addPass(PM, llvm::createDeadArgEliminationPass());
+  addPass(PM, createInstructionCombiningPass(true));
   addPass(PM, llvm::createPruneEHPass());
   addPass(PM, llvm::createArgumentPromotionPass(3));
+  addPass(PM, createInstructionCombiningPass(true));
   addPass(PM, llvm::createJumpThreadingPass());
   addPass(PM, llvm::createSROAPass());
+  addPass(PM, createInstructionCombiningPass(true));
   addPass(PM, llvm::createJumpThreadingPass()); // CondPropagation
   addPass(PM, llvm::createTailCallEliminationPass());
   addPass(PM, llvm::createReassociatePass());
+  addPass(PM, createInstructionCombiningPass(true));
   addPass(PM, llvm::createLoopUnrollPass());
+  addPass(PM, createInstructionCombiningPass(true));
   addPass(PM, llvm::createMemCpyOptPass());
+  addPass(PM, createInstructionCombiningPass(true));
   addPass(PM, llvm::createJumpThreadingPass()); // CondPropagation
   addPass(PM, llvm::createDeadStoreEliminationPass());
   addPass(PM, llvm::createAggressiveDCEPass());

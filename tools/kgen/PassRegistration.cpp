@@ -38,6 +38,7 @@
 #include "velmor/IR/PragmaRootedPass.h"
 #include "velmor/Support/VelmorOptions.h"
 #include "velmor/Transforms/IPO.h"
+#include "velmor/Transforms/InstructionCombining.h"
 #include "velmor/Transforms/Scalar.h"
 #include "velmor/Transforms/Utils/BitcodeHistoryDump.h"
 #include "velmor/Transforms/Utils/DbgRegTracePasses.h"
@@ -175,14 +176,14 @@ void PassRegistrationForMinimumOptimizations::registerPasses(
 
 // Level 1. Still missing:
 //   2 simplifycfg           4 GetElementPtrInliner    6 load-gvn
-//   7 instcombine(false)    8 simplify-edge           9 switch-simplification
+//   8 simplify-edge         9 switch-simplification
 //   10 simplifycfg          11 inline(false)
-//   14 instcombine(false)   15 load-gvn-for-adjacent-bb
+//   15 load-gvn-for-adjacent-bb
 //   16 loop-unrolling after lcssa (-optimize-item-loop-unrolling)
 //   17 base-commoning(false) 18 suppress-body
 //   20 the points-to analysis of -aa-type             21 store-commoning
-//   22 instcombine(false)   23 gvn(4294967295)       24 logical-op-type-promotion
-//   25 instcombine(false)   26 zext-commoning         29 simplifycfg
+//   23 gvn(4294967295)      24 logical-op-type-promotion
+//   26 zext-commoning       29 simplifycfg
 //   31 DeadTypeElimination (no LLVM 14 counterpart)
 void PassRegistrationForBasicOptimizations::registerPasses(
     legacy::PassManagerBase &PM) {
@@ -192,15 +193,19 @@ void PassRegistrationForBasicOptimizations::registerPasses(
     addPass(PM, createInitDbgRegTracePass());             // 1
   addPass(PM, promotion(llvm::createPromoteMemoryToRegisterPass())); // 3
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass())); // 5
+  addPass(PM, createInstructionCombiningPass(false));     // 7
   if (!DisableInliningAlone)
     addPass(PM, createDummyModulePass());                 // 12
   addPass(PM, createFreezeEliminationPass());             // 13
+  addPass(PM, createInstructionCombiningPass(false));     // 14
   if (OptimizeItemLoopUnrolling) {                        // 16
     addPass(PM, createDependenceAnalysisPass(/*FullAnalyze=*/true));
     addPass(PM, llvm::createLoopSimplifyPass());
     addPass(PM, llvm::createLCSSAPass());
   }
   addPass(PM, createDummyModulePass());                   // 19
+  addPass(PM, createInstructionCombiningPass(false)); // 22
+  addPass(PM, createInstructionCombiningPass(false)); // 25
   addPass(PM, llvm::createDeadStoreEliminationPass()); // 27
   addPass(PM, llvm::createAggressiveDCEPass());        // 28
   addPass(PM, llvm::createStripDeadPrototypesPass());  // 30
@@ -211,7 +216,7 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //   3 LowerSetJmp, 4 RaiseAllocations (no LLVM 14 counterpart)
 //   5 simplifycfg           6 globalopt               8 GetElementPtrInliner
 //   11 load-gvn             12 TransShiftToSwitch     13 truncate-bit-width
-//   14 instcombine(true)    15 ReadOnlyGlobalVariableMarker
+//   15 ReadOnlyGlobalVariableMarker
 //   16 S: CallSpecialization                          18 EvaluateSTRLEN
 //   19 simplify-edge        20 trans-switch-to-if     21 switch-simplification
 //   23 loop-switch-elim     24 loop-trans-strlen      25 LoopTransMEMCPYForVekt
@@ -221,33 +226,32 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //      (-enable-indvar-truncate-bit-width-opts-for-orb)
 //   30 simplifycfg          32 inline(false)
 //   33 inline(true) (unless -disable-second-inlining)
-//   36 LoopTransMEMCPYForVekt                         37 instcombine(true)
-//   38 LoopTransMEMCPYForOrb                          40 simplifycfg
-//   43 instcombine(true)    46 simplifycfg            48 load-gvn-for-adjacent-bb
+//   36 LoopTransMEMCPYForVekt                         38 LoopTransMEMCPYForOrb
+//   40 simplifycfg          46 simplifycfg            48 load-gvn-for-adjacent-bb
 //   49 simplifycfg          50 loop-rotate            51 suppress-body
 //   53 the points-to analysis of -aa-type
 //   54 licm(false)          56 S: loop-unswitch(false)
-//   57 LoopIndexSplit (no LLVM 14 counterpart)        58 instcombine(true)
+//   57 LoopIndexSplit (no LLVM 14 counterpart)
 //   59, 60 indvars twice    61 loop-resolution        62 loop-move-gep
 //   63 licm(false)          64 indvars-promotion
 //   65 loop-trans-for-lpslpe after lcssa
 //      (-enable-loop-trans-for-lpslpe-for-fenn)
 //   66 nested-loop-edge-simplify
 //   69 loop-interchange     70 licm(true)
-//   71 S: instcombine(true) 74 indvar-shift-transform
+//   74 indvar-shift-transform
 //   75 SimplifyLoopPreheader                          76 LoopVectorize
 //   77 loop-unrolling       79 simplifycfg
 //   80 while-loop-unroll
 //   81 licm(false) when -unrolling-max-factor > 1; then S: with
 //      -enable-second-loop-unswitch loop-unswitch(false) and simplifycfg
 //   82 storemerge           83 shrink                 84 base-commoning(false)
-//   85 truncate-bit-width   86 instcombine(true)      87 expand-divbyconst
+//   85 truncate-bit-width   87 expand-divbyconst
 //   89 the points-to analysis of -aa-type
 //   90 gvn(4294967295)      91 store-commoning        92 InsertElementCombining
-//   93 simplify-condition   94 gvn-reassociator       95 instcombine(true)
+//   93 simplify-condition   94 gvn-reassociator
 //   96 gvn(-gvn-nonlocalload-cse-threshold)          97 drain
 //   98 sccp                 99 logical-op-type-promotion
-//   100 truncate-bit-width  101 simplifycfg           102 instcombine(true)
+//   100 truncate-bit-width  101 simplifycfg
 //   103 zext-commoning      104 CondPropagation (as jump threading, below)
 //   106 shrink-store
 //   107 simplifycfg around each adce (-enable-simplifycfg-and-adce-twice),
@@ -273,6 +277,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
     addPass(PM, llvm::createIPSCCPPass());
     addPass(PM, llvm::createDeadArgEliminationPass());
   }
+  addPass(PM, createInstructionCombiningPass(true)); // 14
   addPass(PM, llvm::createLCSSAPass()); // 17
   addPass(PM, llvm::createLCSSAPass()); // 22
   if (EnableIndvarTruncateBitWidthOptsForOrb)
@@ -282,14 +287,17 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
     addPass(PM, llvm::createArgumentPromotionPass(3)); // 34
   if (!DisableInliningAlone)
     addPass(PM, createDummyModulePass());              // 35
+  addPass(PM, createInstructionCombiningPass(true));   // 37
   addPass(PM, llvm::createJumpThreadingPass());        // 39
   addPass(PM, promotion(llvm::createSROAPass()));                 // 41
   addPass(PM, createFreezeEliminationPass());          // 42
+  addPass(PM, createInstructionCombiningPass(true));   // 43
   addPass(PM, llvm::createJumpThreadingPass());        // 44 CondPropagation
   addPass(PM, llvm::createTailCallEliminationPass());  // 45
   addPass(PM, llvm::createReassociatePass());          // 47
   addPass(PM, createDummyModulePass());                // 52
   addPass(PM, createDummyModulePass());                // 55
+  addPass(PM, createInstructionCombiningPass(true));   // 58
   if (EnableLoopTransForLpslpeForFenn) {               // 65
     addPass(PM, createDummyModulePass());
     addPass(PM, llvm::createLoopSimplifyPass());
@@ -297,10 +305,15 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   }
   addPass(PM, createDummyModulePass());                // 67
   addPass(PM, createDependenceAnalysisPass(/*FullAnalyze=*/true)); // 68
+  if (Speed)
+    addPass(PM, createInstructionCombiningPass(true)); // 71
   addPass(PM, llvm::createLoopSimplifyPass());         // 72
   addPass(PM, llvm::createLCSSAPass());                // 73
   addPass(PM, createDummyModulePass());                // 78
+  addPass(PM, createInstructionCombiningPass(true));   // 86
   addPass(PM, createDummyModulePass());                // 88
+  addPass(PM, createInstructionCombiningPass(true));   // 95
+  addPass(PM, createInstructionCombiningPass(true));   // 102
   addPass(PM, llvm::createJumpThreadingPass());        // 104 CondPropagation
   addPass(PM, llvm::createDeadStoreEliminationPass()); // 105
   if (EnableSimplifyCFGAndADCETwice) {                 // 107

@@ -15,10 +15,11 @@ target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f3
 @velmor.pragma.function.0 = internal global %velmor.pragma.function.type { i32 0, i8* getelementptr ([9 x i8], [9 x i8]* @.pname.0, i32 0, i32 0), i8* bitcast (i32 (i32)* @chain to i8*), i8* bitcast ({ i32 }* @align4 to i8*) }, section "velmor.pragma"
 @velmor.pragma.function.1 = internal global %velmor.pragma.function.type { i32 0, i8* getelementptr ([9 x i8], [9 x i8]* @.pname.0, i32 0, i32 0), i8* bitcast (i32 (i32)* @table to i8*), i8* bitcast ({ i32 }* @align8 to i8*) }, section "velmor.pragma"
 
-; The chain's own blocks and the switch's block are not aligned.
+; The chain's own blocks and the switch's block are not aligned. The
+; combiner sinks the addition into the switch's block.
 ; CHECK-LABEL: _chain:
-; CHECK:       ADD #01H, R1
-; CHECK-NEXT:  LBB{{.*}}; sw
+; CHECK:       LBB{{.*}}; sw
+; CHECK-NEXT:  ADD #01H, R1
 ; CHECK-NEXT:  CMP #64H, R1
 ; CHECK-NOT:   .INSTALIGN
 ; CHECK:       BNE

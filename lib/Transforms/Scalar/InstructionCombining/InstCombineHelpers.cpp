@@ -1,0 +1,83 @@
+//===- InstCombineHelpers.cpp - Constant and matching helpers -------------===//
+
+#include "InstCombineHelpers.h"
+
+#include "velmor/Support/ErrorHandling.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/PatternMatch.h"
+
+using namespace llvm;
+using namespace llvm::PatternMatch;
+
+ConstantInt *velmor::AddOne(ConstantInt *C) {
+  return ConstantInt::get(C->getContext(), C->getValue() + 1);
+}
+
+ConstantInt *velmor::SubOne(ConstantInt *C) {
+  return ConstantInt::get(C->getContext(), C->getValue() - 1);
+}
+
+ConstantInt *velmor::Subtract(ConstantInt *C1, ConstantInt *C2) {
+  return ConstantInt::get(C1->getContext(), C1->getValue() - C2->getValue());
+}
+
+bool velmor::MultiplyOverflows(const APInt &C1, const APInt &C2, bool Signed) {
+  bool Overflow;
+  if (Signed)
+    (void)C1.smul_ov(C2, Overflow);
+  else
+    (void)C1.umul_ov(C2, Overflow);
+  return Overflow;
+}
+
+Value *velmor::dyn_castNegVal(Value *V) {
+  Value *X;
+  if (match(V, m_Neg(m_Value(X))) || match(V, m_FNeg(m_Value(X))))
+    return X;
+  if (auto *C = dyn_cast<ConstantInt>(V))
+    return ConstantInt::get(C->getContext(), -C->getValue());
+  return nullptr;
+}
+
+Value *velmor::dyn_castNotVal(Value *V) {
+  Value *X;
+  if (match(V, m_Not(m_Value(X))))
+    return X;
+  if (auto *C = dyn_cast<ConstantInt>(V))
+    return ConstantInt::get(C->getContext(), ~C->getValue());
+  return nullptr;
+}
+
+Value *velmor::dyn_castFoldableMul(Value *V, ConstantInt *&CST) {
+  if (!V->getType()->isIntegerTy() || !V->hasOneUse())
+    return nullptr;
+  Value *X;
+  ConstantInt *C;
+  if (match(V, m_Mul(m_Value(X), m_ConstantInt(C)))) {
+    CST = C;
+    return X;
+  }
+  if (match(V, m_Shl(m_Value(X), m_ConstantInt(C)))) {
+    unsigned Width = C->getBitWidth();
+    uint64_t Amount = C->getValue().getLimitedValue(Width);
+    if (Amount >= Width)
+      return nullptr;
+    CST = ConstantInt::get(C->getContext(), APInt::getOneBitSet(Width, Amount));
+    return X;
+  }
+  return nullptr;
+}
+
+void velmor::ComputeUnsignedMinMaxValuesFromKnownBits(Type *Ty,
+                                                      const APInt &KnownZero,
+                                                      const APInt &KnownOne,
+                                                      APInt &Min, APInt &Max) {
+  unsigned Width = Ty->getScalarSizeInBits();
+  if (KnownZero.getBitWidth() != Width || KnownOne.getBitWidth() != Width ||
+      Min.getBitWidth() != Width || Max.getBitWidth() != Width)
+    VELMOR_INTERNAL_ERROR("Ty, KnownZero, KnownOne and Min, Max must have "
+                          "equal bitwidth.");
+  Min = KnownOne;
+  Max = KnownOne | ~(KnownZero | KnownOne);
+}

@@ -1,0 +1,52 @@
+//===- InstCombineHelpers.h - Constant and matching helpers -----*- C++ -*-===//
+//
+// Small constant-arithmetic and matching helpers that several visitors of
+// the combiner share.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef VELMOR_TRANSFORMS_INSTCOMBINE_INSTCOMBINEHELPERS_H
+#define VELMOR_TRANSFORMS_INSTCOMBINE_INSTCOMBINEHELPERS_H
+
+#include "llvm/ADT/APInt.h"
+
+namespace llvm {
+class Constant;
+class ConstantInt;
+class Type;
+class Value;
+} // namespace llvm
+
+namespace velmor {
+
+/// \p C plus or minus one, wrapping around in \p C's width.
+llvm::ConstantInt *AddOne(llvm::ConstantInt *C);
+llvm::ConstantInt *SubOne(llvm::ConstantInt *C);
+/// \p C1 - \p C2 in their width.
+llvm::ConstantInt *Subtract(llvm::ConstantInt *C1, llvm::ConstantInt *C2);
+
+/// True when \p C1 * \p C2 does not fit their width, read as signed or
+/// unsigned numbers.
+bool MultiplyOverflows(const llvm::APInt &C1, const llvm::APInt &C2,
+                       bool Signed);
+
+/// X for 0 - X (integer or floating-point, fneg included), -C for a
+/// constant integer C; null otherwise.
+llvm::Value *dyn_castNegVal(llvm::Value *V);
+/// X for X xor -1, ~C for a constant integer C; null otherwise.
+llvm::Value *dyn_castNotVal(llvm::Value *V);
+/// For a one-use integer X * C or X << C (C a constant integer): X, with
+/// the multiplier in \p CST; null otherwise.
+llvm::Value *dyn_castFoldableMul(llvm::Value *V, llvm::ConstantInt *&CST);
+
+/// The smallest and largest unsigned values that bits known zero
+/// \p KnownZero and known one \p KnownOne allow for type \p Ty.
+void ComputeUnsignedMinMaxValuesFromKnownBits(llvm::Type *Ty,
+                                              const llvm::APInt &KnownZero,
+                                              const llvm::APInt &KnownOne,
+                                              llvm::APInt &Min,
+                                              llvm::APInt &Max);
+
+} // namespace velmor
+
+#endif // VELMOR_TRANSFORMS_INSTCOMBINE_INSTCOMBINEHELPERS_H

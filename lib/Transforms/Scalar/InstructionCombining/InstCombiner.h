@@ -1,0 +1,131 @@
+//===- InstCombiner.h - The instruction combining pass ----------*- C++ -*-===//
+//
+// The combiner folds and rewrites instructions one at a time, taking them
+// from a work list. A visitor returns null for no change, the visited
+// instruction when it changed it in place (or replaced all its uses), or a
+// new instruction, not yet inserted, that takes the visited one's place.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef VELMOR_TRANSFORMS_INSTCOMBINE_INSTCOMBINER_H
+#define VELMOR_TRANSFORMS_INSTCOMBINE_INSTCOMBINER_H
+
+#include "llvm/ADT/APInt.h"
+#include "llvm/ADT/DenseMap.h"
+#include "llvm/IR/InstVisitor.h"
+#include "llvm/IR/Instructions.h"
+#include "llvm/Pass.h"
+
+#include <vector>
+
+namespace llvm {
+class DataLayout;
+class LoopInfo;
+} // namespace llvm
+
+namespace velmor {
+
+class InstCombiner : public llvm::FunctionPass,
+                     public llvm::InstVisitor<InstCombiner, llvm::Instruction *> {
+public:
+  static char ID;
+  explicit InstCombiner(bool AllowSelectToIntrinsic = true);
+
+  llvm::StringRef getPassName() const override {
+    return "Combine redundant instructions";
+  }
+  void getAnalysisUsage(llvm::AnalysisUsage &AU) const override;
+  bool runOnFunction(llvm::Function &F) override;
+
+  /// One iteration over \p F; true when it changed anything.
+  bool DoOneIteration(llvm::Function &F, unsigned Iteration);
+
+  // Work-list operations.
+  void AddToWorkList(llvm::Instruction *I);
+  void RemoveFromWorkList(llvm::Instruction *I);
+  void AddUsesToWorkList(llvm::Instruction &I);
+  void AddUsersToWorkList(llvm::Value &V);
+  llvm::Instruction *InsertNewInstBefore(llvm::Instruction *New,
+                                         llvm::Instruction &Old);
+  llvm::Value *InsertCastBefore(llvm::Instruction::CastOps Op, llvm::Value *V,
+                                llvm::Type *Ty, llvm::Instruction &Pos);
+  llvm::Instruction *ReplaceInstUsesWith(llvm::Instruction &I, llvm::Value *V);
+  llvm::Instruction *EraseInstFromFunction(llvm::Instruction &I);
+  bool isWorkListEmpty() const { return WorkListMap.empty(); }
+  llvm::Instruction *popWorkList();
+
+  const llvm::DataLayout &getDataLayout() const { return *TD; }
+
+  // Visitors. Opcodes without a rule set here fall to visitInstruction.
+  llvm::Instruction *visitInstruction(llvm::Instruction &) { return nullptr; }
+  llvm::Instruction *visitAdd(llvm::BinaryOperator &I);
+  llvm::Instruction *visitFAdd(llvm::BinaryOperator &I) { return visitAdd(I); }
+  llvm::Instruction *visitSub(llvm::BinaryOperator &I);
+  llvm::Instruction *visitFSub(llvm::BinaryOperator &I) { return visitSub(I); }
+  llvm::Instruction *visitMul(llvm::BinaryOperator &I);
+  llvm::Instruction *visitFMul(llvm::BinaryOperator &I) { return visitMul(I); }
+  llvm::Instruction *visitUDiv(llvm::BinaryOperator &I);
+  llvm::Instruction *visitSDiv(llvm::BinaryOperator &I);
+  llvm::Instruction *visitFDiv(llvm::BinaryOperator &I);
+  llvm::Instruction *visitURem(llvm::BinaryOperator &I);
+  llvm::Instruction *visitSRem(llvm::BinaryOperator &I);
+  llvm::Instruction *visitFRem(llvm::BinaryOperator &I);
+  llvm::Instruction *visitShl(llvm::BinaryOperator &I) {
+    return commonShiftTransforms(I);
+  }
+  llvm::Instruction *visitLShr(llvm::BinaryOperator &I) {
+    return commonShiftTransforms(I);
+  }
+  llvm::Instruction *visitAShr(llvm::BinaryOperator &I) {
+    return commonShiftTransforms(I);
+  }
+  llvm::Instruction *visitAnd(llvm::BinaryOperator &I);
+  llvm::Instruction *visitOr(llvm::BinaryOperator &I);
+  llvm::Instruction *visitXor(llvm::BinaryOperator &I);
+  llvm::Instruction *visitSelectInst(llvm::SelectInst &SI);
+  llvm::Instruction *visitSwitchInst(llvm::SwitchInst &SI);
+
+  // Shared rule-set parts.
+  llvm::Instruction *commonDivTransforms(llvm::BinaryOperator &I);
+  llvm::Instruction *commonIDivTransforms(llvm::BinaryOperator &I);
+  llvm::Instruction *commonRemTransforms(llvm::BinaryOperator &I);
+  llvm::Instruction *commonIRemTransforms(llvm::BinaryOperator &I);
+  llvm::Instruction *commonShiftTransforms(llvm::BinaryOperator &I);
+  llvm::Instruction *FoldShiftByConstant(llvm::Value *Op0,
+                                         llvm::ConstantInt *Op1,
+                                         llvm::BinaryOperator &I);
+  llvm::Value *transformSumOfShiftedValues(llvm::Value *V, llvm::ConstantInt *C,
+                                           llvm::APInt A, llvm::APInt B,
+                                           unsigned Depth);
+  llvm::Instruction *transformMulOfShiftedValues(llvm::BinaryOperator &I);
+
+  /// Puts a constant second for commutative \p I; true when it swapped.
+  bool SimplifyCommutative(llvm::BinaryOperator &I);
+  /// Applies binary operator \p I with a constant operand to both arms of
+  /// the select \p SI when they are constants.
+  llvm::Instruction *FoldOpIntoSelect(llvm::Instruction &I,
+                                      llvm::SelectInst *SI);
+
+  /// True when \p V has all the bits of \p Mask known zero.
+  bool MaskedValueIsZero(llvm::Value *V, const llvm::APInt &Mask) const;
+  /// The unsigned maximum that the known bits of \p V allow.
+  llvm::APInt unsignedMax(llvm::Value *V) const;
+
+private:
+  bool addReachableCodeToWorkList(llvm::BasicBlock *Entry,
+                                  llvm::SmallPtrSetImpl<llvm::BasicBlock *> &
+                                      Visited);
+  bool tryToSinkInstruction(llvm::Instruction *I, llvm::BasicBlock *Dest);
+  void applyResult(llvm::Instruction *I, llvm::Instruction *Result);
+
+  std::vector<llvm::Instruction *> WorkList;
+  llvm::DenseMap<llvm::Instruction *, unsigned> WorkListMap;
+  const llvm::DataLayout *TD = nullptr;
+  llvm::LoopInfo *LI = nullptr;
+  bool MustPreserveLCSSA = false;
+  bool AllowSelectToIntrinsic;
+};
+
+} // namespace velmor
+
+#endif // VELMOR_TRANSFORMS_INSTCOMBINE_INSTCOMBINER_H
