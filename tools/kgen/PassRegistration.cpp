@@ -235,7 +235,7 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //   81 licm(false) when -unrolling-max-factor > 1; then S: with
 //      -enable-second-loop-unswitch loop-unswitch(false) and simplifycfg
 //   82 storemerge           83 shrink                 84 base-commoning(false)
-//   85 truncate-bit-width   86 instcombine(true)      87 expand-divbyconst
+//   85 truncate-bit-width   86 instcombine(true)
 //   88 dummy_module         89 the points-to analysis of -aa-type
 //   90 gvn(4294967295)      91 store-commoning        92 InsertElementCombining
 //   93 simplify-condition   94 gvn-reassociator       95 instcombine(true)
@@ -286,6 +286,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   }
   addPass(PM, llvm::createLoopSimplifyPass());         // 72
   addPass(PM, llvm::createLCSSAPass());                // 73
+  addPass(PM, createDivByConstExpansionPass());        // 87
   addPass(PM, llvm::createJumpThreadingPass());        // 104 CondPropagation
   addPass(PM, llvm::createDeadStoreEliminationPass()); // 105
   if (EnableSimplifyCFGAndADCETwice) {                 // 107

@@ -31,6 +31,14 @@ llvm::ModulePass *createCFICallInserterPass();
 /// ("linearize-basic-block").
 llvm::FunctionPass *createLinearizeBasicBlockPass();
 
+/// Multiplications by constants become shifts, additions and subtractions
+/// within a cost limit ("expand-mulbyconst").
+llvm::FunctionPass *createMulByConstExpansionPass();
+
+/// Divisions and remainders by constants become shifts or multiplications
+/// by magic numbers ("expand-divbyconst").
+llvm::FunctionPass *createDivByConstExpansionPass();
+
 } // namespace velmor
 
 #endif // VELMOR_TRANSFORMS_SCALAR_H
