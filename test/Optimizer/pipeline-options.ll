@@ -131,7 +131,7 @@
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=speed -enable-loop-trans-for-lpslpe-for-fenn -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=FENN %s
 ; ORB: -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basic-aa
-; FENN: -reassociate -loops -loop-simplify -lcssa-verification -lcssa -loop-simplify -lcssa-verification -lcssa -basic-aa
+; FENN: -reassociate -loops -loop-simplify -lcssa-verification -lcssa -loop-simplify -lcssa-verification -lcssa -expand-divbyconst -basic-aa
 
 target datalayout = "e-p:32:32-i64:32"
 

@@ -147,6 +147,7 @@ define i32 @main() {
 ; O23-NEXT:       Canonicalize natural loops
 ; O23-NEXT:       LCSSA Verifier
 ; O23-NEXT:       Loop-Closed SSA Form Pass
+; O23-NEXT:       DivByConstExpansion
 ; O23-NEXT:       Basic Alias Analysis (stateless AA impl)
 ; O23-NEXT:       Function Alias Analysis Results
 ; O23-NEXT:       Lazy Value Information Analysis
