@@ -39,6 +39,10 @@ llvm::FunctionPass *createMulByConstExpansionPass();
 /// by magic numbers ("expand-divbyconst").
 llvm::FunctionPass *createDivByConstExpansionPass();
 
+/// Branches choosing a maximum, minimum or absolute value for a PHI node
+/// become calls of the family intrinsics ("selectconversion").
+llvm::FunctionPass *createSelectConversionPass();
+
 } // namespace velmor
 
 #endif // VELMOR_TRANSFORMS_SCALAR_H
