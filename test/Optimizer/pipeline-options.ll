@@ -57,6 +57,8 @@
 ; VERIFY23-NEXT:   Merge Functions
 ; VERIFY23-NEXT:   FunctionPass Manager
 ; VERIFY23-NEXT:     Module Verifier
+; VERIFY23-NEXT:     Conversion to SelectInst.
+; VERIFY23-NEXT:     Module Verifier
 ; VERIFY:        Insert CFI Call Instruction
 ; VERIFY-NEXT:   FunctionPass Manager
 ; VERIFY-NEXT:     Module Verifier
@@ -85,7 +87,7 @@
 ; RUN: done | FileCheck --check-prefix=DUMP %s
 ; DBG0: Pass Arguments: {{.*}} -verify -bitcast-elimination -insert-sync -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass{{$}}
 ; DBG1: Pass Arguments: {{.*}} -verify -bitcast-elimination -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
-; DBG3: Pass Arguments: -tbaa {{.*}} -verify -bitcast-elimination -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -mergefunc -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; DBG3: Pass Arguments: -tbaa {{.*}} -verify -bitcast-elimination -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -mergefunc -selectconversion -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
 ;
 ; With debug information, promotion runs inside the trace-keeping wrapper
 ; (it has no pass argument of its own), right after the trace starts.

@@ -167,5 +167,7 @@ define i32 @main() {
 ; O23-NEXT:       Natural Loop Information
 ; O23-NEXT:       Linearize Function has BasicBlocks
 ; O23-NEXT:     Merge Functions
+; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       Conversion to SelectInst.
 ; O23-NEXT:     Insert CFI Call Instruction
 ; O23-NEXT: {{END|Pass Arguments:.*}}
