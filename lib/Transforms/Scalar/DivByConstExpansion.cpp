@@ -41,11 +41,11 @@ static cl::opt<bool> DisablePass("disable-divbyconst-expansion",
 static cl::opt<Behavior> PassBehavior(
     "divbyconst-expansion-behavior", cl::Hidden, cl::init(Full),
     cl::desc("How to expand div-by-const (default=full)"),
-    cl::values(
-        clEnumValN(Prep, "prep", "Do not expand div-by-const, but preprocess"),
-        clEnumValN(Expand, "expand",
-                   "Do not preprocess div-by-const, but expand"),
-        clEnumValN(Full, "full", "Same as prep + expand")));
+    cl::values(clEnumValN(Prep, "prep",
+                          "Do not expand div-by-const, but preprocess"),
+               clEnumValN(Expand, "expand",
+                          "Do not preprocess div-by-const, but expand"),
+               clEnumValN(Full, "full", "Same as prep + expand")));
 
 static cl::opt<ExpansionMethod> Method(
     "divbyconst-expansion-method", cl::Hidden, cl::init(Auto),
@@ -398,14 +398,29 @@ bool DivByConstExpansion::expand(BasicBlock &BB) {
         Result = B.CreateLShr(X, E, "dbcx");
       }
     } else if (W <= 32) {
-      Result = Signed ? expandSDivByGeneralConst(I)
-                      : expandUDivByGeneralConst(I);
+      Result =
+          Signed ? expandSDivByGeneralConst(I) : expandUDivByGeneralConst(I);
     }
     if (Result)
       replace(I, Result, Replaced);
   }
   eraseAll(Replaced);
   return !Replaced.empty();
+}
+
+/// The high word of the 64-bit product of \p X32 and the magic number
+/// \p Magic, both extended signed or unsigned.
+static Value *createHighProduct(IRBuilder<> &B, Value *X32, uint32_t Magic,
+                                bool Signed) {
+  Type *I64 = B.getInt64Ty();
+  Value *X64 = Signed ? B.CreateSExtOrBitCast(X32, I64, "dbcx")
+                      : B.CreateZExtOrBitCast(X32, I64, "dbcx");
+  Constant *M = Signed
+                    ? ConstantInt::get(I64, static_cast<int32_t>(Magic), true)
+                    : ConstantInt::get(I64, Magic);
+  Value *P = B.CreateMul(X64, M, "dbcx");
+  Value *H = B.CreateLShr(P, 32, "dbcx");
+  return B.CreateTruncOrBitCast(H, B.getInt32Ty(), "dbcx");
 }
 
 Value *DivByConstExpansion::expandSDivByGeneralConst(BinaryOperator *I) {
@@ -419,16 +434,9 @@ Value *DivByConstExpansion::expandSDivByGeneralConst(BinaryOperator *I) {
   if (D >= -1 && D <= 1)
     VELMOR_INTERNAL_ERROR("");
   IRBuilder<> B(I);
-  Type *I32 = B.getInt32Ty();
-  Type *I64 = B.getInt64Ty();
-  Value *X32 = B.CreateSExtOrBitCast(I->getOperand(0), I32, "dbcx");
+  Value *X32 = B.CreateSExtOrBitCast(I->getOperand(0), B.getInt32Ty(), "dbcx");
   MagNumInfoS Magic = getSignedMagic(D);
-  Value *X64 = B.CreateSExtOrBitCast(X32, I64, "dbcx");
-  Value *P = B.CreateMul(
-      X64, ConstantInt::get(I64, static_cast<int64_t>(Magic.magic), true),
-      "dbcx");
-  Value *H = B.CreateLShr(P, 32, "dbcx");
-  Value *Q = B.CreateTruncOrBitCast(H, I32, "dbcx");
+  Value *Q = createHighProduct(B, X32, Magic.magic, /*Signed=*/true);
   if (D > 0 && Magic.magic < 0)
     Q = B.CreateAdd(Q, X32, "dbcx");
   else if (D < 0 && Magic.magic > 0)
@@ -452,14 +460,9 @@ Value *DivByConstExpansion::expandUDivByGeneralConst(BinaryOperator *I) {
   if (D < 2)
     VELMOR_INTERNAL_ERROR("");
   IRBuilder<> B(I);
-  Type *I32 = B.getInt32Ty();
-  Type *I64 = B.getInt64Ty();
-  Value *X32 = B.CreateZExtOrBitCast(I->getOperand(0), I32, "dbcx");
+  Value *X32 = B.CreateZExtOrBitCast(I->getOperand(0), B.getInt32Ty(), "dbcx");
   MagNumInfoU Magic = getUnsignedMagic(D);
-  Value *X64 = B.CreateZExtOrBitCast(X32, I64, "dbcx");
-  Value *P = B.CreateMul(X64, ConstantInt::get(I64, Magic.magic), "dbcx");
-  Value *H = B.CreateLShr(P, 32, "dbcx");
-  Value *Q = B.CreateTruncOrBitCast(H, I32, "dbcx");
+  Value *Q = createHighProduct(B, X32, Magic.magic, /*Signed=*/false);
   int32_t Shift = Magic.shift;
   if (Magic.needsAdd) {
     // The 33-bit multiplier: ((x - q) / 2 + q) >> (s - 1) cannot overflow.

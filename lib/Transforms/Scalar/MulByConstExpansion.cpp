@@ -41,11 +41,12 @@ static cl::opt<bool>
 static cl::opt<Method> ExpansionMethod(
     "mulbyconst-expansion-method", cl::Hidden, cl::init(Auto),
     cl::desc("How to expand mul-by-const (default=auto)"),
-    cl::values(clEnumValN(Bit, "bit",
-                          "Any multiplier would be interpreted as bit sequence"),
-               clEnumValN(Auto, "auto",
-                          "Appropriate expansion method for each multiplier "
-                          "would be selected")));
+    cl::values(
+        clEnumValN(Bit, "bit",
+                   "Any multiplier would be interpreted as bit sequence"),
+        clEnumValN(Auto, "auto",
+                   "Appropriate expansion method for each multiplier "
+                   "would be selected")));
 
 static cl::opt<unsigned>
     MaxCost("mulbyconst-expansion-max-cost", cl::Hidden, cl::init(3),

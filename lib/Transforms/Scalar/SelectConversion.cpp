@@ -62,8 +62,8 @@ private:
                                         BasicBlock *&F, BasicBlock *&J);
   bool isConditionalBranchOfTriangleType(BasicBlock &Head, BasicBlock *&T,
                                          BasicBlock *&J);
-  void replaceElementOfPHINode(PHINode &P, Value &R, BasicBlock &BB,
-                               unsigned I, unsigned J);
+  void replaceElementOfPHINode(PHINode &P, Value &R, BasicBlock &BB, unsigned I,
+                               unsigned J);
   void deleteDeadValues();
 
   /// Values a conversion may have left without uses.
@@ -232,9 +232,8 @@ static CallInst *createReplacement(Replacement Kind, ICmpInst *Cmp,
   if (Kind == Replacement::MaxMin)
     R = intrinsicMaxMin(Cmp, TrueV, FalseV, Before);
   else if (Kind == Replacement::Abs)
-    R = insertIntrinsicAbs(isIntrinsicABS(Cmp, TrueV, FalseV) == 2 ? FalseV
-                                                                    : TrueV,
-                           Before);
+    R = insertIntrinsicAbs(
+        isIntrinsicABS(Cmp, TrueV, FalseV) == 2 ? FalseV : TrueV, Before);
   if (!R)
     VELMOR_INTERNAL_ERROR("論理エラー");
   return R;
@@ -341,14 +340,13 @@ bool SelectConversion::tryConversionOfTriangleType(BasicBlock &Head) {
 }
 
 bool SelectConversion::runOnFunction(Function &F) {
-  if (DisableSelectConversion ||
-      hasFunctionAttr(F, ParamAttr::InlineAsm))
+  if (DisableSelectConversion || hasFunctionAttr(F, ParamAttr::InlineAsm))
     return false;
   bool Changed = false;
   for (auto It = F.begin(); It != F.end();) {
     BasicBlock &B = *It;
-    if (!DisablePHIToSelect && (tryConversionOfLozengeType(B) ||
-                                tryConversionOfTriangleType(B))) {
+    if (!DisablePHIToSelect &&
+        (tryConversionOfLozengeType(B) || tryConversionOfTriangleType(B))) {
       ++NumPHIToSelect;
       Changed = true;
     }

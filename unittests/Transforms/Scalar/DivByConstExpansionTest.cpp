@@ -55,7 +55,9 @@ bool reference(Instruction::BinaryOps Op, const APInt &X, const APInt &D,
 /// 0, +-1, the extremes and the divisor's multiples +-1, in \p D's width.
 std::vector<APInt> dividendsFor(const APInt &D) {
   unsigned W = D.getBitWidth();
-  std::vector<APInt> Xs = {APInt(W, 0), APInt(W, 1), APInt::getAllOnes(W),
+  std::vector<APInt> Xs = {APInt(W, 0),
+                           APInt(W, 1),
+                           APInt::getAllOnes(W),
                            APInt::getSignedMinValue(W),
                            APInt::getSignedMaxValue(W),
                            APInt::getMaxValue(W)};
@@ -77,8 +79,8 @@ void checkDivisors(const std::vector<APInt> &Divisors, bool AllDividends) {
   Module M("div", Ctx);
   std::unique_ptr<FunctionPass> P(createDivByConstExpansionPass());
   for (const APInt &D : Divisors) {
-    Function *F = makeSequenceFunction(M, {{Ops[0], D}, {Ops[1], D},
-                                           {Ops[2], D}, {Ops[3], D}});
+    Function *F = makeSequenceFunction(
+        M, {{Ops[0], D}, {Ops[1], D}, {Ops[2], D}, {Ops[3], D}});
     P->runOnFunction(*F);
     for (unsigned Opcode : Ops) {
       if (D.isAllOnes() &&
@@ -111,7 +113,8 @@ void checkDivisors(const std::vector<APInt> &Divisors, bool AllDividends) {
   }
 }
 
-class DivByConstExpansionMethod : public ::testing::TestWithParam<const char *> {
+class DivByConstExpansionMethod
+    : public ::testing::TestWithParam<const char *> {
 protected:
   void SetUp() override {
     setOption("divbyconst-expansion-method", GetParam());

@@ -37,8 +37,8 @@ inline llvm::Function *makeSequenceFunction(llvm::Module &M,
   llvm::Type *T = llvm::IntegerType::get(Ctx, Ops[0].second.getBitWidth());
   llvm::SmallVector<llvm::Type *, 4> SinkParams(Ops.size(), T);
   llvm::FunctionCallee Sink = M.getOrInsertFunction(
-      "sink", llvm::FunctionType::get(llvm::Type::getVoidTy(Ctx), SinkParams,
-                                      false));
+      "sink",
+      llvm::FunctionType::get(llvm::Type::getVoidTy(Ctx), SinkParams, false));
   auto *F = llvm::Function::Create(
       llvm::FunctionType::get(llvm::Type::getVoidTy(Ctx), {T}, false),
       llvm::GlobalValue::ExternalLinkage, "f", M);
@@ -55,8 +55,8 @@ inline llvm::Function *makeSequenceFunction(llvm::Module &M,
 /// The arguments that \p F passes to its sink when called with \p X, each
 /// instruction folded by the constant folder; none for a result that is
 /// not an integer (poison of an undefined operation).
-inline llvm::SmallVector<llvm::Optional<llvm::APInt>, 4> evaluate(llvm::Function &F,
-                                                   const llvm::APInt &X) {
+inline llvm::SmallVector<llvm::Optional<llvm::APInt>, 4>
+evaluate(llvm::Function &F, const llvm::APInt &X) {
   const llvm::DataLayout &DL = F.getParent()->getDataLayout();
   llvm::DenseMap<const llvm::Value *, llvm::Constant *> Values;
   Values[F.getArg(0)] = llvm::ConstantInt::get(F.getContext(), X);
@@ -78,12 +78,11 @@ inline llvm::SmallVector<llvm::Optional<llvm::APInt>, 4> evaluate(llvm::Function
     llvm::SmallVector<llvm::Constant *, 4> Operands;
     for (llvm::Value *Op : I.operands())
       Operands.push_back(Get(Op));
-    llvm::Constant *C =
-        llvm::isa<llvm::CmpInst>(I)
-            ? llvm::ConstantFoldCompareInstOperands(
-                  llvm::cast<llvm::CmpInst>(I).getPredicate(), Operands[0],
-                  Operands[1], DL)
-            : llvm::ConstantFoldInstOperands(&I, Operands, DL);
+    llvm::Constant *C = llvm::isa<llvm::CmpInst>(I)
+                            ? llvm::ConstantFoldCompareInstOperands(
+                                  llvm::cast<llvm::CmpInst>(I).getPredicate(),
+                                  Operands[0], Operands[1], DL)
+                            : llvm::ConstantFoldInstOperands(&I, Operands, DL);
     EXPECT_NE(C, nullptr) << "cannot fold an instruction";
     if (!C)
       return Results;
