@@ -245,7 +245,7 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //   81 licm(false) when -unrolling-max-factor > 1; then S: with
 //      -enable-second-loop-unswitch loop-unswitch(false) and simplifycfg
 //   82 storemerge           83 shrink                 84 base-commoning(false)
-//   85 truncate-bit-width   87 expand-divbyconst
+//   85 truncate-bit-width
 //   89 the points-to analysis of -aa-type
 //   90 gvn(4294967295)      91 store-commoning        92 InsertElementCombining
 //   93 simplify-condition   94 gvn-reassociator
@@ -261,7 +261,8 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //   112 loop-reduce (no target lowering)              113 IndVarMerge
 //   115 trans-dt-loop       116 loop-trans-postinc    117 loop-trans-accumulate
 //   118 nested-triangular-branches-simplifier         119 simplifycfg
-//   122 selectconversion(-enable-select-conversion-with-prevention)
+//   122 selectconversion's pattern-match conversions, with the continuous
+//       triangle under -enable-select-conversion-with-prevention
 //   123 trans-opt-intrinsics 124 reform-bit-operation 125 trans-phi-to-select
 //   126 dde
 void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
@@ -311,6 +312,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   addPass(PM, llvm::createLCSSAPass());                // 73
   addPass(PM, createDummyModulePass());                // 78
   addPass(PM, createInstructionCombiningPass(true));   // 86
+  addPass(PM, createDivByConstExpansionPass());        // 87
   addPass(PM, createDummyModulePass());                // 88
   addPass(PM, createInstructionCombiningPass(true));   // 95
   addPass(PM, createInstructionCombiningPass(true));   // 102
@@ -326,5 +328,6 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   addPass(PM, llvm::createEarlyCSEPass());            // 114 GCSE
   addPass(PM, createLinearizeBasicBlockPass());       // 120
   addPass(PM, llvm::createMergeFunctionsPass());      // 121
+  addPass(PM, createSelectConversionPass());          // 122
   addTail(PM, /*VerifyTrace=*/true);
 }

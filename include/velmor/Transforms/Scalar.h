@@ -31,6 +31,18 @@ llvm::ModulePass *createCFICallInserterPass();
 /// ("linearize-basic-block").
 llvm::FunctionPass *createLinearizeBasicBlockPass();
 
+/// Multiplications by constants become shifts, additions and subtractions
+/// within a cost limit ("expand-mulbyconst").
+llvm::FunctionPass *createMulByConstExpansionPass();
+
+/// Divisions and remainders by constants become shifts or multiplications
+/// by magic numbers ("expand-divbyconst").
+llvm::FunctionPass *createDivByConstExpansionPass();
+
+/// Branches choosing a maximum, minimum or absolute value for a PHI node
+/// become calls of the family intrinsics ("selectconversion").
+llvm::FunctionPass *createSelectConversionPass();
+
 } // namespace velmor
 
 #endif // VELMOR_TRANSFORMS_SCALAR_H

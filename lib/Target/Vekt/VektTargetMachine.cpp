@@ -16,6 +16,7 @@
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
 #include "velmor/Target/TargetLinking.h"
 #include "velmor/Target/VelmorTargetRegistry.h"
+#include "velmor/Transforms/Scalar.h"
 
 #include "llvm/CodeGen/Passes.h"
 #include "llvm/IR/LegacyPassManager.h"
@@ -32,6 +33,13 @@ VektTargetMachine::VektTargetMachine(const Target &T, const Module &M,
       Sections(createDataLayout().isBigEndian()) {
   Subtarget.setTargetLowering(&TLInfo);
   initAsmInfo();
+}
+
+bool VektTargetMachine::addBitcodeFinalizer(PassManagerBase &PM, bool Fast) {
+  // The Vekt multiplier is slow: cheap constant multipliers become shifts
+  // and additions at every level.
+  PM.add(createMulByConstExpansionPass());
+  return true;
 }
 
 bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {

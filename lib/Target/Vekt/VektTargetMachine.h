@@ -54,6 +54,9 @@ public:
   bool WantsWholeFile() const override { return true; }
   /// Switches are lowered by the cost model.
   bool isSupoprtedSwitchLowering() const override { return true; }
+  /// Multiplications by constants become shifts and additions.
+  bool addBitcodeFinalizer(llvm::legacy::PassManagerBase &PM,
+                           bool Fast) override;
   bool addInstSelector(llvm::legacy::PassManagerBase &PM, bool Fast) override;
   bool addPreRegAlloc(llvm::legacy::PassManagerBase &PM, bool Fast) override;
   bool addPostRegAlloc(llvm::legacy::PassManagerBase &PM,

@@ -103,7 +103,7 @@ define i32 @shift_used_twice(i32 %x, i32* %p) {
 ; CHECK:      RTS
 ; CHECK-LABEL: _shifted_product:
 ; CHECK:      BFMOVZ #08H, #00H, #08H, R1, R1
-; CHECK-NEXT: MUL #03H, R1
+; CHECK-NEXT: MUL #0BH, R1
 define i32 @shifted_sum(i32 %x) {
   %a = and i32 %x, 65280
   %b = add i32 %a, 256
@@ -118,7 +118,7 @@ define i32 @shifted_negative_sum(i32 %x) {
 }
 define i32 @shifted_product(i32 %x) {
   %a = and i32 %x, 65280
-  %b = mul i32 %a, 3
+  %b = mul i32 %a, 11
   %c = lshr i32 %b, 8
   ret i32 %c
 }

@@ -53,12 +53,12 @@ define i32 @shift_right(i32 %a, i32 %n) {
 
 ; CHECK-LABEL: _mul_div:
 ; CHECK:      MUL R2, R1
-; CHECK-NEXT: MUL #0AH, R1
+; CHECK-NEXT: MUL #0BH, R1
 ; CHECK-NEXT: DIV R2, R1
 ; CHECK-NEXT: DIVU R3, R1
 define i32 @mul_div(i32 %a, i32 %b, i32 %c) {
   %x = mul i32 %a, %b
-  %y = mul i32 %x, 10
+  %y = mul i32 %x, 11
   %z = sdiv i32 %y, %b
   %r = udiv i32 %z, %c
   ret i32 %r

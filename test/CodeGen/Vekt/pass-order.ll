@@ -1,4 +1,5 @@
-; The code-generation order: the pragma composer first, the selector, the
+; The code-generation order: the pragma composer first, the multiplication
+; expansion after unreachable-block elimination, the selector, the
 ; debug-value verifier after selection and again before allocation, live
 ; variables, PHI elimination, the two-address pass and implicit-definition
 ; processing in this order between the place-holder inserter and remover,
@@ -29,6 +30,7 @@
 ; ORDER:       Compose PragmaInfo into inner format
 ; GATES:       Lower invoke and unwind
 ; ORDER:       Remove unreachable blocks from the CFG
+; ORDER:       Mul-by-const Expansion Pass
 ; GATES:       Print Function IR
 ; ORDER:       Switch lowering by cost model
 ; ORDER:       Vekt DAG to DAG Instruction Selection
