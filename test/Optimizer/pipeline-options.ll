@@ -71,6 +71,8 @@
 ; VERIFY23-NEXT:   Merge Functions
 ; VERIFY23-NEXT:   FunctionPass Manager
 ; VERIFY23-NEXT:     Module Verifier
+; VERIFY23-NEXT:     Conversion to SelectInst.
+; VERIFY23-NEXT:     Module Verifier
 ; VERIFY:        Insert CFI Call Instruction
 ; VERIFY-NEXT:   FunctionPass Manager
 ; VERIFY-NEXT:     Module Verifier
@@ -101,7 +103,7 @@
 ; RUN: done | FileCheck --check-prefix=DUMP %s
 ; DBG0: Pass Arguments: {{.*}} -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass{{$}}
 ; DBG1: Pass Arguments: {{.*}} -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
-; DBG3: Pass Arguments: -tbaa {{.*}} -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -mergefunc -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; DBG3: Pass Arguments: -tbaa {{.*}} -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -mergefunc -selectconversion -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
 ;
 ; With debug information, promotion runs inside the trace-keeping wrapper
 ; (it has no pass argument of its own), right after the trace starts.
@@ -148,7 +150,7 @@
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=speed -enable-loop-trans-for-lpslpe-for-fenn -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=FENN %s
 ; ORB: -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa
-; FENN: -reassociate -dummy_module -dummy_module -dummy_module -domtree -loops -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -loops -loop-simplify -lcssa-verification -lcssa -dummy_module -dummy_module -domtree -basic-aa
+; FENN: -reassociate -dummy_module -dummy_module -dummy_module -domtree -loops -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -basic-aa -aa -loops -scalar-evolution -da -loop-simplify -lcssa-verification -lcssa -dummy_module -expand-divbyconst -dummy_module -domtree -basic-aa
 
 ; Barriers. Level 0 has one behind the inliner of -optimize-item-inline,
 ; level 1 one behind the inliner and one behind body suppression, levels 2

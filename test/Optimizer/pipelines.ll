@@ -1,5 +1,5 @@
 ; The pass structure of each optimisation level, as far as its passes exist.
-; Levels 2 and 3 differ only in passes that are not built yet.
+; Level 3 adds one instruction combining (O3) to level 2.
 
 ; REQUIRES: kgen-as
 ; RUN: kgen-as %s -o %t.bc
@@ -16,7 +16,7 @@
 ; RUN: FileCheck --check-prefix=O0 --match-full-lines %s < %t.0
 ; RUN: FileCheck --check-prefix=O1 --match-full-lines %s < %t.1
 ; RUN: FileCheck --check-prefix=O23 --match-full-lines %s < %t.2
-; RUN: FileCheck --check-prefix=O23 --match-full-lines %s < %t.3
+; RUN: FileCheck --check-prefixes=O23,O3 --match-full-lines %s < %t.3
 
 target datalayout = "e-p:32:32-i64:32"
 
@@ -87,11 +87,16 @@ define i32 @main() {
 ; O1-NEXT:       Dominator Tree Construction
 ; O1-NEXT:       Promote Memory to Register
 ; O1-NEXT:     Dead Global Elimination
+; O1-NEXT:     FunctionPass Manager
+; O1-NEXT:       Combine redundant instructions
 ; O1-NEXT:     Dummy Module
 ; O1-NEXT:     FunctionPass Manager
 ; O1-NEXT:       FreezeInst Elimination Pass
+; O1-NEXT:       Combine redundant instructions
 ; O1-NEXT:     Dummy Module
 ; O1-NEXT:     FunctionPass Manager
+; O1-NEXT:       Combine redundant instructions
+; O1-NEXT:       Combine redundant instructions
 ; O1-NEXT:       Dominator Tree Construction
 ; O1-NEXT:       Basic Alias Analysis (stateless AA impl)
 ; O1-NEXT:       Function Alias Analysis Results
@@ -124,6 +129,7 @@ define i32 @main() {
 ; O23-NEXT:       Promote Memory to Register
 ; O23-NEXT:     Dead Global Elimination
 ; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       Combine redundant instructions
 ; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Natural Loop Information
 ; O23-NEXT:       LCSSA Verifier
@@ -136,6 +142,7 @@ define i32 @main() {
 ; O23-NEXT:       Function Info Setter
 ; O23-NEXT:     Dummy Module
 ; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       Combine redundant instructions
 ; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Basic Alias Analysis (stateless AA impl)
 ; O23-NEXT:       Function Alias Analysis Results
@@ -143,6 +150,7 @@ define i32 @main() {
 ; O23-NEXT:       Jump Threading
 ; O23-NEXT:       SROA
 ; O23-NEXT:       FreezeInst Elimination Pass
+; O23-NEXT:       Combine redundant instructions
 ; O23-NEXT:       Basic Alias Analysis (stateless AA impl)
 ; O23-NEXT:       Function Alias Analysis Results
 ; O23-NEXT:       Lazy Value Information Analysis
@@ -157,16 +165,28 @@ define i32 @main() {
 ; O23-NEXT:       Reassociate expressions
 ; O23-NEXT:     Dummy Module
 ; O23-NEXT:     Dummy Module
+; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       Combine redundant instructions
 ; O23-NEXT:     Dummy Module
 ; O23-NEXT:     FunctionPass Manager
 ; O23-NEXT:       Dominator Tree Construction
+; O23-NEXT:       Basic Alias Analysis (stateless AA impl)
+; O23-NEXT:       Function Alias Analysis Results
 ; O23-NEXT:       Natural Loop Information
+; O23-NEXT:       Scalar Evolution Analysis
+; O23-NEXT:       Dependence Analysis
+; O3-NEXT:       Combine redundant instructions
 ; O23-NEXT:       Canonicalize natural loops
 ; O23-NEXT:       LCSSA Verifier
 ; O23-NEXT:       Loop-Closed SSA Form Pass
 ; O23-NEXT:     Dummy Module
+; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       Combine redundant instructions
+; O23-NEXT:       DivByConstExpansion
 ; O23-NEXT:     Dummy Module
 ; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       Combine redundant instructions
+; O23-NEXT:       Combine redundant instructions
 ; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Basic Alias Analysis (stateless AA impl)
 ; O23-NEXT:       Function Alias Analysis Results
@@ -187,5 +207,7 @@ define i32 @main() {
 ; O23-NEXT:       Natural Loop Information
 ; O23-NEXT:       Linearize Function has BasicBlocks
 ; O23-NEXT:     Merge Functions
+; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       Conversion to SelectInst.
 ; O23-NEXT:     Insert CFI Call Instruction
 ; O23-NEXT: {{END|Pass Arguments:.*}}
