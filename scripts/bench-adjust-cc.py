@@ -13,18 +13,13 @@ times adjust-cc on generated modules of doubling size (each function takes
 a 12-byte structure by value and passes it on), to show how its cost
 grows."""
 
-import argparse
-import importlib.util
 import os
 import re
-import subprocess
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-spec = importlib.util.spec_from_file_location(
-    'real_code', os.path.join(ROOT, 'scripts', 'real-code', 'real-code.py'))
-real_code = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(real_code)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from passbench import (codebase_inputs, growth, kgenvekt, main, pass_seconds,
+                       run)
 
 ADJUST_CC = 'Transform caller/callee to adjust Calling Convention'
 LLVM_PASSES = re.compile(r'ArgumentPromotion|DeadArgumentElimination|'
@@ -34,32 +29,10 @@ SETTINGS = [('vekt preset', []),
             ('none, disabled', ['-adjust-cc-march=none', '-disable-adjust-cc'])]
 
 
-def pass_time(stderr, matches):
-    """Sums the user+system time of the -time-passes rows whose pass name
-    MATCHES accepts."""
-    total = 0.0
-    for line in stderr.splitlines():
-        m = re.match(r'^\s*((?:[\d.]+ \(\s*[\d.]+%\)\s+)+)(.*?)(?: #\d+)?\s*$',
-                     line)
-        if not m or not matches(m.group(2)):
-            continue
-        columns = re.findall(r'([\d.]+) \(', m.group(1))
-        total += float(columns[2] if len(columns) == 4 else columns[-1])
-    return total
 
 
-def run(command):
-    result = subprocess.run(command, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, universal_newlines=True)
-    if result.returncode != 0:
-        sys.exit('bench-adjust-cc: failed: %s\n%s' %
-                 (' '.join(command), result.stderr[-2000:]))
-    return result
 
 
-def kgenvekt(tools, bc, out, *options):
-    return run([os.path.join(tools, 'kgenvekt'), '-march=vekt', '-o', out] +
-               list(options) + [bc]).stderr
 
 
 def instruction_lines(asm):
@@ -72,20 +45,18 @@ def instruction_lines(asm):
 
 
 def bench_codebase(args, src):
-    args.out = os.path.join(args.cache, 'bench-adjust-cc', args.codebase)
-    os.makedirs(args.out, exist_ok=True)
-    inputs = real_code.vekt_inputs(args, src)
+    inputs = codebase_inputs(args, src)
     if inputs is None:
         return 1
     print()
     print('%-10s %-40s %10s' % ('', 'pass', 'cpu s'))
     for stem, ll, bc, _, _ in inputs:
         asm = os.path.join(args.out, stem + '.s')
-        ours = pass_time(
+        ours = pass_seconds(
             kgenvekt(args.tools, bc, asm, '-disable-all-velmor-passes',
-                     '-adjust-cc', '-time-passes'),
+                     '-adjust-cc'),
             lambda name: name == ADJUST_CC)
-        theirs = pass_time(
+        theirs = pass_seconds(
             run(['opt-14', '-argpromotion', '-deadargelim', '-time-passes',
                  '-disable-output', ll]).stderr,
             lambda name: LLVM_PASSES.search(name) is not None)
@@ -124,44 +95,20 @@ def passing_chain(functions):
 
 
 def bench_growth(args):
-    out = os.path.join(args.cache, 'bench-adjust-cc', 'generated')
-    os.makedirs(out, exist_ok=True)
-    print()
-    print('%-10s %12s %14s' % ('functions', 'adjust-cc s', 'per function us'))
-    for size in [int(s) for s in args.sizes.split(',')]:
-        ll = os.path.join(out, 'chain%d.ll' % size)
-        bc = os.path.join(out, 'chain%d.bc' % size)
-        with open(ll, 'w') as f:
-            f.write(passing_chain(size))
-        run([os.path.join(args.tools, 'kgen-as'), ll, '-o', bc])
-        seconds = pass_time(
-            kgenvekt(args.tools, bc, os.path.join(out, 'chain.s'),
-                     '-disable-all-velmor-passes', '-adjust-cc',
-                     '-optimize-level=nothing', '-time-passes'),
-            lambda name: name == ADJUST_CC)
-        print('%-10d %12.4f %14.2f' % (size, seconds, seconds / size * 1e6))
+    growth(args, 'function', passing_chain,
+           lambda bc, out: pass_seconds(
+               kgenvekt(args.tools, bc, os.path.join(out, 'chain.s'),
+                        '-disable-all-velmor-passes', '-adjust-cc',
+                        '-optimize-level=nothing'),
+               lambda name: name == ADJUST_CC))
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument('codebase', nargs='?', default='sqlite',
-                        choices=sorted(real_code.CODE_BASES))
-    parser.add_argument('-O', dest='opt', default='0', choices=['0', '2'])
-    parser.add_argument('--sizes', default='1000,2000,4000,8000')
+def no_lines_argument(parser):
     parser.add_argument('--no-lines', action='store_true',
                         help='leave out the instruction lines')
-    parser.add_argument('--cache', default=real_code.default_cache())
-    parser.add_argument('--tools', default=os.path.join(ROOT, 'build', 'bin'))
-    args = parser.parse_args()
-    try:
-        src = real_code.fetch(args.cache, args.codebase)
-    except real_code.Unavailable as e:
-        print('bench-adjust-cc: skipped %s: %s' % (args.codebase, e))
-        src = None
-    status = bench_codebase(args, src) if src else 0
-    bench_growth(args)
-    return status
+
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(main(__doc__, bench_codebase, bench_growth, opt='0',
+                  sizes='1000,2000,4000,8000', add_arguments=no_lines_argument))

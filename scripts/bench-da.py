@@ -10,40 +10,24 @@ default), next to LLVM 14's legacy `opt -analyze -da` on the same module
 Then times "da" on generated functions of doubling size, one small loop nest
 per step, to show how its cost grows with function size."""
 
-import argparse
-import importlib.util
 import os
 import subprocess
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-
-
-def load(name, path):
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-real_code = load('real_code',
-                 os.path.join(ROOT, 'scripts', 'real-code', 'real-code.py'))
-bench = load('bench_opt_utils',
-             os.path.join(ROOT, 'scripts', 'bench-opt-utils.py'))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from passbench import codebase_inputs, growth, kgenvekt, main, pass_times, run
 
 DA = 'Dependence Analysis'
 
 
 def da_time(tools, bc, out):
-    return bench.pass_times(
-        bench.kgenvekt(tools, bc, out, '-disable-all-velmor-passes', '-da',
-                       '-enable-da-full-analyze'), [DA])[DA]
+    return pass_times(
+        kgenvekt(tools, bc, out, '-disable-all-velmor-passes', '-da',
+                 '-enable-da-full-analyze'), [DA])[DA]
 
 
 def bench_codebase(args, src):
-    args.out = os.path.join(args.cache, 'bench-da', args.codebase)
-    os.makedirs(args.out, exist_ok=True)
-    inputs = real_code.vekt_inputs(args, src)
+    inputs = codebase_inputs(args, src)
     if inputs is None:
         return 1
     print()
@@ -58,7 +42,7 @@ def bench_codebase(args, src):
              '-o', os.devnull, ll], stdout=subprocess.DEVNULL,
             stderr=subprocess.PIPE, universal_newlines=True)
         if result.returncode == 0:
-            llvm = '%10.4f' % bench.pass_times(result.stderr, [DA])[DA]
+            llvm = '%10.4f' % pass_times(result.stderr, [DA])[DA]
         else:
             llvm = '%10s' % 'failed'
         print('%-10s %-28s %s' % (stem, 'opt-14 -analyze -da', llvm))
@@ -101,38 +85,11 @@ def nests(count):
 
 
 def bench_growth(args):
-    out = os.path.join(args.cache, 'bench-da', 'generated')
-    os.makedirs(out, exist_ok=True)
-    print()
-    print('%-10s %12s %12s' % ('nests', 'da s', 'per nest us'))
-    for size in [int(s) for s in args.sizes.split(',')]:
-        ll = os.path.join(out, 'nests%d.ll' % size)
-        bc = os.path.join(out, 'nests%d.bc' % size)
-        with open(ll, 'w') as f:
-            f.write(nests(size))
-        bench.run([os.path.join(args.tools, 'kgen-as'), ll, '-o', bc])
-        seconds = da_time(args.tools, bc, os.path.join(out, 'nests.s'))
-        print('%-10d %12.4f %12.2f' % (size, seconds, seconds / size * 1e6))
+    growth(args, 'nest', nests,
+           lambda bc, out: da_time(args.tools, bc, os.path.join(out, 'nests.s')))
 
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument('codebase', nargs='?', default='sqlite',
-                        choices=sorted(real_code.CODE_BASES))
-    parser.add_argument('-O', dest='opt', default='2', choices=['0', '2'])
-    parser.add_argument('--sizes', default='250,500,1000,2000,4000')
-    parser.add_argument('--cache', default=real_code.default_cache())
-    parser.add_argument('--tools', default=os.path.join(ROOT, 'build', 'bin'))
-    args = parser.parse_args()
-    try:
-        src = real_code.fetch(args.cache, args.codebase)
-    except real_code.Unavailable as e:
-        print('bench-da: skipped %s: %s' % (args.codebase, e))
-        src = None
-    status = bench_codebase(args, src) if src else 0
-    bench_growth(args)
-    return status
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(main(__doc__, bench_codebase, bench_growth, opt='2',
+                  sizes='250,500,1000,2000,4000'))

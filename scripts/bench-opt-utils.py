@@ -10,52 +10,22 @@ module, and the number of freeze instructions the default level removes.
 Then times block fusion on generated functions of doubling size, whose
 forwarding blocks all go, to show how its cost grows."""
 
-import argparse
-import importlib.util
 import os
 import re
-import subprocess
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-spec = importlib.util.spec_from_file_location(
-    'real_code', os.path.join(ROOT, 'scripts', 'real-code', 'real-code.py'))
-real_code = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(real_code)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from passbench import codebase_inputs, growth, kgenvekt, main, pass_times, run
 
 # The passes measured, by the names -time-passes gives them.
 OUR_PASSES = ['Fuse unconditional block', 'FreezeInst Elimination Pass',
               'Function Info Holder for Inliner', 'Function Info Setter']
 
 
-def pass_times(stderr, names):
-    """Sums, per pass name, the user+system times of the -time-passes report
-    (later instances of a pass carry "#2", ...). Wall time would measure the
-    load of the machine as much as the pass."""
-    times = dict.fromkeys(names, 0.0)
-    for line in stderr.splitlines():
-        m = re.match(r'^\s*((?:[\d.]+ \(\s*[\d.]+%\)\s+)+)(.*?)(?: #\d+)?\s*$',
-                     line)
-        if not m or m.group(2) not in times:
-            continue
-        columns = re.findall(r'([\d.]+) \(', m.group(1))
-        times[m.group(2)] += float(columns[2] if len(columns) == 4
-                                   else columns[-1])
-    return times
 
 
-def run(command):
-    result = subprocess.run(command, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, universal_newlines=True)
-    if result.returncode != 0:
-        sys.exit('bench-opt-utils: failed: %s\n%s' %
-                 (' '.join(command), result.stderr[-2000:]))
-    return result
 
 
-def kgenvekt(tools, bc, out, *options):
-    return run([os.path.join(tools, 'kgenvekt'), '-march=vekt',
-                '-time-passes', '-o', out] + list(options) + [bc]).stderr
 
 
 def count_freezes(textual_ir):
@@ -63,9 +33,7 @@ def count_freezes(textual_ir):
 
 
 def bench_codebase(args, src):
-    args.out = os.path.join(args.cache, 'bench-opt-utils', args.codebase)
-    os.makedirs(args.out, exist_ok=True)
-    inputs = real_code.vekt_inputs(args, src)
+    inputs = codebase_inputs(args, src)
     if inputs is None:
         return 1
     print()
@@ -123,42 +91,16 @@ def forwarding_chain(blocks):
 
 
 def bench_growth(args):
-    out = os.path.join(args.cache, 'bench-opt-utils', 'generated')
-    os.makedirs(out, exist_ok=True)
-    print()
-    print('%-10s %12s %12s' % ('diamonds', 'fusion s', 'per diamond us'))
-    for size in [int(s) for s in args.sizes.split(',')]:
-        ll = os.path.join(out, 'chain%d.ll' % size)
-        bc = os.path.join(out, 'chain%d.bc' % size)
-        with open(ll, 'w') as f:
-            f.write(forwarding_chain(size))
-        run([os.path.join(args.tools, 'kgen-as'), ll, '-o', bc])
-        seconds = pass_times(
-            kgenvekt(args.tools, bc, os.path.join(out, 'chain.s'),
-                     '-disable-all-velmor-passes',
-                     '-fuse-unconditional-block', '-optimize-level=nothing'),
-            ['Fuse unconditional block'])['Fuse unconditional block']
-        print('%-10d %12.4f %12.2f' % (size, seconds, seconds / size * 1e6))
+    growth(args, 'diamond', forwarding_chain,
+           lambda bc, out: pass_times(
+               kgenvekt(args.tools, bc, os.path.join(out, 'chain.s'),
+                        '-disable-all-velmor-passes',
+                        '-fuse-unconditional-block',
+                        '-optimize-level=nothing'),
+               ['Fuse unconditional block'])['Fuse unconditional block'])
 
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument('codebase', nargs='?', default='sqlite',
-                        choices=sorted(real_code.CODE_BASES))
-    parser.add_argument('-O', dest='opt', default='0', choices=['0', '2'])
-    parser.add_argument('--sizes', default='1000,2000,4000,8000,16000')
-    parser.add_argument('--cache', default=real_code.default_cache())
-    parser.add_argument('--tools', default=os.path.join(ROOT, 'build', 'bin'))
-    args = parser.parse_args()
-    try:
-        src = real_code.fetch(args.cache, args.codebase)
-    except real_code.Unavailable as e:
-        print('bench-opt-utils: skipped %s: %s' % (args.codebase, e))
-        src = None
-    status = bench_codebase(args, src) if src else 0
-    bench_growth(args)
-    return status
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(main(__doc__, bench_codebase, bench_growth, opt='0',
+                  sizes='1000,2000,4000,8000,16000'))
