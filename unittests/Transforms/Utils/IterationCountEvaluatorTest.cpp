@@ -2,7 +2,8 @@
 //
 // Each case is a loop over one induction variable whose exit compare the
 // evaluator reads; the count and precondition it leaves in the preheader
-// are compared as expressions over the arguments %n and %m.
+// are compared as expressions over the arguments %n and %m, and run in the
+// interpreter against the number of iterations the loop really makes.
 //
 //===----------------------------------------------------------------------===//
 
@@ -12,7 +13,12 @@
 #include "velmor/Support/VelmorOptions.h"
 #include "velmor/Transforms/Utils/IterationCountEvaluator.h"
 
+#include "llvm/ExecutionEngine/ExecutionEngine.h"
+#include "llvm/ExecutionEngine/GenericValue.h"
+#include "llvm/ExecutionEngine/Interpreter.h"
 #include "llvm/IR/Constants.h"
+#include "llvm/IR/IRBuilder.h"
+#include "llvm/IR/Verifier.h"
 
 using namespace llvm;
 using namespace velmor;
@@ -141,6 +147,109 @@ TEST(IterationCountEvaluatorTest, CountsAndPreconditions) {
     for (Instruction &I : F.getEntryBlock())
       if (!I.isTerminator() && &I != Count && &I != Eval.getPrecondition())
         EXPECT_FALSE(I.use_empty()) << expr(&I);
+  }
+}
+
+/// The loop `for (i = s; i Pred n; i += Step)` over iN as @f(n, s). With
+/// \p Counted the loop is @loop(n, s) instead: it returns how many times
+/// its body ran, or -1 once that reaches \p Cap.
+std::string runnableLoopIR(unsigned Bits, StringRef Pred, int Step,
+                           bool Counted, uint64_t Cap) {
+  std::string Ty = "i" + std::to_string(Bits);
+  std::string S = "define i64 @" + std::string(Counted ? "loop" : "f") +
+                  "(" + Ty + " %n, " + Ty + " %s) {\nentry:\n" +
+                  "  br label %header\nheader:\n  %i = phi " + Ty +
+                  " [ %s, %entry ], [ %i.next, %latch ]\n  %k = phi i64 " +
+                  "[ 0, %entry ], [ %k.next, %latch ]\n  %c = icmp " +
+                  Pred.str() + " " + Ty + " %i, %n\n" +
+                  "  br i1 %c, label %latch, label %exit\nlatch:\n" +
+                  "  %k.next = add i64 %k, 1\n  %i.next = add " + Ty +
+                  " %i, " + std::to_string(Step) + "\n";
+  if (Counted)
+    return S + "  %capped = icmp eq i64 %k.next, " + std::to_string(Cap) +
+           "\n  br i1 %capped, label %over, label %header\nover:\n" +
+           "  ret i64 -1\nexit:\n  ret i64 %k\n}\n";
+  return S + "  br label %header\nexit:\n  ret i64 %k\n}\n";
+}
+
+/// Lets @f return, before its loop, the evaluator's count (zero-extended,
+/// low 32 bits) and precondition (bit 32, set when there is none).
+void returnCountAndPrecondition(Function &F, Value *Count, Value *Precond) {
+  BasicBlock &Entry = F.getEntryBlock();
+  BasicBlock *Header = Entry.getSingleSuccessor();
+  BasicBlock *Done = BasicBlock::Create(F.getContext(), "done", &F);
+  IRBuilder<> B(Entry.getTerminator());
+  Value *Packed = B.CreateZExt(Count, B.getInt64Ty());
+  Value *Holds = Precond ? B.CreateZExt(Precond, B.getInt64Ty())
+                         : static_cast<Value *>(B.getInt64(1));
+  Packed = B.CreateOr(Packed, B.CreateShl(Holds, 32));
+  // The loop stays reachable in form so that @f remains valid IR.
+  B.CreateCondBr(B.getTrue(), Done, Header);
+  Entry.getTerminator()->eraseFromParent();
+  ReturnInst::Create(F.getContext(), Packed, Done);
+}
+
+TEST(IterationCountEvaluatorTest, CountsMatchRunLoops) {
+  LLVMLinkInInterpreter();
+  const std::vector<int64_t> Values[] = {
+      {0, 1, 2, 3, 126, 127, 128, 129, 253, 254, 255},
+      {0, 1, 2, 5, 32766, 32767, 32768, 65533, 65534, 65535},
+      {0, 1, 2, 5, 100, 0x7fffffff, 0x80000000, 0xfffffffe, 0xffffffff}};
+  const char *UpPreds[] = {"ult", "ule", "slt", "sle"};
+  const char *DownPreds[] = {"ugt", "uge", "sgt", "sge"};
+  for (unsigned TypeIdx = 0; TypeIdx != 3; ++TypeIdx) {
+    unsigned Bits = 8u << TypeIdx;
+    // Above every count of an 8- or 16-bit counter; 32-bit loops that run
+    // longer stop at the cap.
+    uint64_t Cap = Bits == 32 ? 1025 : (1u << Bits) + 1;
+    for (int Stride : {1, 2, 4, -1, -2, -4}) {
+      for (const char *Pred : Stride > 0 ? UpPreds : DownPreds) {
+        std::string IR = runnableLoopIR(Bits, Pred, Stride, false, Cap) +
+                         runnableLoopIR(Bits, Pred, Stride, true, Cap);
+        SCOPED_TRACE(IR);
+        LLVMContext Ctx;
+        std::unique_ptr<Module> M = test::parseModule(Ctx, IR);
+        ASSERT_TRUE(M);
+        Function &F = *M->getFunction("f");
+        {
+          test::FunctionAnalyses A(F);
+          auto *Cond = cast<ICmpInst>(findInst(F, "c"));
+          IterationCountEvaluator Eval(A.loop(), Cond,
+                                       cast<BranchInst>(Cond->getNextNode()),
+                                       false, &A.LI, &A.SE);
+          ASSERT_TRUE(Eval.evaluateIterationCount(false, false));
+          Value *Count = Eval.getIterationCount();
+          returnCountAndPrecondition(F, Count, Eval.getPrecondition());
+        }
+        ASSERT_FALSE(verifyModule(*M, &errs()));
+        std::string Evaluated = printed(F);
+        std::unique_ptr<ExecutionEngine> EE(
+            EngineBuilder(std::move(M))
+                .setEngineKind(EngineKind::Interpreter)
+                .create());
+        ASSERT_TRUE(EE);
+        Function *Loop = EE->FindFunctionNamed("loop");
+        Function *Eval = EE->FindFunctionNamed("f");
+        for (int64_t N : Values[TypeIdx]) {
+          for (int64_t S : Values[TypeIdx]) {
+            std::vector<GenericValue> Args(2);
+            Args[0].IntVal = APInt(Bits, N);
+            Args[1].IntVal = APInt(Bits, S);
+            uint64_t Packed = EE->runFunction(Eval, Args).IntVal.getZExtValue();
+            if (!(Packed >> 32))
+              continue;
+            uint64_t Count = Packed & 0xffffffff;
+            int64_t Runs = EE->runFunction(Loop, Args).IntVal.getSExtValue();
+            SCOPED_TRACE(Evaluated);
+            if (Runs < 0)
+              EXPECT_GE(Count, Cap) << "n = " << N << ", s = " << S;
+            else
+              EXPECT_EQ(Count, static_cast<uint64_t>(Runs))
+                  << "n = " << N << ", s = " << S;
+          }
+        }
+      }
+    }
   }
 }
 
