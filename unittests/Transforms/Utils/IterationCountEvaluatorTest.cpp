@@ -287,8 +287,9 @@ TEST(IterationCountEvaluatorTest, StrideFourNamesAndNarrowCompare) {
     RejectI64 = false;
     EXPECT_EQ(Cond8->getPredicate(), ICmpInst::ICMP_ULT);
     EXPECT_EQ(Done, !Reject);
-    if (Done)
+    if (Done) {
       EXPECT_TRUE(Eval8.getIterationCount()->getType()->isIntegerTy(8));
+    }
   }
 }
 
