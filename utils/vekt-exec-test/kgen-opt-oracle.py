@@ -172,6 +172,73 @@ def prepare(task):
     return source, reference
 
 
+DECLARATION = re.compile(r'^declare (?:[a-z_]+ )*(.+?) @([\w.$]+)\((.*)\)')
+PARAMETER_ATTRIBUTE = re.compile(
+    r' (?:noundef|nocapture|readonly|writeonly|readnone|signext|zeroext|'
+    r'nonnull|noalias|returned|inreg|immarg|align \d+|'
+    r'dereferenceable(?:_or_null)?\(\d+\))')
+
+
+def declarations(text):
+    """{name: (return type, [parameter types])} of the declarations in
+    TEXT, attributes left out."""
+    found = {}
+    for line in text.splitlines():
+        match = DECLARATION.match(line)
+        if match:
+            params = [PARAMETER_ATTRIBUTE.sub('', p).strip()
+                      for p in split_parameters(match.group(3))]
+            found[match.group(2)] = (match.group(1), params)
+    return found
+
+
+def split_parameters(text):
+    """The comma-separated parameters of TEXT, commas inside brackets
+    kept."""
+    params, depth, start = [], 0, 0
+    for i, c in enumerate(text):
+        depth += c in '({[<'
+        depth -= c in ')}]>'
+        if c == ',' and depth == 0:
+            params.append(text[start:i])
+            start = i + 1
+    if text.strip():
+        params.append(text[start:])
+    return params
+
+
+def restore_library_returns(text, host_text):
+    """The calling-convention adjustment gives a declared host-library
+    function whose 8-byte result the family returns through memory (Orbo) a
+    hidden result pointer, but the host library is not built that way. Each
+    such declaration becomes a definition NAME.adjusted that calls the host
+    function and stores its result; the uses are renamed to it."""
+    host = declarations(host_text)
+    for name, (ret, params) in declarations(text).items():
+        if (ret != 'void' or not params or 'sret(' not in params[0] or
+                name not in host):
+            continue
+        host_ret, host_params = host[name]
+        args = [p.split(' sret(')[0] for p in params[:1]] + params[1:]
+        if host_ret == 'void' or args[1:] != host_params:
+            continue
+        pattern = re.compile(r'^declare .*@%s\(.*$' % re.escape(name),
+                             re.M)
+        text = pattern.sub('', text, count=1)
+        text = re.sub(r'@%s(?![\w.$])' % re.escape(name),
+                      '@%s.adjusted' % name, text)
+        formals = ', '.join('%s %%a%d' % (t, i) for i, t in enumerate(args))
+        actuals = ', '.join('%s %%a%d' % (t, i)
+                            for i, t in enumerate(args) if i)
+        text += ('\ndefine internal void @%s.adjusted(%s) {\n'
+                 '  %%r = call %s @%s(%s)\n'
+                 '  store %s %%r, %s %%a0\n'
+                 '  ret void\n}\n\ndeclare %s @%s(%s)\n' %
+                 (name, formals, host_ret, name, actuals, host_ret, args[0],
+                  host_ret, name, ', '.join(host_params)))
+    return text
+
+
 def optimise_and_run(task):
     source, level, args = task
     work = os.path.join(args.work_dir, os.path.basename(source))
@@ -182,7 +249,8 @@ def optimise_and_run(task):
         os.remove(optimised)
     status, _, err = vektexec.run(
         [args.tools_kgenvekt, '-march=vekt', '-optimize-level=' + level,
-         '-adjust-cc-march=' + args.adjust_cc_march, '-printerrormessage', '-f', '-opt-postdump',
+         '-adjust-cc-march=' + args.adjust_cc_march, '-printerrormessage',
+         '-f', '-opt-postdump',
          '-o', os.path.join(work, level + '.s'), bitcode], args.opt_timeout)
     if not os.path.exists(optimised):
         what = ('time-out' if status is None else
@@ -195,6 +263,9 @@ def optimise_and_run(task):
         return task[:2], vektexec.Outcome(
             error='kgen-dis failed: ' + vektexec.first_line(err))
     text, error = runnable_by_lli(text.decode('utf-8', 'replace'))
+    if not error:
+        with open(os.path.join(work, 'narrowed.ll')) as f:
+            text = restore_library_returns(text, f.read())
     if error:
         return task[:2], vektexec.Outcome(error=error)
     with open(text_file, 'w') as f:
