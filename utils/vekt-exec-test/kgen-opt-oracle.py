@@ -147,9 +147,9 @@ def prepare(task):
                 return source, vektexec.Outcome(error='undefined behaviour')
         status, _, err = vektexec.run([CLANG] + HOST_FLAGS + args.cflags +
                                       [source, '-o', module], 120)
-        if status != 0:
-            return source, vektexec.Outcome(
-                error='host compile failed: ' + vektexec.first_line(err))
+        error = vektexec.host_compile_error(status, err)
+        if error:
+            return source, vektexec.Outcome(error=error)
     with open(module) as f:
         runnable, error = runnable_by_lli(f.read())
     if error:

@@ -178,6 +178,16 @@ def source_key(source, cflags):
     return digest.hexdigest()
 
 
+def host_compile_error(status, err):
+    """What went wrong with a host compile that ended with STATUS (None on
+    time-out) and printed ERR, or None when it succeeded."""
+    if status is None:
+        return 'host compile timed out'
+    if status != 0:
+        return 'host compile failed: ' + first_line(err)
+    return None
+
+
 def host_reference(source, cflags, work, cache, timeout):
     """Builds and runs the host reference of SOURCE, through the cache
     directory CACHE when given. Returns an Outcome; a time-out gives the
@@ -197,10 +207,9 @@ def host_reference(source, cflags, work, cache, timeout):
     exe = os.path.join(work, 'host')
     status, _, err = run([CLANG] + HOST_FLAGS + cflags +
                          [source, '-o', exe] + HOST_LIBS, 120)
-    if status is None:
-        return Outcome(error='host compile timed out')
-    if status != 0:
-        return Outcome(error='host compile failed: ' + first_line(err))
+    error = host_compile_error(status, err)
+    if error:
+        return Outcome(error=error)
     status, out, err = run([QEMU, exe], timeout)
     if status is None:
         outcome = Outcome(error='timeout')
