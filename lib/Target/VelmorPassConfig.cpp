@@ -9,6 +9,7 @@
 #include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/CodeGen/AroundAllocation/PHIElimination.h"
 #include "velmor/CodeGen/AroundAllocation/ProcessImplicitDefs.h"
+#include "velmor/CodeGen/AroundAllocation/PrologEpilogInserter.h"
 #include "velmor/CodeGen/AroundAllocation/UnreachableBlockElim.h"
 #include "velmor/CodeGen/DebugLocationSetter.h"
 #include "velmor/CodeGen/GCInfoPrinter.h"
@@ -93,8 +94,7 @@ static bool verifyMachineCode() {
 //
 // Standing in (LLVM 14's pass):
 //   two-address conversion, the register coalescer, the default allocator "linearscan" (LLVM's greedy allocator
-//   with its virtual-register rewriter), prologue/epilogue insertion (through
-//   the target's TargetFrameLowering).
+//   with its virtual-register rewriter).
 // Absent until built: loop strength reduction and its printer,
 // induction-variable merging, block splitting per instruction,
 // code-generation preparation, the tail-call flag setter, dead stack-object
@@ -122,16 +122,34 @@ struct StandIns {
   static FunctionPass *defaultRegisterAllocator() {
     return createGreedyRegisterAllocator();
   }
-
-  static Pass *prologEpilogInserter() {
-    return createPrologEpilogInserterPass();
-  }
 };
 } // namespace
 
 using RegAllocOption =
     cl::opt<RegisterRegAlloc::FunctionPassCtor, false,
             RegisterPassParser<RegisterRegAlloc>>;
+
+/// The allocator constructor -regalloc names, or null without the option.
+static RegisterRegAlloc::FunctionPassCtor selectedRegisterAllocator() {
+  auto &Registered = cl::getRegisteredOptions();
+  auto It = Registered.find("regalloc");
+  if (It != Registered.end() && It->second->getNumOccurrences() > 0)
+    if (auto *O = dynamic_cast<RegAllocOption *>(It->second))
+      return *O;
+  return nullptr;
+}
+
+bool velmor::RegAllocCalicoIsActive() {
+  RegisterRegAlloc::FunctionPassCtor Ctor = selectedRegisterAllocator();
+  if (!Ctor)
+    return false;
+  for (const MachinePassRegistryNode<RegisterRegAlloc::FunctionPassCtor> *N =
+           RegisterRegAlloc::getList();
+       N; N = N->getNext())
+    if (N->getName() == "calico")
+      return N->getCtor() == Ctor;
+  return false;
+}
 
 VelmorPassConfig::VelmorPassConfig(VelmorTargetMachine &TM,
                                    legacy::PassManagerBase &PM)
@@ -159,12 +177,7 @@ void VelmorPassConfig::addRegisterAllocator(legacy::PassManagerBase &PM) {
 
   // -regalloc is LLVM's option; the system's default "linearscan" falls back
   // to the stand-in allocator until it exists.
-  RegisterRegAlloc::FunctionPassCtor Ctor = nullptr;
-  auto &Registered = cl::getRegisteredOptions();
-  auto It = Registered.find("regalloc");
-  if (It != Registered.end() && It->second->getNumOccurrences() > 0)
-    if (auto *O = dynamic_cast<RegAllocOption *>(It->second))
-      Ctor = *O;
+  RegisterRegAlloc::FunctionPassCtor Ctor = selectedRegisterAllocator();
   FunctionPass *(*FastCtor)() = &createFastRegisterAllocator;
   PM.add(Ctor ? Ctor() : StandIns::defaultRegisterAllocator());
   // Every LLVM allocator but the fast one leaves its assignment in the
@@ -232,7 +245,7 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
     addMachineCodePrinter(PM);
   addMachineCodeVerifier(PM, "After Post-RegAlloc passes");
 
-  PM.add(StandIns::prologEpilogInserter());
+  PM.add(velmor::createPrologEpilogCodeInserter());
   if (!Fast && !DisablePostRAScheduler)
     PM.add(Pass::createPass(&PostRASchedulerID));
 

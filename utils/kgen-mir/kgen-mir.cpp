@@ -6,6 +6,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "VektStackObjectAddressOffsetAdjuster.h"
+#include "velmor/CodeGen/AroundAllocation/PrologEpilogInserter.h"
 #include "velmor/CodeGen/AroundAllocation/SpillRestoreSlot.h"
 #include "velmor/CodeGen/MachineIR/MachineFunctionRecord.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
@@ -69,6 +71,16 @@ static Pass *createTestOnlyPass(StringRef Name, const TargetMachine &TM) {
     return createSpillRestoreSlotInserterPass(TM);
   if (Name == "place-holder-remover")
     return createPlaceHolderRemoverPass();
+  if (Name == "prolog-epilog")
+    return createPrologEpilogCodeInserter();
+  // The Vekt stack-object offset adjuster, correcting both kinds of
+  // objects or only ordinary or only fixed ones.
+  if (Name == "vekt-sp-offset-adjuster")
+    return createVektStackObjectAddressOffsetAdjusterPass(true, true);
+  if (Name == "vekt-sp-offset-adjuster-nonfixed")
+    return createVektStackObjectAddressOffsetAdjusterPass(true, false);
+  if (Name == "vekt-sp-offset-adjuster-fixed")
+    return createVektStackObjectAddressOffsetAdjusterPass(false, true);
   return nullptr;
 }
 

@@ -43,6 +43,9 @@ private:
   void addRegisterAllocator(llvm::legacy::PassManagerBase &PM);
 };
 
+/// Whether -regalloc selects the Calico allocator for this run.
+bool RegAllocCalicoIsActive();
+
 } // namespace velmor
 
 #endif // VELMOR_TARGET_VELMORPASSCONFIG_H

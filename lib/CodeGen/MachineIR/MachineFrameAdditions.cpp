@@ -72,3 +72,28 @@ bool velmor::setHasStackProtector(MachineFunction &MF, uint64_t GuardSize,
 bool velmor::hasStackProtector(const MachineFrameInfo &MFI) {
   return MFI.hasStackProtectorIndex();
 }
+
+/// An index of a live object of \p MFI.
+static void checkLiveObjectIndex(const MachineFrameInfo &MFI, int FI) {
+  if (FI < -int(MFI.getNumFixedObjects()) || FI >= MFI.getObjectIndexEnd())
+    VELMOR_INTERNAL_ERROR("Invalid Object Idx!");
+  if (MFI.isDeadObjectIndex(FI))
+    VELMOR_INTERNAL_ERROR("Setting frame offset for a dead object?");
+}
+
+bool velmor::isPreallocatedObjectIndex(const MachineFrameInfo &MFI, int FI) {
+  checkLiveObjectIndex(MFI, FI);
+  return MFI.isObjectPreAllocated(FI);
+}
+
+int64_t velmor::getPreassignedObjectOffset(const MachineFrameInfo &MFI,
+                                           int FI) {
+  checkLiveObjectIndex(MFI, FI);
+  if (MFI.isObjectPreAllocated(FI))
+    for (int I = 0, E = int(MFI.getLocalFrameObjectCount()); I != E; ++I) {
+      std::pair<int, int64_t> Entry = MFI.getLocalFrameObjectMap(I);
+      if (Entry.first == FI)
+        return Entry.second;
+    }
+  VELMOR_INTERNAL_ERROR("Not preallocated");
+}

@@ -5,6 +5,7 @@
 #include "VektInstrInfo.h"
 #include "VektMachineFunctionInfo.h"
 #include "VektSubtarget.h"
+#include "velmor/CodeGen/AroundAllocation/StackObjectAddressOffsetAdjuster.h"
 #include "velmor/CodeGen/MachineIR/MachineFrameAdditions.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
@@ -649,22 +650,6 @@ int64_t VektRegisterInfo::stackObjectOffset(int FI, const MachineFunction &MF) {
          TFL->getOffsetOfLocalArea();
 }
 
-// Removes the implicit use of the stack pointer that keeps a stack access
-// from moving across stack adjustments, once the access is resolved.
-static void eliminateDependenceToStackPointer(MachineInstr &MI,
-                                              Register FrameReg) {
-  if (FrameReg != velmor::Vekt::R0)
-    return;
-  for (unsigned I = MI.getNumOperands(); I-- > MI.getNumExplicitOperands();) {
-    const MachineOperand &MO = MI.getOperand(I);
-    if (MO.isReg() && MO.isImplicit() && MO.isUse() &&
-        MO.getReg() == velmor::Vekt::R0) {
-      MI.RemoveOperand(I);
-      return;
-    }
-  }
-}
-
 // How far a push before the instruction moves its frame objects: the stack
 // pointer moves, a frame pointer does not.
 static int64_t pushAdjustment(Register FrameReg) {
@@ -688,13 +673,9 @@ void VektRegisterInfo::eliminateFrameIndex(MachineBasicBlock::iterator II,
     return;
   }
 
-  // Between the call-frame setup and the call the stack pointer has moved
-  // down by SPAdj bytes; objects addressed from it are that much further.
-  if (SPAdj && FrameReg == velmor::Vekt::R0)
-    for (unsigned I = 1, E = MI.getNumOperands(); I < E; ++I)
-      if (MI.getOperand(I).isFI() && MI.getOperand(I - 1).isImm())
-        MI.getOperand(I - 1).setImm(MI.getOperand(I - 1).getImm() + SPAdj);
-
+  // The offsets already include the stack pointer's moves inside the
+  // function: the stack-object offset adjuster folded them in, and the
+  // frame-index replacement passes no adjustment of its own.
   if (MI.getOpcode() == velmor::Vekt::LEA_I_F_R) {
     MachineOperand &Dst = MI.getOperand(0);
     // An address nobody reads is dropped when optimising.
@@ -734,7 +715,7 @@ void VektRegisterInfo::eliminateOneFrameIndex(
   unsigned D = F - 1;
   int64_t Off = MI.getOperand(D).getImm() +
                 stackObjectOffset(MI.getOperand(F).getIndex(), MF);
-  eliminateDependenceToStackPointer(MI, FrameReg);
+  StackObjectAddressOffsetAdjuster::eliminateDependenceToStackPointer(MI);
 
   if (Info.isCombinable(Off)) {
     MI.setDesc(TII.get(Info.opcode(Off)));
@@ -793,7 +774,7 @@ void VektRegisterInfo::eliminateTwoFrameIndicies(
                  stackObjectOffset(MI.getOperand(1).getIndex(), MF);
   int64_t OffB = MI.getOperand(2).getImm() +
                  stackObjectOffset(MI.getOperand(3).getIndex(), MF);
-  eliminateDependenceToStackPointer(MI, FrameReg);
+  StackObjectAddressOffsetAdjuster::eliminateDependenceToStackPointer(MI);
   BitVector Read = registersRead(MI, getNumRegs());
   // The first general register free at MI other than \p Taken.
   auto FindFree = [&](unsigned Taken) -> unsigned {

@@ -10,9 +10,11 @@
 #include "VektBfloat16ConstantStores.h"
 #include "VektISelDAGToDAG.h"
 #include "VektInstructionSelection.h"
+#include "VektStackObjectAddressOffsetAdjuster.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "TargetInfo/VektTargetInfo.h"
 #include "velmor/CodeGen/AroundAllocation/SpillRestoreSlot.h"
+#include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
 #include "velmor/Target/TargetLinking.h"
 #include "velmor/Target/VelmorTargetRegistry.h"
@@ -47,6 +49,11 @@ bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {
   PM.add(createVektISelDag(*this));
   // Expands the pseudo-instructions with custom inserters.
   PM.add(Pass::createPass(&FinalizeISelID));
+  // Under Calico the ordinary objects' references are corrected for the
+  // stack pointer's moves before allocation, the fixed ones after it.
+  if (RegAllocCalicoIsActive())
+    PM.add(createVektStackObjectAddressOffsetAdjusterPass(
+        /*AdjustNonFixed=*/true, /*AdjustFixed=*/false));
   return false;
 }
 
@@ -59,6 +66,9 @@ bool VektTargetMachine::addPreRegAlloc(PassManagerBase &PM, bool Fast) {
 
 bool VektTargetMachine::addPostRegAlloc(PassManagerBase &PM, bool Fast) {
   PM.add(createSpillRestoreSlotRemoverPass());
+  // Last: the stack pointer's moves are known once nothing adds pushes.
+  PM.add(createVektStackObjectAddressOffsetAdjusterPass(
+      /*AdjustNonFixed=*/!RegAllocCalicoIsActive(), /*AdjustFixed=*/true));
   return true;
 }
 

@@ -52,9 +52,11 @@
 ; ORDER:       Greedy Register Allocator
 ; ORDER:       Post-RA pseudo instruction expansion pass
 ; ORDER-NEXT:  Place Holder Remover Pass
-; ORDER:       Prologue/Epilogue Insertion & Frame Finalization
+; ORDER-NEXT:  Call frame size analysis
+; ORDER-NEXT:  Stack Pointer Offset Adjuster
+; ORDER-NEXT:  Prolog/Epilog Insertion & Frame Finalization
 ; PLAIN-NOT:   Post RA top-down list latency scheduler
-; GATES-NEXT:  Post RA top-down list latency scheduler
+; GATES:       Post RA top-down list latency scheduler
 ; ORDER-NEXT:  Analyze Machine Code For Garbage Collection
 ; ORDER-NEXT:  Vekt MachineInstruction Selection
 ; ORDER-NEXT:  Vekt Assembly Printer

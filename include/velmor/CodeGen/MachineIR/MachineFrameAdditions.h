@@ -11,6 +11,12 @@
 // stack-protector object, which frame layout then places directly below the
 // callee-saved slots, ahead of every other local object.
 //
+// A stack object may be preallocated: a pass before frame layout fixed its
+// offset from the stack pointer after the prologue (its preassigned
+// offset), and frame layout places it there. LLVM 14 records these as its
+// pre-allocated local-frame objects, with the preassigned offset as their
+// local offset.
+//
 //===----------------------------------------------------------------------===//
 
 #ifndef VELMOR_CODEGEN_MACHINEIR_MACHINEFRAMEADDITIONS_H
@@ -52,6 +58,13 @@ bool setHasStackProtector(llvm::MachineFunction &MF, uint64_t GuardSize,
 
 /// Whether \p MFI belongs to a protected function.
 bool hasStackProtector(const llvm::MachineFrameInfo &MFI);
+
+/// Whether the object \p FI has a preassigned offset. An index outside the
+/// object table and a dead object are internal errors.
+bool isPreallocatedObjectIndex(const llvm::MachineFrameInfo &MFI, int FI);
+/// The preassigned offset of the object \p FI; an object that has none is
+/// an internal error, as for isPreallocatedObjectIndex.
+int64_t getPreassignedObjectOffset(const llvm::MachineFrameInfo &MFI, int FI);
 
 } // namespace velmor
 
