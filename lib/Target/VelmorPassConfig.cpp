@@ -7,6 +7,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "velmor/Target/VelmorPassConfig.h"
+#include "velmor/CodeGen/AroundAllocation/DeadStackObjectElim.h"
 #include "velmor/CodeGen/AroundAllocation/PHIElimination.h"
 #include "velmor/CodeGen/AroundAllocation/ProcessImplicitDefs.h"
 #include "velmor/CodeGen/AroundAllocation/PrologEpilogInserter.h"
@@ -97,8 +98,8 @@ static bool verifyMachineCode() {
 //   with its virtual-register rewriter).
 // Absent until built: loop strength reduction and its printer,
 // induction-variable merging, block splitting per instruction,
-// code-generation preparation, the tail-call flag setter, dead stack-object
-// elimination, machine dead-code elimination, the peephole optimiser, machine hoisting, branch folding, machine
+// code-generation preparation, the tail-call flag setter, machine
+// dead-code elimination, the peephole optimiser, machine hoisting, branch folding, machine
 // partial-redundancy elimination, debug-label folding, the two-way branch
 // scheduler and the loop aligner.
 //===----------------------------------------------------------------------===//
@@ -220,6 +221,7 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
   PM.add(createSwitchLoweringPass(TM, getSwitchOptionType()));
   if (TM.addInstSelector(PM, Fast))
     return VelmorTargetMachine::Error;
+  PM.add(createDeadStackObjectEliminationPass(TM));
   PM.add(createSwitchCaseAlignmentPass());
   PM.add(createMachineDbgValueVerifierPass());
   printAndVerify(PM, "After Instruction Selection");

@@ -7,8 +7,10 @@
 //===----------------------------------------------------------------------===//
 
 #include "VektStackObjectAddressOffsetAdjuster.h"
+#include "velmor/CodeGen/AroundAllocation/DeadStackObjectElim.h"
 #include "velmor/CodeGen/AroundAllocation/PrologEpilogInserter.h"
 #include "velmor/CodeGen/AroundAllocation/SpillRestoreSlot.h"
+#include "velmor/CodeGen/AroundAllocation/UnreachableMBBElim.h"
 #include "velmor/CodeGen/MachineIR/MachineFunctionRecord.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
 #include "velmor/IR/ModuleExtension.h"
@@ -71,6 +73,10 @@ static Pass *createTestOnlyPass(StringRef Name, const TargetMachine &TM) {
     return createSpillRestoreSlotInserterPass(TM);
   if (Name == "place-holder-remover")
     return createPlaceHolderRemoverPass();
+  if (Name == "dead-stack-object-elim")
+    return createDeadStackObjectEliminationPass(TM);
+  if (Name == "unreachable-mbb-elim")
+    return createUnreachableMBBEliminationPass();
   if (Name == "prolog-epilog")
     return createPrologEpilogCodeInserter();
   // The Vekt stack-object offset adjuster, correcting both kinds of

@@ -14,6 +14,7 @@
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "TargetInfo/VektTargetInfo.h"
 #include "velmor/CodeGen/AroundAllocation/SpillRestoreSlot.h"
+#include "velmor/CodeGen/AroundAllocation/UnreachableMBBElim.h"
 #include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
 #include "velmor/Target/TargetLinking.h"
@@ -49,6 +50,7 @@ bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {
   PM.add(createVektISelDag(*this));
   // Expands the pseudo-instructions with custom inserters.
   PM.add(Pass::createPass(&FinalizeISelID));
+  PM.add(createUnreachableMBBEliminationPass());
   // Under Calico the ordinary objects' references are corrected for the
   // stack pointer's moves before allocation, the fixed ones after it.
   if (RegAllocCalicoIsActive())

@@ -94,11 +94,11 @@ define i32 @select_constant(i32 %x) {
 }
 
 ; The last fixed argument and the variadic ones of a variadic call are on the
-; stack; va_start yields the word after the fixed arguments.
+; stack; va_start yields the word after the fixed arguments. The va_list
+; object, read by nothing once its load is forwarded, takes no space.
 ; CHECK-LABEL: _variadic:
-; CHECK:      SUB #04H, R0
-; CHECK-NEXT: ADD #0CH, R0, R1
-; CHECK-NEXT: MOV.L R1, [R0]
+; CHECK-NOT:  SUB
+; CHECK:      ADD #08H, R0, R1
 ; CHECK-NEXT: BSR _take
 declare void @llvm.va_start(i8*)
 declare void @llvm.va_end(i8*)

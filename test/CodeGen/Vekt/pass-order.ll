@@ -34,7 +34,10 @@
 ; GATES:       Print Function IR
 ; ORDER:       Switch lowering by cost model
 ; ORDER:       Vekt DAG to DAG Instruction Selection
-; ORDER:       Switch case block alignment
+; ORDER-NEXT:  Finalize ISel and expand pseudo-instructions
+; ORDER-NEXT:  Unreachable machine basic block elimination
+; ORDER-NEXT:  Dead stack object eliminator
+; ORDER-NEXT:  Switch case block alignment
 ; ORDER-NEXT:  MachineDominator Tree Construction
 ; ORDER-NEXT:  Machine DbgValue Modifier
 ; PLAIN-NOT:   Machine Loop Invariant Code Motion
