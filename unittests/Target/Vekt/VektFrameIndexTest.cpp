@@ -55,6 +55,11 @@ struct FrameIndexFixture : MachineFunctionFixture {
     unsigned FIOp = 0;
     while (!MI.getOperand(FIOp).isFI())
       ++FIOp;
+    // The stack-object offset adjuster ties every reference it corrected
+    // to the stack pointer; the elimination removes that use again.
+    if (RI().getFrameRegister(MF()) == Vekt::R0)
+      MI.addOperand(MF(), MachineOperand::CreateReg(Vekt::R0, /*isDef=*/false,
+                                                    /*isImp=*/true));
     RI().eliminateFrameIndex(MI.getIterator(), 0, FIOp, &RS);
     return print(MBB);
   }
