@@ -406,7 +406,10 @@ bool NestedTriangularBranchesSimplifier::runOnFunction(Function &F) {
       else
         Root = Pred;
     }
-    if (!Inner || !Root || !rootRefersToTwoBBsAsSucc(Root, Inner, Join) ||
+    // A root that is the join itself closes a loop: the calls would land
+    // behind the join's own instructions.
+    if (!Inner || !Root || Root == Join ||
+        !rootRefersToTwoBBsAsSucc(Root, Inner, Join) ||
         Middle->getSinglePredecessor() != Inner ||
         Inner->getSinglePredecessor() != Root)
       continue;
