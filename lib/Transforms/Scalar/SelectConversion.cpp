@@ -93,6 +93,9 @@ private:
   void replaceElementOfPHINode(PHINode &P, Value &R, BasicBlock &BB, unsigned I,
                                unsigned J);
   void deleteDeadValues();
+  /// Ends a conversion that replaced the head's branch: the compare \p C
+  /// may be dead, and the arms \p T and \p F, now unreferenced, go.
+  void eraseCompareAndArms(ICmpInst *C, BasicBlock *T, BasicBlock *F);
 
   /// Converts the continuous triangle as well.
   bool WithPrevention;
@@ -437,6 +440,22 @@ static void makeUnconditional(BranchInst *Br, BasicBlock *Dest) {
   Br->eraseFromParent();
 }
 
+/// Replaces the head's branch \p Br by a return of \p V (nothing when null).
+static void returnFromHead(BranchInst *Br, Value *V) {
+  ReturnInst::Create(Br->getContext(), V, Br);
+  Br->eraseFromParent();
+}
+
+void SelectConversion::eraseCompareAndArms(ICmpInst *C, BasicBlock *T,
+                                           BasicBlock *F) {
+  DeadValues.insert(C);
+  deleteDeadValues();
+  if (!T->use_empty() || !F->use_empty())
+    VELMOR_INTERNAL_ERROR("Block not empty");
+  T->eraseFromParent();
+  F->eraseFromParent();
+}
+
 /// The arm \p Arm negates \p V and returns the negation, or stores it back
 /// to the address \p V was loaded from in \p Head and returns nothing.
 static bool isTrueBlockDoneInSelect(BasicBlock &Head, BasicBlock &Arm,
@@ -600,15 +619,9 @@ bool SelectConversion::tryConversionForMAXAndMIN(BasicBlock &Head) {
     }
     makeUnconditional(Br, J);
   } else {
-    ReturnInst::Create(Head.getContext(), S ? RT : R, Br);
-    Br->eraseFromParent();
+    returnFromHead(Br, S ? RT : R);
   }
-  DeadValues.insert(C);
-  deleteDeadValues();
-  if (!T->use_empty() || !F->use_empty())
-    VELMOR_INTERNAL_ERROR("Block not empty");
-  T->eraseFromParent();
-  F->eraseFromParent();
+  eraseCompareAndArms(C, T, F);
   return true;
 }
 
@@ -682,14 +695,8 @@ bool SelectConversion::tryConversionForABS(BasicBlock &Head) {
     copyStore(*S, Abs, /*Volatile=*/false, Br);
     RetV = getReturn(*T)->getReturnValue();
   }
-  ReturnInst::Create(Head.getContext(), RetV, Br);
-  Br->eraseFromParent();
-  DeadValues.insert(C);
-  deleteDeadValues();
-  if (!T->use_empty() || !F->use_empty())
-    VELMOR_INTERNAL_ERROR("Block not empty");
-  T->eraseFromParent();
-  F->eraseFromParent();
+  returnFromHead(Br, RetV);
+  eraseCompareAndArms(C, T, F);
   return true;
 }
 
