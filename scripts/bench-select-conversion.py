@@ -80,7 +80,8 @@ def clamp_chain(clamps):
     branches over the previous result, with a triangle choosing a maximum
     between them."""
     lines = ['target datalayout = "e-p:32:32:32-i64:32:32-n32"',
-             'define i32 @chain(i32 %x0, i32 %y) {', 'b0:', '  br label %r0']
+             'define i32 @chain(i32 %x0, i32 %y) {', 'entry:',
+             '  br label %r0']
     for i in range(clamps):
         x, nxt = '%%x%d' % i, '%%x%d' % (i + 1)
         lines += ['r%d:' % i,
