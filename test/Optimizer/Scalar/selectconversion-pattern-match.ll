@@ -254,3 +254,26 @@ j:
   %r = load i32, i32* %p
   ret i32 %r
 }
+
+; A join reached from elsewhere too keeps its load: the stored value is not
+; known on the other path.
+; CHECK-LABEL: define i32 @nonphi_other_pred(
+; NONPHI:        %max = call i32 @llvm.velmor.smax.i32(i32 %v, i32 %x)
+; NONPHI-NEXT:   store i32 %max, i32* %p
+; NONPHI-NEXT:   br label %j
+; NONPHI:      j:
+; NONPHI-NEXT:   %r = load i32, i32* %p
+define i32 @nonphi_other_pred(i32 %x, i32* %p, i1 %o) {
+entry:
+  br i1 %o, label %j, label %head
+head:
+  %v = load i32, i32* %p
+  %c = icmp slt i32 %v, %x
+  br i1 %c, label %t, label %j
+t:
+  store i32 %x, i32* %p
+  br label %j
+j:
+  %r = load i32, i32* %p
+  ret i32 %r
+}
