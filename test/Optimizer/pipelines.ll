@@ -204,6 +204,8 @@ define i32 @main() {
 ; O23-NEXT:     FunctionPass Manager
 ; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Early CSE
+; O23-NEXT:       Simplify nested triangular branches.
+; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Natural Loop Information
 ; O23-NEXT:       Linearize Function has BasicBlocks
 ; O23-NEXT:     Merge Functions

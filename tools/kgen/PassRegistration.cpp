@@ -260,9 +260,7 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //   110 loop-pointer-indvar-simplify                  111 loop-simplify-for-reduce
 //   112 loop-reduce (no target lowering)              113 IndVarMerge
 //   115 trans-dt-loop       116 loop-trans-postinc    117 loop-trans-accumulate
-//   118 nested-triangular-branches-simplifier         119 simplifycfg
-//   122 selectconversion's pattern-match conversions, with the continuous
-//       triangle under -enable-select-conversion-with-prevention
+//   119 simplifycfg
 //   123 trans-opt-intrinsics 124 reform-bit-operation 125 trans-phi-to-select
 //   126 dde
 void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
@@ -326,8 +324,10 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   }
   addPass(PM, llvm::createStripDeadPrototypesPass()); // 108
   addPass(PM, llvm::createEarlyCSEPass());            // 114 GCSE
+  addPass(PM, createNestedTriangularBranchesSimplifierPass()); // 118
   addPass(PM, createLinearizeBasicBlockPass());       // 120
   addPass(PM, llvm::createMergeFunctionsPass());      // 121
-  addPass(PM, createSelectConversionPass());          // 122
+  addPass(PM, createSelectConversionPass(
+                  EnableSelectConversionWithPrevention)); // 122
   addTail(PM, /*VerifyTrace=*/true);
 }

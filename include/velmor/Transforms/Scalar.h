@@ -39,9 +39,15 @@ llvm::FunctionPass *createMulByConstExpansionPass();
 /// by magic numbers ("expand-divbyconst").
 llvm::FunctionPass *createDivByConstExpansionPass();
 
-/// Branches choosing a maximum, minimum or absolute value for a PHI node
-/// become calls of the family intrinsics ("selectconversion").
-llvm::FunctionPass *createSelectConversionPass();
+/// Branches choosing a maximum, minimum or absolute value for a PHI node,
+/// a store or a return become calls of the family intrinsics
+/// ("selectconversion"); \p WithPrevention adds the triangle with an empty
+/// arm.
+llvm::FunctionPass *createSelectConversionPass(bool WithPrevention);
+
+/// Two-level clamps written as nested branches become a maximum and a
+/// minimum call ("nested-triangular-branches-simplifier").
+llvm::FunctionPass *createNestedTriangularBranchesSimplifierPass();
 
 } // namespace velmor
 
