@@ -15,13 +15,20 @@
 #include "llvm/IR/LegacyPassManagers.h"
 #include "llvm/IR/Module.h"
 
+#include <algorithm>
+
 using namespace llvm;
 
 namespace velmor {
 namespace fsaa {
 
-char FSAliasAnalysis::ID = 0;
 QueryCounters Counters;
+
+/// The analysis objects alive, oldest first.
+static std::vector<FSAliasAnalysis *> &liveObjects() {
+  static std::vector<FSAliasAnalysis *> Objects;
+  return Objects;
+}
 
 static RegisterVelmorPass X("fsaa", "Flow-Sensitive Alias Analysis",
                             callDefaultCtor<FSAliasAnalysis>);
@@ -63,7 +70,8 @@ static const char *name(AliasResult R) {
   }
 }
 
-FSAliasAnalysis::FSAliasAnalysis() : FunctionPass(ID), Result(*this) {
+FSAliasAnalysis::FSAliasAnalysis() : FunctionPass(ObjectID), Result(*this) {
+  liveObjects().push_back(this);
   std::string Base = FileName;
   if (Stat) {
     if (!sout().is_open())
@@ -78,6 +86,8 @@ FSAliasAnalysis::FSAliasAnalysis() : FunctionPass(ID), Result(*this) {
 }
 
 FSAliasAnalysis::~FSAliasAnalysis() {
+  auto &Objects = liveObjects();
+  Objects.erase(std::find(Objects.begin(), Objects.end(), this));
   if (Stat) {
     sout() << "num_query: " << Counters.num_query << "\n"
            << "num_query_noalias: " << Counters.num_query_noalias << "\n"
@@ -102,10 +112,15 @@ void FSAliasAnalysis::getAnalysisUsage(AnalysisUsage &AU) const {
 }
 
 // LLVM's aggregation takes our answers through one ExternalAAWrapperPass,
-// which the first analysis object puts into its pass manager.
+// which the first analysis object puts into its pass manager. It adds the
+// newest analysis object that the pass manager holds available.
 static void addFSAAResult(Pass &P, Function &F, AAResults &AAR) {
-  if (auto *FS = P.getAnalysisIfAvailable<FSAliasAnalysis>())
-    AAR.addAAResult(FS->getResult());
+  auto &Objects = liveObjects();
+  for (auto It = Objects.rbegin(); It != Objects.rend(); ++It)
+    if (P.getResolver()->getAnalysisIfAvailable((*It)->getPassID())) {
+      AAR.addAAResult((*It)->getResult());
+      return;
+    }
 }
 
 void FSAliasAnalysis::preparePassManager(PMStack &PMS) {
@@ -125,8 +140,29 @@ static unsigned countCalls(const Function &F) {
   return Calls;
 }
 
+// Nothing requires this analysis by name, so LLVM's pass manager would free
+// it right after it runs. The last pass of its function pass manager becomes
+// its last user instead: the answers stay available to every later pass of
+// that manager that does not invalidate them.
+void FSAliasAnalysis::extendLifetime() {
+  if (LifetimeExtended)
+    return;
+  LifetimeExtended = true;
+  PMDataManager &PMD = getResolver()->getPMDataManager();
+  if (PMD.getPassManagerType() != PMT_FunctionPassManager)
+    return;
+  auto &FPM = static_cast<FPPassManager &>(PMD);
+  unsigned N = FPM.getNumContainedPasses();
+  Pass *Last = N ? FPM.getContainedPass(N - 1) : nullptr;
+  if (Last && Last != this)
+    PMD.getTopLevelManager()->setLastUser({this}, Last);
+}
+
+void FSAliasAnalysis::releaseMemory() { has_result = false; }
+
 bool FSAliasAnalysis::runOnFunction(Function &F) {
   static bool is_checked = false;
+  extendLifetime();
   is_skipped = false;
   has_result = false;
   Analysed = &F;
@@ -174,7 +210,7 @@ bool FSAliasAnalysis::runOnFunction(Function &F) {
 
 bool FSAliasAnalysis::isInForce() const {
   AnalysisResolver *R = getResolver();
-  return R && R->getPMDataManager().findAnalysisPass(&ID, false) == this;
+  return R && R->getPMDataManager().findAnalysisPass(getPassID(), false) == this;
 }
 
 bool FSAliasAnalysis::points_to_same_loc(const Value *V1, const Value *V2) {

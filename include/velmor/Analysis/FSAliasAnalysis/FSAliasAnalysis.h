@@ -62,8 +62,12 @@ struct QueryCounters {
 extern QueryCounters Counters;
 
 class FSAliasAnalysis : public llvm::FunctionPass {
+  /// Every object is a pass of its own for LLVM's pass manager, so that the
+  /// manager tracks each object's availability: two objects of one pipeline
+  /// stand for solves made at different points.
+  char ObjectID = 0;
+
 public:
-  static char ID;
 
   FSAliasAnalysis();
   ~FSAliasAnalysis() override;
@@ -74,6 +78,7 @@ public:
   void getAnalysisUsage(llvm::AnalysisUsage &AU) const override;
   void preparePassManager(llvm::PMStack &PMS) override;
   bool runOnFunction(llvm::Function &F) override;
+  void releaseMemory() override;
 
   /// The refinement of a query that LLVM's own analyses answered MayAlias.
   llvm::AliasResult alias(const llvm::Value *V1, const llvm::Value *V2);
@@ -86,10 +91,12 @@ private:
   /// True when LLVM's pass manager still holds this object as the available
   /// analysis, so that its solve describes the function as it is.
   bool isInForce() const;
+  void extendLifetime();
   bool points_to_same_loc(const llvm::Value *V1, const llvm::Value *V2);
 
   bool is_skipped = false;
   bool has_result = false;
+  bool LifetimeExtended = false;
   Model model;
   IDSet<State> rs;
   /// The function of the last solve.
