@@ -8,6 +8,7 @@
 
 #include "velmor/PassTable/PassTable.h"
 
+#include "llvm/Analysis/AliasAnalysisEvaluator.h"
 #include "llvm/Analysis/TypeBasedAliasAnalysis.h"
 #include "llvm/IR/Verifier.h"
 #include "llvm/Pass.h"
@@ -20,6 +21,7 @@ using namespace velmor;
 
 // Create functions with default arguments cannot be stored as creators
 // directly; each gets a small forwarding function.
+static Pass *makeAAEval() { return createAAEvalPass(); }
 static Pass *makeAggressiveDCE() { return createAggressiveDCEPass(); }
 static Pass *makeArgumentPromotion() { return createArgumentPromotionPass(); }
 static Pass *makeConstantMerge() { return createConstantMergePass(); }
@@ -51,6 +53,9 @@ static Pass *makeTailCallElimination() {
 static Pass *makeTypeBasedAA() { return createTypeBasedAAWrapperPass(); }
 static Pass *makeVerifier() { return createVerifierPass(); }
 
+static RegisterVelmorPass AAEval("aa-eval",
+                                 "Exhaustive Alias Analysis Precision Evaluator",
+                                 makeAAEval);
 static RegisterVelmorPass ADCE("adce", "Aggressive Dead Code Elimination",
                                makeAggressiveDCE);
 static RegisterVelmorPass

@@ -11,10 +11,11 @@
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -disable-opt -opt-output-pragmainfo-for-llc -debug-pass=Structure 2>&1 >/dev/null; \
 ; RUN:   echo END; \
 ; RUN: done | FileCheck --check-prefix=DISOPT --match-full-lines %s
-; DISOPT-COUNT-4: Pass Arguments:  -verify -bitcast-elimination -adjust-cc -dce-inline-asm-function -insert-sync
+; DISOPT-COUNT-4: Pass Arguments:  -verify -remember-union-ref-function -bitcast-elimination -adjust-cc -dce-inline-asm-function -insert-sync
 ; DISOPT-NEXT:      ModulePass Manager
 ; DISOPT-NEXT:        FunctionPass Manager
 ; DISOPT-NEXT:          Module Verifier
+; DISOPT-NEXT:          Remember union ref function
 ; DISOPT-NEXT:        Compose PragmaInfo into inner format
 ; DISOPT-NEXT:        FunctionPass Manager
 ; DISOPT-NEXT:          Eliminate bitcast instruction for call instruction.
@@ -26,7 +27,7 @@
 ; RUN: for l in nothing default size speed; do \
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -disable-opt -enable-debug-info -debug-pass=Arguments 2>&1 >/dev/null | sed -n 1p; \
 ; RUN: done | FileCheck --check-prefix=DISOPTDBG --match-full-lines %s
-; DISOPTDBG-COUNT-4: Pass Arguments:  -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync
+; DISOPTDBG-COUNT-4: Pass Arguments:  -verify -remember-union-ref-function -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync
 
 ; -verify-each puts a verifier behind every pass, the first verifier included,
 ; at every level.
@@ -41,6 +42,8 @@
 ; VERIFY:      ModulePass Manager
 ; VERIFY-NEXT:   FunctionPass Manager
 ; VERIFY-NEXT:     Module Verifier
+; VERIFY-NEXT:     Module Verifier
+; VERIFY-NEXT:     Remember union ref function
 ; VERIFY-NEXT:     Module Verifier
 ; VERIFY-NEXT:   Compose PragmaInfo into inner format
 ; VERIFY-NEXT:   FunctionPass Manager
@@ -101,9 +104,9 @@
 ; RUN: for l in nothing default size speed; do \
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -enable-debug-info-dump -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN: done | FileCheck --check-prefix=DUMP %s
-; DBG0: Pass Arguments: {{.*}} -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass{{$}}
-; DBG1: Pass Arguments: {{.*}} -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
-; DBG3: Pass Arguments: -tbaa {{.*}} -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -mergefunc -selectconversion -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; DBG0: Pass Arguments: {{.*}} -verify -remember-union-ref-function -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass{{$}}
+; DBG1: Pass Arguments: {{.*}} -verify -remember-union-ref-function -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; DBG3: Pass Arguments: -tbaa {{.*}} -verify -remember-union-ref-function -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -mergefunc -selectconversion -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
 ;
 ; With debug information, promotion runs inside the trace-keeping wrapper
 ; (it has no pass argument of its own), right after the trace starts.

@@ -51,6 +51,7 @@ define i32 @main() {
 ; O0-NEXT:   ModulePass Manager
 ; O0-NEXT:     FunctionPass Manager
 ; O0-NEXT:       Module Verifier
+; O0-NEXT:       Remember union ref function
 ; O0-NEXT:     Compose PragmaInfo into inner format
 ; O0-NEXT:     FunctionPass Manager
 ; O0-NEXT:       Eliminate bitcast instruction for call instruction.
@@ -73,10 +74,12 @@ define i32 @main() {
 
 ; O1: Pass Arguments: {{.*}}
 ; O1-NEXT: Assumption Cache Tracker
+; O1-NEXT: External Alias Analysis
 ; O1-NEXT: Target Library Information
 ; O1-NEXT:   ModulePass Manager
 ; O1-NEXT:     FunctionPass Manager
 ; O1-NEXT:       Module Verifier
+; O1-NEXT:       Remember union ref function
 ; O1-NEXT:     Compose PragmaInfo into inner format
 ; O1-NEXT:     FunctionPass Manager
 ; O1-NEXT:       Eliminate bitcast instruction for call instruction.
@@ -95,6 +98,7 @@ define i32 @main() {
 ; O1-NEXT:       Combine redundant instructions
 ; O1-NEXT:     Dummy Module
 ; O1-NEXT:     FunctionPass Manager
+; O1-NEXT:       Flow-Sensitive Alias Analysis
 ; O1-NEXT:       Combine redundant instructions
 ; O1-NEXT:       Combine redundant instructions
 ; O1-NEXT:       Dominator Tree Construction
@@ -115,9 +119,11 @@ define i32 @main() {
 ; O23-NEXT: Target Library Information
 ; O23-NEXT: Target Transform Information
 ; O23-NEXT: Profile summary info
+; O23-NEXT: External Alias Analysis
 ; O23-NEXT:   ModulePass Manager
 ; O23-NEXT:     FunctionPass Manager
 ; O23-NEXT:       Module Verifier
+; O23-NEXT:       Remember union ref function
 ; O23-NEXT:     Compose PragmaInfo into inner format
 ; O23-NEXT:     FunctionPass Manager
 ; O23-NEXT:       Eliminate bitcast instruction for call instruction.
@@ -164,6 +170,8 @@ define i32 @main() {
 ; O23-NEXT:       Tail Call Elimination
 ; O23-NEXT:       Reassociate expressions
 ; O23-NEXT:     Dummy Module
+; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       Flow-Sensitive Alias Analysis
 ; O23-NEXT:     Dummy Module
 ; O23-NEXT:     FunctionPass Manager
 ; O23-NEXT:       Combine redundant instructions
@@ -185,6 +193,7 @@ define i32 @main() {
 ; O23-NEXT:       DivByConstExpansion
 ; O23-NEXT:     Dummy Module
 ; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       Flow-Sensitive Alias Analysis
 ; O23-NEXT:       Combine redundant instructions
 ; O23-NEXT:       Combine redundant instructions
 ; O23-NEXT:       Dominator Tree Construction

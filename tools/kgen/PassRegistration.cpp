@@ -34,6 +34,8 @@
 
 #include "velmor/Analysis/DbgInfoPrinter.h"
 #include "velmor/Analysis/DependenceAnalysis.h"
+#include "velmor/Analysis/FSAliasAnalysis/FSAliasAnalysis.h"
+#include "velmor/Analysis/RememberUnionRefFunction.h"
 #include "velmor/IR/PragmaInfoPasses.h"
 #include "velmor/IR/PragmaRootedPass.h"
 #include "velmor/Support/VelmorOptions.h"
@@ -125,10 +127,9 @@ void PassRegistration::addPass(legacy::PassManagerBase &PM, Pass *P) {
     PM.add(llvm::createVerifierPass());
 }
 
-// Still missing from the head:
-//   H1 remember-union-ref-function
 bool PassRegistration::addHead(legacy::PassManagerBase &PM) {
   addPass(PM, llvm::createVerifierPass());
+  addPass(PM, createRememberUnionRefFunctionPass()); // H1
   addPass(PM, createPragmaInfoComposerPass());  // H2
   addPass(PM, createBitcastEliminationPass()); // H3
   if (EnableDebugInfo)
@@ -180,8 +181,7 @@ void PassRegistrationForMinimumOptimizations::registerPasses(
 //   10 simplifycfg          11 inline(false)
 //   15 load-gvn-for-adjacent-bb
 //   16 loop-unrolling after lcssa (-optimize-item-loop-unrolling)
-//   17 base-commoning(false) 18 suppress-body
-//   20 the points-to analysis of -aa-type             21 store-commoning
+//   17 base-commoning(false) 18 suppress-body         21 store-commoning
 //   23 gvn(4294967295)      24 logical-op-type-promotion
 //   26 zext-commoning       29 simplifycfg
 //   31 DeadTypeElimination (no LLVM 14 counterpart)
@@ -204,6 +204,7 @@ void PassRegistrationForBasicOptimizations::registerPasses(
     addPass(PM, llvm::createLCSSAPass());
   }
   addPass(PM, createDummyModulePass());                   // 19
+  addPass(PM, velmor::createAliasAnalysisPass());         // 20
   addPass(PM, createInstructionCombiningPass(false)); // 22
   addPass(PM, createInstructionCombiningPass(false)); // 25
   addPass(PM, llvm::createDeadStoreEliminationPass()); // 27
@@ -229,7 +230,6 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //   36 LoopTransMEMCPYForVekt                         38 LoopTransMEMCPYForOrb
 //   40 simplifycfg          46 simplifycfg            48 load-gvn-for-adjacent-bb
 //   49 simplifycfg          50 loop-rotate            51 suppress-body
-//   53 the points-to analysis of -aa-type
 //   54 licm(false)          56 S: loop-unswitch(false)
 //   57 LoopIndexSplit (no LLVM 14 counterpart)
 //   59, 60 indvars twice    61 loop-resolution        62 loop-move-gep
@@ -246,7 +246,6 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //      -enable-second-loop-unswitch loop-unswitch(false) and simplifycfg
 //   82 storemerge           83 shrink                 84 base-commoning(false)
 //   85 truncate-bit-width
-//   89 the points-to analysis of -aa-type
 //   90 gvn(4294967295)      91 store-commoning        92 InsertElementCombining
 //   93 simplify-condition   94 gvn-reassociator
 //   96 gvn(-gvn-nonlocalload-cse-threshold)          97 drain
@@ -295,6 +294,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   addPass(PM, llvm::createTailCallEliminationPass());  // 45
   addPass(PM, llvm::createReassociatePass());          // 47
   addPass(PM, createDummyModulePass());                // 52
+  addPass(PM, velmor::createAliasAnalysisPass());      // 53
   addPass(PM, createDummyModulePass());                // 55
   addPass(PM, createInstructionCombiningPass(true));   // 58
   if (EnableLoopTransForLpslpeForFenn) {               // 65
@@ -312,6 +312,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   addPass(PM, createInstructionCombiningPass(true));   // 86
   addPass(PM, createDivByConstExpansionPass());        // 87
   addPass(PM, createDummyModulePass());                // 88
+  addPass(PM, velmor::createAliasAnalysisPass());      // 89
   addPass(PM, createInstructionCombiningPass(true));   // 95
   addPass(PM, createInstructionCombiningPass(true));   // 102
   addPass(PM, llvm::createJumpThreadingPass());        // 104 CondPropagation

@@ -1,0 +1,484 @@
+//===- PointsToAnalysis.cpp - Flow-insensitive points-to solver -----------===//
+//
+// The instruction rules follow LLVM's opcodes by meaning. A value of any
+// type that can carry a pointer (a pointer, or a vector, structure or array
+// holding one) is followed like a pointer: loads and stores of such values
+// move points-to sets through memory, and the element, aggregate and
+// freeze operations copy them. Whatever produces such a value from outside
+// the function's view (calls, va_arg, landingpad) gets the open set.
+//
+//===----------------------------------------------------------------------===//
+
+#include "velmor/Analysis/FSAliasAnalysis/PointsToAnalysis.h"
+
+#include "velmor/Analysis/FSAliasAnalysis/Model.h"
+#include "velmor/Analysis/FSAliasAnalysis/Options.h"
+#include "velmor/Analysis/FSAliasAnalysis/Trace.h"
+#include "velmor/IR/IRQueries.h"
+
+#include "llvm/IR/InstrTypes.h"
+#include "llvm/IR/Instructions.h"
+#include "llvm/IR/IntrinsicInst.h"
+#include "llvm/Support/Process.h"
+
+#include <chrono>
+
+using namespace llvm;
+
+namespace velmor {
+namespace fsaa {
+
+namespace {
+/// How an instruction takes part in the call step.
+enum class Outside { None, Call, ResultOnly };
+} // namespace
+
+// Intrinsics that neither keep nor store the pointers they receive.
+static bool isHarmlessIntrinsic(const CallBase &CB) {
+  if (const auto *II = dyn_cast<IntrinsicInst>(&CB)) {
+    switch (II->getIntrinsicID()) {
+    case Intrinsic::lifetime_start:
+    case Intrinsic::lifetime_end:
+      return true;
+    default:
+      break;
+    }
+  }
+  return false;
+}
+
+static Outside classify(const Instruction &I) {
+  if (const auto *CB = dyn_cast<CallBase>(&I)) {
+    if (isDebugCall(I) || isHarmlessIntrinsic(*CB))
+      return Outside::None;
+    return Outside::Call;
+  }
+  switch (I.getOpcode()) {
+  case Instruction::Alloca:
+  case Instruction::Load:
+  case Instruction::Store:
+  case Instruction::GetElementPtr:
+  case Instruction::BitCast:
+  case Instruction::AddrSpaceCast:
+  case Instruction::Freeze:
+  case Instruction::ExtractValue:
+  case Instruction::InsertValue:
+  case Instruction::ExtractElement:
+  case Instruction::InsertElement:
+  case Instruction::ShuffleVector:
+  case Instruction::PHI:
+  case Instruction::Select:
+  case Instruction::PtrToInt:
+  case Instruction::IntToPtr:
+  case Instruction::AtomicCmpXchg:
+  case Instruction::AtomicRMW:
+    return Outside::None;
+  case Instruction::VAArg:
+  case Instruction::LandingPad:
+    return Outside::ResultOnly;
+  default:
+    // An instruction without a rule that still yields a pointer.
+    return containsPointer(I.getType()) ? Outside::ResultOnly : Outside::None;
+  }
+}
+
+/// The registers of a call's arguments: every operand but the callee.
+static std::vector<ID<Reg>> callArguments(const Inst &MI) {
+  std::vector<ID<Reg>> Args;
+  const auto *CB = dyn_cast<CallBase>(MI.org);
+  if (!CB)
+    return Args;
+  unsigned Callee = CB->getCalledOperandUse().getOperandNo();
+  for (unsigned K = 0; K < MI.args.size(); ++K)
+    if (K != Callee && !isa<BasicBlock>(CB->getOperand(K)))
+      Args.push_back(MI.args[K]);
+  return Args;
+}
+
+LocSet PointsToAnalysisFI::regSet(Model &M, const StateX &S, ID<Reg> R) const {
+  ID<LocSet> Id = S.ptr.find(R);
+  return Id.isValid() ? M.locset_manager.at(Id) : LocSet();
+}
+
+LocSet PointsToAnalysisFI::locSet(Model &M, const StateX &S, ID<Loc> L) const {
+  ID<LocSet> Id = S.ptm.find(L);
+  return Id.isValid() ? M.locset_manager.at(Id) : LocSet();
+}
+
+bool PointsToAnalysisFI::uniteReg(Model &M, StateX &S, ID<Reg> R,
+                                  LocSet &Add) {
+  LocSet Set = regSet(M, S, R);
+  if (!Set.union_with(Add))
+    return false;
+  ID<LocSet> Id = M.locset_manager.get(Set);
+  S.ptr.set(R, Id);
+  if (CheckUpdates)
+    H_ASSERT(S.ptr.find(R) == Id, 5446);
+  return true;
+}
+
+bool PointsToAnalysisFI::uniteLoc(Model &M, StateX &S, ID<Loc> L,
+                                  LocSet &Add) {
+  LocSet Set = locSet(M, S, L);
+  if (!Set.union_with(Add))
+    return false;
+  S.ptm.set(L, M.locset_manager.get(Set));
+  return true;
+}
+
+bool PointsToAnalysisFI::passesFilter(Model &M, ID<Loc> L) const {
+  if (NoGlobalAlias)
+    return false;
+  if (AddressTaken &&
+      M.base_manager.at(M.loc_manager.at(L).base).kind == stv &&
+      !M.address_taken_static_set.contains(L))
+    return false;
+  return true;
+}
+
+LocSet PointsToAnalysisFI::openSet(Model &M, const StateX &S) const {
+  LocSet Open;
+  for (ID<Loc> L : S.esc.members())
+    if (passesFilter(M, L))
+      Open.insert(L);
+  return Open;
+}
+
+bool PointsToAnalysisFI::trans_copy(Model &M, StateX &S, ID<Reg> Target,
+                                    ID<Reg> Source) {
+  if (!S.ptr.find(Source).isValid())
+    return false;
+  LocSet Add = regSet(M, S, Source);
+  return uniteReg(M, S, Target, Add);
+}
+
+bool PointsToAnalysisFI::trans_const(Model &M, StateX &S, ID<Reg> Target,
+                                     ID<Loc> Location) {
+  LocSet Add;
+  Add.insert(Location);
+  return uniteReg(M, S, Target, Add);
+}
+
+bool PointsToAnalysisFI::trans_inttoptr(Model &M, StateX &S, ID<Reg> Target) {
+  if (!S.ptm.find(M.cnv).isValid())
+    return false;
+  LocSet Add = locSet(M, S, M.cnv);
+  return uniteReg(M, S, Target, Add);
+}
+
+bool PointsToAnalysisFI::trans_ptrtoint(Model &M, StateX &S, ID<Reg> Source) {
+  if (!S.ptr.find(Source).isValid())
+    return false;
+  LocSet Add = regSet(M, S, Source);
+  return uniteLoc(M, S, M.cnv, Add);
+}
+
+bool PointsToAnalysisFI::load(Model &M, StateX &S, ID<Reg> Result,
+                              ID<Reg> Address) {
+  bool Changed = trans_inttoptr(M, S, Result);
+  if (!S.ptr.find(Address).isValid())
+    return Changed;
+  LocSet Add;
+  for (ID<Loc> L : regSet(M, S, Address).members()) {
+    if (!S.ptm.find(L).isValid())
+      continue;
+    LocSet Content = locSet(M, S, L);
+    Add.union_with(Content);
+  }
+  return uniteReg(M, S, Result, Add) || Changed;
+}
+
+bool PointsToAnalysisFI::store(Model &M, StateX &S, ID<Reg> Address,
+                               ID<Reg> Value) {
+  bool Changed = trans_ptrtoint(M, S, Value);
+  if (!S.ptr.find(Value).isValid() || !S.ptr.find(Address).isValid())
+    return Changed;
+  LocSet Stored = regSet(M, S, Value);
+  for (ID<Loc> L : regSet(M, S, Address).members())
+    Changed |= uniteLoc(M, S, L, Stored);
+  return Changed;
+}
+
+bool PointsToAnalysisFI::ptm_closing_escape(Model &M, StateX &S) {
+  bool Any = false;
+  while (true) {
+    LocSet Closed = S.esc;
+    bool Grew = false;
+    for (ID<Loc> L : S.esc.members()) {
+      if (!S.ptm.find(L).isValid())
+        continue;
+      LocSet Content = locSet(M, S, L);
+      Grew |= Closed.union_with(Content);
+    }
+    if (!Grew)
+      return Any;
+    S.esc = Closed;
+    Any = true;
+  }
+}
+
+void PointsToAnalysisFI::update_escape_ptm(Model &M, StateX &S, LocSet &Open) {
+  for (ID<Loc> L : S.esc.members())
+    uniteLoc(M, S, L, Open);
+}
+
+bool PointsToAnalysisFI::callStep(Model &M, StateX &S,
+                                  const std::vector<ID<Reg>> &Args,
+                                  const std::vector<ID<Reg>> &Results) {
+  bool Escaped = false;
+  for (ID<Reg> A : Args) {
+    if (!S.ptr.find(A).isValid())
+      continue;
+    LocSet Set = regSet(M, S, A);
+    Escaped |= S.esc.union_with(Set);
+  }
+  Escaped |= ptm_closing_escape(M, S);
+  LocSet Open = openSet(M, S);
+  if (Escaped)
+    update_escape_ptm(M, S, Open);
+  bool Changed = Escaped;
+  for (ID<Reg> R : Results)
+    Changed |= uniteReg(M, S, R, Open);
+  return Changed;
+}
+
+bool PointsToAnalysisFI::trans_call(Model &M, StateX &S, const Inst &Call) {
+  return callStep(M, S, callArguments(Call), {Call.result});
+}
+
+bool PointsToAnalysisFI::eval_inst(Model &M, StateX &S) {
+  const Inst &MI = M.getInst(S.pp);
+  const Instruction &I = *MI.org;
+  auto Arg = [&](unsigned K) { return MI.args[K]; };
+  bool Pointerish = containsPointer(I.getType());
+  switch (classify(I)) {
+  case Outside::Call:
+    return !TransCallOnce && trans_call(M, S, MI);
+  case Outside::ResultOnly:
+    return !TransCallOnce && callStep(M, S, {}, {MI.result});
+  case Outside::None:
+    break;
+  }
+  switch (I.getOpcode()) {
+  case Instruction::Alloca:
+    return trans_const(M, S, MI.result, M.locationOf(lcv, &I));
+  case Instruction::Load:
+    return Pointerish && load(M, S, MI.result, Arg(0));
+  case Instruction::Store:
+    return containsPointer(I.getOperand(0)->getType()) &&
+           store(M, S, Arg(1), Arg(0));
+  case Instruction::AtomicCmpXchg:
+  case Instruction::AtomicRMW: {
+    // Stores its value operands and yields what the memory held.
+    bool Changed = false;
+    for (unsigned K = 1; K < MI.args.size(); ++K)
+      if (containsPointer(I.getOperand(K)->getType()))
+        Changed |= store(M, S, Arg(0), Arg(K));
+    if (Pointerish)
+      Changed |= load(M, S, MI.result, Arg(0));
+    return Changed;
+  }
+  case Instruction::GetElementPtr: {
+    // An index computed from a pointer may lead anywhere that pointer
+    // could; the base stays a possible target as well.
+    bool Changed = trans_copy(M, S, MI.result, Arg(0));
+    if (!hasValidPointerOperand(&I))
+      Changed |= trans_inttoptr(M, S, MI.result);
+    return Changed;
+  }
+  case Instruction::BitCast:
+  case Instruction::AddrSpaceCast:
+  case Instruction::Freeze:
+  case Instruction::ExtractValue:
+  case Instruction::ExtractElement:
+    return trans_copy(M, S, MI.result, Arg(0));
+  case Instruction::InsertValue:
+  case Instruction::InsertElement:
+  case Instruction::ShuffleVector: {
+    if (!Pointerish)
+      return false;
+    bool Changed = trans_copy(M, S, MI.result, Arg(0));
+    return trans_copy(M, S, MI.result, Arg(1)) || Changed;
+  }
+  case Instruction::PHI: {
+    bool Changed = false;
+    if (Pointerish)
+      for (ID<Reg> In : MI.args)
+        Changed |= trans_copy(M, S, MI.result, In);
+    return Changed;
+  }
+  case Instruction::Select: {
+    bool Changed = false;
+    if (Pointerish)
+      for (unsigned K = 1; K < MI.args.size(); ++K)
+        Changed |= trans_copy(M, S, MI.result, Arg(K));
+    return Changed;
+  }
+  case Instruction::PtrToInt:
+    if (traces(0))
+      hLog.line("PtrToInt found: " + Value_show(&I), 0);
+    return trans_ptrtoint(M, S, Arg(0));
+  case Instruction::IntToPtr:
+    if (traces(0))
+      hLog.line("IntToPtr found: " + Value_show(&I), 0);
+    return trans_inttoptr(M, S, MI.result);
+  default:
+    return false;
+  }
+}
+
+bool PointsToAnalysisFI::analyze(Model &M, IDSet<State> &Result) {
+  is_failed = false;
+  Iterations = 0;
+  CallResults.clear();
+  CallArgs.clear();
+  StateX S;
+  LocSet EscPointed;
+
+  hLog.begin("Flow-Insensitive Analysis", 0);
+  hLog.begin("Initialize", 0);
+  for (size_t I = 0, E = M.loc_manager.size(); I != E; ++I) {
+    ID<Loc> L(I);
+    BaseKind K = M.base_manager.at(M.loc_manager.at(L).base).kind;
+    if (K == lcv)
+      continue;
+    H_ASSERT(K >= glv && K <= cnv, 4655);
+    S.esc.insert(L);
+    if (passesFilter(M, L))
+      EscPointed.insert(L);
+  }
+  M.locset_manager.get(S.esc);
+  ID<LocSet> Open = M.locset_manager.get(EscPointed);
+  for (const auto &C : M.consts) {
+    if (C.second == M.cnv) {
+      S.ptr.set(C.first, Open);
+    } else {
+      LocSet One;
+      One.insert(C.second);
+      S.ptr.set(C.first, M.locset_manager.get(One));
+    }
+  }
+  for (ID<Reg> F : M.formals)
+    S.ptr.set(F, Open);
+  for (ID<Loc> L : S.esc.members())
+    S.ptm.set(L, Open);
+  S.pp = M.entry;
+
+  size_t NumPoints = M.pp_manager.size();
+  if (TransCallOnce) {
+    std::set<ID<Reg>> Args;
+    for (size_t P = 0; P != NumPoints; ++P) {
+      const Inst &MI = M.getInst(ID<PP>(P));
+      switch (classify(*MI.org)) {
+      case Outside::Call:
+        for (ID<Reg> A : callArguments(MI))
+          Args.insert(A);
+        CallResults.push_back(MI.result);
+        break;
+      case Outside::ResultOnly:
+        CallResults.push_back(MI.result);
+        break;
+      case Outside::None:
+        break;
+      }
+    }
+    CallArgs.assign(Args.begin(), Args.end());
+  }
+  hLog.end(0);
+
+  hLog.begin("Iteration", 0);
+  auto Exceeds = [](int Limit, size_t Count) {
+    return Limit != 0 && int64_t(Limit) < int64_t(Count);
+  };
+  for (unsigned Iteration = 1;; ++Iteration) {
+    if ((MaxIteration != 0 && int64_t(Iteration) > int64_t(MaxIteration)) ||
+        Exceeds(MaxState, M.state_manager.size()) ||
+        Exceeds(MaxPtr, M.ptr_manager.size()) ||
+        Exceeds(MaxPtm, M.ptm_manager.size()) ||
+        Exceeds(MaxLocSet, M.locset_manager.size())) {
+      hLog.line("Exceed the limit", 0);
+      is_failed = true;
+      break;
+    }
+    Iterations = Iteration;
+    bool Changed = false;
+    for (size_t P = 0; P != NumPoints; ++P) {
+      S.pp = ID<PP>(P);
+      Changed |= eval_inst(M, S);
+    }
+    if (TransCallOnce && !CallResults.empty())
+      Changed |= callStep(M, S, CallArgs, CallResults);
+    if (!Changed)
+      break;
+  }
+  hLog.end(0);
+
+  if (!is_failed) {
+    State Final;
+    Final.pp = S.pp;
+    Final.ptr = M.ptr_manager.get(S.ptr);
+    Final.ptm = M.ptm_manager.get(S.ptm);
+    Final.esc = M.locset_manager.get(S.esc);
+    Result.insert(M.state_manager.get(Final));
+  }
+  hLog.begin("Finished", 0);
+  hLog.line("num_iteration: " + std::to_string(Iterations), 0);
+  hLog.line("is_failed: " + std::to_string(is_failed), 0);
+  hLog.end(0);
+  hLog.end(0);
+  return is_failed;
+}
+
+IDSet<State> PointsToAnalysis::analyze(Model &M) {
+  hLog.begin("pta run", 0);
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point Start;
+  std::chrono::nanoseconds User0, Sys0;
+  size_t Mem0 = 0;
+  if (Stat) {
+    Start = Clock::now();
+    sys::TimePoint<> Wall;
+    sys::Process::GetTimeUsage(Wall, User0, Sys0);
+    Mem0 = sys::Process::GetMallocUsage();
+  }
+  M.state_manager.clear();
+  rs = IDSet<State>();
+  PointsToAnalysisFI Solver;
+  bool Failed = Solver.analyze(M, rs);
+  if (Stat) {
+    sys::TimePoint<> Wall;
+    std::chrono::nanoseconds User1, Sys1;
+    sys::Process::GetTimeUsage(Wall, User1, Sys1);
+    auto Seconds = [](std::chrono::nanoseconds D) {
+      return std::to_string(D.count() / 1000 / 1e6);
+    };
+    sout() << "pta run time (sec)\n"
+           << "  elapsed: "
+           << Seconds(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                  Clock::now() - Start))
+           << "\n  user: " << Seconds(User1 - User0)
+           << "\n  sys: " << Seconds(Sys1 - Sys0) << "\n  mem: "
+           << int64_t(sys::Process::GetMallocUsage()) - int64_t(Mem0)
+           << "\n\n";
+  }
+  hLog.begin("Result", 0);
+  if (traces(0)) {
+    hLog.line("is_failed: " + std::to_string(Failed), 0);
+    hLog.line("num_state: " + std::to_string(M.state_manager.size()), 0);
+    hLog.line("num_reg: " + std::to_string(M.reg_manager.size()), 0);
+    hLog.line("num_base: " + std::to_string(M.base_manager.size()), 0);
+    hLog.line("num_loc: " + std::to_string(M.loc_manager.size()), 0);
+    hLog.line("num_pp: " + std::to_string(M.pp_manager.size()), 0);
+    hLog.line("num_ptr: " + std::to_string(M.ptr_manager.size()), 0);
+    hLog.line("num_ptm: " + std::to_string(M.ptm_manager.size()), 0);
+    hLog.line("num_locset: " + std::to_string(M.locset_manager.size()), 0);
+  }
+  hLog.end(0);
+  hLog.end(0);
+  if (Failed)
+    rs.clear();
+  return rs;
+}
+
+} // namespace fsaa
+} // namespace velmor
