@@ -91,9 +91,9 @@ define i32 @mul_of_masked_lshr(i32 %x, i32 %y) {
 ; CHECK: mul i64 %mx, %my
 define i64 @mul_of_lshr_wide(i64 %x, i64 %y) {
   %sx = lshr i64 %x, 40
-  %mx = and i64 %sx, 4294967295
+  %mx = and i64 %sx, 1048575
   %sy = lshr i64 %y, 40
-  %my = and i64 %sy, 4294967295
+  %my = and i64 %sy, 1048575
   %r = mul i64 %mx, %my
   ret i64 %r
 }

@@ -33,9 +33,12 @@ Instruction *InstCombiner::visitAdd(BinaryOperator &I) {
     if (auto *CFP = dyn_cast<ConstantFP>(RC))
       if (CFP->isExactlyValue(-0.0))
         return ReplaceInstUsesWith(I, L);
-    if (auto *CI = dyn_cast<ConstantInt>(RC))
+    if (auto *CI = dyn_cast<ConstantInt>(RC)) {
       if (CI->getValue().isSignMask())
         return BinaryOperator::CreateXor(L, R);
+      if (!Ty->isVectorTy() && SimplifyDemandedInstructionBits(I))
+        return &I;
+    }
     if (auto *Sel = dyn_cast<SelectInst>(L))
       if (Instruction *NV = FoldOpIntoSelect(I, Sel))
         return NV;

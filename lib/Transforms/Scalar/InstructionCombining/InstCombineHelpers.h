@@ -12,6 +12,7 @@
 
 namespace llvm {
 class Constant;
+class Instruction;
 class ConstantInt;
 class Type;
 class Value;
@@ -46,6 +47,11 @@ void ComputeUnsignedMinMaxValuesFromKnownBits(llvm::Type *Ty,
                                               const llvm::APInt &KnownOne,
                                               llvm::APInt &Min,
                                               llvm::APInt &Max);
+
+/// Clears the bits of constant operand \p OpNo of \p I outside \p Demanded;
+/// true when the operand was a constant integer that had such bits.
+bool ShrinkDemandedConstant(llvm::Instruction *I, unsigned OpNo,
+                            llvm::APInt Demanded);
 
 } // namespace velmor
 

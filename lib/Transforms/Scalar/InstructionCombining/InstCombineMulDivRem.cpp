@@ -224,6 +224,9 @@ Instruction *InstCombiner::commonIRemTransforms(BinaryOperator &I) {
     if (auto *Sel = dyn_cast<SelectInst>(I.getOperand(0)))
       if (Instruction *NV = FoldOpIntoSelect(I, Sel))
         return NV;
+    if (isa<Instruction>(I.getOperand(0)) && !I.getType()->isVectorTy() &&
+        SimplifyDemandedInstructionBits(I))
+      return &I;
   }
   return nullptr;
 }

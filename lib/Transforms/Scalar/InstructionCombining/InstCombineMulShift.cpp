@@ -211,6 +211,8 @@ Instruction *InstCombiner::commonShiftTransforms(BinaryOperator &I) {
 Instruction *InstCombiner::FoldShiftByConstant(Value *Op0, ConstantInt *Op1,
                                                BinaryOperator &I) {
   unsigned W = Op1->getBitWidth();
+  if (!I.getType()->isVectorTy() && SimplifyDemandedInstructionBits(I))
+    return &I;
   if (Op1->getValue().uge(W))
     return nullptr;
   uint64_t T2 = Op1->getZExtValue();

@@ -51,6 +51,9 @@ public:
                                 llvm::Type *Ty, llvm::Instruction &Pos);
   llvm::Instruction *ReplaceInstUsesWith(llvm::Instruction &I, llvm::Value *V);
   llvm::Instruction *EraseInstFromFunction(llvm::Instruction &I);
+  /// Replaces the uses of \p Old by \p New (unless they are the same) and
+  /// queues the users and both values; true.
+  bool UpdateValueUsesWith(llvm::Value *Old, llvm::Value *New);
   bool isWorkListEmpty() const { return WorkListMap.empty(); }
   llvm::Instruction *popWorkList();
 
@@ -106,6 +109,15 @@ public:
   llvm::Instruction *FoldOpIntoSelect(llvm::Instruction &I,
                                       llvm::SelectInst *SI);
 
+  /// Simplifies \p V knowing that only the bits \p Demanded of it are
+  /// used; true when \p V or an instruction feeding it changed. The bits
+  /// known zero and one come back in \p KnownZero and \p KnownOne.
+  bool SimplifyDemandedBits(llvm::Value *V, llvm::APInt Demanded,
+                            llvm::APInt &KnownZero, llvm::APInt &KnownOne,
+                            unsigned Depth);
+  /// SimplifyDemandedBits of \p I with every bit demanded.
+  bool SimplifyDemandedInstructionBits(llvm::Instruction &I);
+
   /// True when \p V has all the bits of \p Mask known zero.
   bool MaskedValueIsZero(llvm::Value *V, const llvm::APInt &Mask) const;
   /// The unsigned maximum that the known bits of \p V allow.
@@ -117,6 +129,7 @@ private:
                                       Visited);
   bool tryToSinkInstruction(llvm::Instruction *I, llvm::BasicBlock *Dest);
   void applyResult(llvm::Instruction *I, llvm::Instruction *Result);
+  bool replaceDemanded(llvm::Instruction *Old, llvm::Instruction *New);
 
   std::vector<llvm::Instruction *> WorkList;
   llvm::DenseMap<llvm::Instruction *, unsigned> WorkListMap;
