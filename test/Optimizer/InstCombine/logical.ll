@@ -7,6 +7,8 @@
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 
+declare void @use(i32)
+
 ; CHECK-LABEL: define i32 @or_undef(
 ; DEF: ret i32 -1
 ; OFF: or i32 %x, undef
@@ -37,9 +39,9 @@ define i32 @mul_shl(i32 %x) {
   %b = mul i32 %s8, 5
   %s4 = shl i32 %x, 4
   %c = mul i32 %s4, 8
-  %r1 = add i32 %a, %b
-  %r = add i32 %r1, %c
-  ret i32 %r
+  call void @use(i32 %a)
+  call void @use(i32 %b)
+  ret i32 %c
 }
 
 ; A left shift of a multiplication merges unless the code-size hook finds

@@ -27,9 +27,8 @@ Instruction *InstCombiner::visitAnd(BinaryOperator &I) {
       return ReplaceInstUsesWith(I, L);
   }
   if (isa<ConstantInt>(R))
-    if (auto *Sel = dyn_cast<SelectInst>(L))
-      if (Instruction *NV = FoldOpIntoSelect(I, Sel))
-        return NV;
+    if (Instruction *NV = foldIntoSelectOrPhi(I))
+      return NV;
   return Changed ? &I : nullptr;
 }
 
@@ -50,9 +49,8 @@ Instruction *InstCombiner::visitOr(BinaryOperator &I) {
     return ReplaceInstUsesWith(I, match(R, m_Zero()) ? L : R);
   }
   if (isa<ConstantInt>(R))
-    if (auto *Sel = dyn_cast<SelectInst>(L))
-      if (Instruction *NV = FoldOpIntoSelect(I, Sel))
-        return NV;
+    if (Instruction *NV = foldIntoSelectOrPhi(I))
+      return NV;
   return Changed ? &I : nullptr;
 }
 
@@ -79,8 +77,7 @@ Instruction *InstCombiner::visitXor(BinaryOperator &I) {
   if (match(&I, m_Not(m_Not(m_Value(X)))))
     return ReplaceInstUsesWith(I, X);
   if (isa<ConstantInt>(R))
-    if (auto *Sel = dyn_cast<SelectInst>(L))
-      if (Instruction *NV = FoldOpIntoSelect(I, Sel))
-        return NV;
+    if (Instruction *NV = foldIntoSelectOrPhi(I))
+      return NV;
   return Changed ? &I : nullptr;
 }

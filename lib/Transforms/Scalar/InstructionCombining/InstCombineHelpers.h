@@ -48,6 +48,11 @@ void ComputeUnsignedMinMaxValuesFromKnownBits(llvm::Type *Ty,
                                               llvm::APInt &Min,
                                               llvm::APInt &Max);
 
+/// True when the floating-point value \p V is never -0.0: a constant other
+/// than -0.0, an addition of +0.0, a conversion from an integer, a square
+/// root of such a value, or a call of the library's abs, absf or absl.
+bool CannotBeNegativeZero(const llvm::Value *V, unsigned Depth = 0);
+
 /// Clears the bits of constant operand \p OpNo of \p I outside \p Demanded;
 /// true when the operand was a constant integer that had such bits.
 bool ShrinkDemandedConstant(llvm::Instruction *I, unsigned OpNo,

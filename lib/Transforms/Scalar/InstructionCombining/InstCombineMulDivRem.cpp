@@ -71,9 +71,8 @@ Instruction *InstCombiner::commonIDivTransforms(BinaryOperator &I) {
     }
     if (C->isZero())
       return nullptr;
-    if (auto *Sel = dyn_cast<SelectInst>(L))
-      if (Instruction *NV = FoldOpIntoSelect(I, Sel))
-        return NV;
+    if (Instruction *NV = foldIntoSelectOrPhi(I))
+      return NV;
   }
   if (match(L, m_Zero()))
     return ReplaceInstUsesWith(I, Constant::getNullValue(I.getType()));
@@ -221,9 +220,8 @@ Instruction *InstCombiner::commonIRemTransforms(BinaryOperator &I) {
       return nullptr;
     if (C->isOne())
       return ReplaceInstUsesWith(I, Constant::getNullValue(I.getType()));
-    if (auto *Sel = dyn_cast<SelectInst>(I.getOperand(0)))
-      if (Instruction *NV = FoldOpIntoSelect(I, Sel))
-        return NV;
+    if (Instruction *NV = foldIntoSelectOrPhi(I))
+      return NV;
     if (isa<Instruction>(I.getOperand(0)) && !I.getType()->isVectorTy() &&
         SimplifyDemandedInstructionBits(I))
       return &I;

@@ -169,10 +169,9 @@ Instruction *InstCombiner::visitMul(BinaryOperator &I) {
           Mul, ConstantInt::get(I.getContext(), C1->getValue() * C2->getValue()));
     }
   }
-  if (auto *Sel = dyn_cast<SelectInst>(L))
-    if (isa<Constant>(R))
-      if (Instruction *NV = FoldOpIntoSelect(I, Sel))
-        return NV;
+  if (isa<Constant>(R))
+    if (Instruction *NV = foldIntoSelectOrPhi(I))
+      return NV;
 
   if (Value *X = dyn_castNegVal(L))
     if (!isa<Constant>(L))
@@ -213,6 +212,8 @@ Instruction *InstCombiner::FoldShiftByConstant(Value *Op0, ConstantInt *Op1,
   unsigned W = Op1->getBitWidth();
   if (!I.getType()->isVectorTy() && SimplifyDemandedInstructionBits(I))
     return &I;
+  if (Instruction *NV = foldIntoSelectOrPhi(I))
+    return NV;
   if (Op1->getValue().uge(W))
     return nullptr;
   uint64_t T2 = Op1->getZExtValue();

@@ -12,6 +12,7 @@
 
 #include "llvm/ADT/APInt.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/STLExtras.h"
 #include "llvm/IR/InstVisitor.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/Pass.h"
@@ -104,6 +105,19 @@ public:
 
   /// Puts a constant second for commutative \p I; true when it swapped.
   bool SimplifyCommutative(llvm::BinaryOperator &I);
+  /// Searches the chain of single-use operators of \p Root's opcode below
+  /// \p Root's first operand for a term that \p Qualifies, and rotates the
+  /// chain so that the term becomes \p Root's first operand (the chain's
+  /// top then takes \p Root's uses). True when \p Root's first operand
+  /// qualifies at the end.
+  bool AssociativeOpt(llvm::BinaryOperator &Root,
+                      llvm::function_ref<bool(llvm::Value *)> Qualifies);
+  /// Applies \p I, whose first operand is a PHI node, to each incoming
+  /// value of that node when all but at most one are constants.
+  llvm::Instruction *FoldOpIntoPhi(llvm::Instruction &I);
+  /// FoldOpIntoSelect or FoldOpIntoPhi for \p I, whose second operand is a
+  /// constant, by the kind of its first operand.
+  llvm::Instruction *foldIntoSelectOrPhi(llvm::BinaryOperator &I);
   /// Applies binary operator \p I with a constant operand to both arms of
   /// the select \p SI when they are constants.
   llvm::Instruction *FoldOpIntoSelect(llvm::Instruction &I,
