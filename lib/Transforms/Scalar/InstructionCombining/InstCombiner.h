@@ -115,6 +115,16 @@ public:
   /// Applies \p I, whose first operand is a PHI node, to each incoming
   /// value of that node when all but at most one are constants.
   llvm::Instruction *FoldOpIntoPhi(llvm::Instruction &I);
+  /// Merges two compares, combined by \p I, of masks of one 8-bit value
+  /// with zero: both eq under an and, both ne under an or.
+  llvm::Instruction *FoldLogOpOfMaskedICmps(llvm::ICmpInst *LHS,
+                                            llvm::ICmpInst *RHS, bool IsAnd,
+                                            llvm::Instruction &I);
+  /// Removes from the chain of the or (and) \p I a test of X against zero
+  /// that another compare of the chain implies: X u<= W makes X == 0
+  /// redundant in an or, X u> W makes X != 0 redundant in an and.
+  llvm::Instruction *removeImpliedZeroTest(llvm::BinaryOperator &I);
+  llvm::Instruction *foldCompareConstantPair(llvm::BinaryOperator &I);
   /// FoldOpIntoSelect or FoldOpIntoPhi for \p I, whose second operand is a
   /// constant, by the kind of its first operand.
   llvm::Instruction *foldIntoSelectOrPhi(llvm::BinaryOperator &I);
