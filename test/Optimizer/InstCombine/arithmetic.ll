@@ -47,7 +47,7 @@ define i32 @add_twice(i32 %x) {
 ; CHECK-LABEL: define i32 @sum_of_lshr(
 ; DEF:      %[[S:.*]] = add i32 %y, %x
 ; DEF-NEXT: lshr i32 %[[S]], 2
-; NOSUM:    add i32 %a, %b
+; NOSUM:    %r = add i32 %xp, %yq
 define i32 @sum_of_lshr(i16 %p, i16 %q) {
   %xp = zext i16 %p to i32
   %yq = zext i16 %q to i32
