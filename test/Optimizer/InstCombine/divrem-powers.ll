@@ -1,5 +1,6 @@
 ; Unsigned division and remainder by a shifted power of two or by a select
-; of two powers of two become shifts and masks.
+; of two powers of two become shifts and masks (the select of two shifts or
+; masks of x then shares them).
 ; RUN: %kgen-run-passes -instcombine %s | FileCheck %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
@@ -11,14 +12,12 @@ declare void @use(i32)
 ; CHECK-NEXT: %[[N4:.*]] = add i32 %n, 2
 ; CHECK-NEXT: %d1 = lshr i32 %x, %[[N4]]
 ; CHECK-NEXT: %d2 = lshr i32 %x, %n
-; CHECK-NEXT: %[[T:.*]] = lshr i32 %x, 1
-; CHECK-NEXT: %[[F:.*]] = lshr i32 %x, 4
-; CHECK-NEXT: %d3 = select i1 %c, i32 %[[T]], i32 %[[F]]
+; CHECK-NEXT: %[[S:.*]] = select i1 %c, i32 1, i32 4
+; CHECK-NEXT: %d3 = lshr i32 %x, %[[S]]
 ; CHECK-NEXT: %[[M:.*]] = add i32 %s4, -1
 ; CHECK-NEXT: %r1 = and i32 %x, %[[M]]
-; CHECK-NEXT: %[[RT:.*]] = and i32 %x, 1
-; CHECK-NEXT: %[[RF:.*]] = and i32 %x, 15
-; CHECK-NEXT: %r2 = select i1 %c, i32 %[[RT]], i32 %[[RF]]
+; CHECK-NEXT: %[[M2:.*]] = select i1 %c, i32 1, i32 15
+; CHECK-NEXT: %r2 = and i32 %x, %[[M2]]
 ; CHECK-NEXT: %s3 = shl i32 3, %n
 ; CHECK-NEXT: %r3 = urem i32 %x, %s3
 define void @powers(i32 %x, i32 %n, i1 %c) {
