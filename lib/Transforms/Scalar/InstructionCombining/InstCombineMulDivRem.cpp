@@ -238,6 +238,8 @@ Instruction *InstCombiner::visitFDiv(BinaryOperator &I) {
   if (match(L, m_FNeg(m_Value(X))) && match(R, m_FNeg(m_Value(Y))) &&
       X->getType() == I.getType() && Y->getType() == I.getType())
     return BinaryOperator::CreateFDiv(X, Y, I.getName());
+  if (Instruction *NV = approximateDivision(I))
+    return NV;
   if (auto *C = dyn_cast<ConstantFP>(R)) {
     APFloat Inv(0.0);
     if (reciprocal(C->getValueAPF(), Inv))

@@ -180,6 +180,10 @@ Instruction *InstCombiner::visitMul(BinaryOperator &I) {
           return Ty->isFPOrFPVectorTy() ? BinaryOperator::CreateFMul(X, Y)
                                         : BinaryOperator::CreateMul(X, Y);
 
+  if (I.getType()->isFPOrFPVectorTy())
+    if (Instruction *NV = approximateProductOfQuotients(I))
+      return NV;
+
   if (!InstCombineDisableMulByLShr)
     if (Instruction *NV = transformMulOfShiftedValues(I))
       return NV;

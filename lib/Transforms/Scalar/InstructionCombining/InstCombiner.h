@@ -125,6 +125,10 @@ public:
   /// redundant in an or, X u> W makes X != 0 redundant in an and.
   llvm::Instruction *removeImpliedZeroTest(llvm::BinaryOperator &I);
   llvm::Instruction *foldCompareConstantPair(llvm::BinaryOperator &I);
+  /// The regroupings of -instcombine-approxdiv for the division \p I and
+  /// for the product \p I of a quotient.
+  llvm::Instruction *approximateDivision(llvm::BinaryOperator &I);
+  llvm::Instruction *approximateProductOfQuotients(llvm::BinaryOperator &I);
   /// FoldOpIntoSelect or FoldOpIntoPhi for \p I, whose second operand is a
   /// constant, by the kind of its first operand.
   llvm::Instruction *foldIntoSelectOrPhi(llvm::BinaryOperator &I);
