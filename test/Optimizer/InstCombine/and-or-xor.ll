@@ -149,7 +149,7 @@ define i8 @casts(i32 %a, i32 %b, i8 %c, i8 %d, i32 %n) {
 ; CHECK: %[[B:.*]] = or i32 %x, 3
 ; CHECK: xor i32 %[[B]], 12
 ; CHECK: %[[C:.*]] = or i32 %y, %z
-; CHECK: and i32 %[[C]], %x
+; CHECK: and i32 %x, %[[C]]
 ; CHECK: call void @use(i32 %sum)
 ; CHECK: call void @use(i32 %x)
 ; CHECK: %[[D:.*]] = and i32 %x, %y

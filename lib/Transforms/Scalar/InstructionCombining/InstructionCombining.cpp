@@ -32,12 +32,10 @@
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DataLayout.h"
 #include "llvm/IR/Module.h"
-#include "llvm/IR/PatternMatch.h"
 #include "llvm/Transforms/Utils.h"
 #include "llvm/Transforms/Utils/Local.h"
 
 using namespace llvm;
-using namespace llvm::PatternMatch;
 using namespace velmor;
 
 #define DEBUG_TYPE "instcombine"
@@ -159,14 +157,7 @@ APInt InstCombiner::unsignedMax(Value *V) const {
 static unsigned getComplexity(Value *V) {
   if (isa<UndefValue>(V))
     return 0;
-  if (isa<Constant>(V))
-    return 1;
-  if (!isa<Instruction>(V) && !isa<Argument>(V))
-    return 2;
-  if (match(V, m_Neg(m_Value())) || match(V, m_Not(m_Value())) ||
-      match(V, m_FNeg(m_Value())) || isa<Argument>(V))
-    return 3;
-  return 4;
+  return isa<Constant>(V) ? 1 : 2;
 }
 
 bool InstCombiner::SimplifyCommutative(BinaryOperator &I) {
