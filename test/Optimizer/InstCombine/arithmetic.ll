@@ -47,7 +47,7 @@ define i32 @add_twice(i32 %x) {
 ; CHECK-LABEL: define i32 @sum_of_lshr(
 ; DEF:      %[[S:.*]] = add i32 %y, %x
 ; DEF-NEXT: lshr i32 %[[S]], 2
-; NOSUM:    add i32 %a, %b
+; NOSUM:    %r = add i32 %xp, %yq
 define i32 @sum_of_lshr(i16 %p, i16 %q) {
   %xp = zext i16 %p to i32
   %yq = zext i16 %q to i32
@@ -67,11 +67,12 @@ define i32 @sum_of_lshr_low_bits(i32 %x, i32 %y) {
   ret i32 %r
 }
 
-; x / 4.0 is exact as a product; x / 3.0 only under approximation.
+; x / 4.0 is exact as a product; x / 3.0 only under approximation, where
+; the two divisions first become one by 12.0.
 ; CHECK-LABEL: define float @fdiv(
-; CHECK:  fmul float %x, 2.500000e-01
+; DEF:    fmul float %x, 2.500000e-01
 ; DEF:    fdiv float %a, 3.000000e+00
-; APPROX: fmul float %a, 0x3FD5555560000000
+; APPROX: fmul float %x, 0x3FB5555560000000
 define float @fdiv(float %x) {
   %a = fdiv float %x, 4.0
   %r = fdiv float %a, 3.0

@@ -7,6 +7,8 @@
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 
+declare void @use(i32)
+
 ; CHECK-LABEL: define i32 @or_undef(
 ; DEF: ret i32 -1
 ; OFF: or i32 %x, undef
@@ -37,9 +39,9 @@ define i32 @mul_shl(i32 %x) {
   %b = mul i32 %s8, 5
   %s4 = shl i32 %x, 4
   %c = mul i32 %s4, 8
-  %r1 = add i32 %a, %b
-  %r = add i32 %r1, %c
-  ret i32 %r
+  call void @use(i32 %a)
+  call void @use(i32 %b)
+  ret i32 %c
 }
 
 ; A left shift of a multiplication merges unless the code-size hook finds
@@ -91,9 +93,9 @@ define i32 @mul_of_masked_lshr(i32 %x, i32 %y) {
 ; CHECK: mul i64 %mx, %my
 define i64 @mul_of_lshr_wide(i64 %x, i64 %y) {
   %sx = lshr i64 %x, 40
-  %mx = and i64 %sx, 4294967295
+  %mx = and i64 %sx, 1048575
   %sy = lshr i64 %y, 40
-  %my = and i64 %sy, 4294967295
+  %my = and i64 %sy, 1048575
   %r = mul i64 %mx, %my
   ret i64 %r
 }

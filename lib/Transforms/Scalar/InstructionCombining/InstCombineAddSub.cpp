@@ -19,6 +19,24 @@ using namespace llvm;
 using namespace llvm::PatternMatch;
 using namespace velmor;
 
+/// (X xor K) + R with X's high bits known zero is a sign extension of X's
+/// low S bits when K and R are 2^(S-1) and -2^(S-1) in either order; S or
+/// 0 when there is no such S.
+static unsigned signExtensionWidth(InstCombiner &IC, Value *X,
+                                   const APInt &K, const APInt &R) {
+  unsigned W = K.getBitWidth();
+  unsigned S = W / 2;
+  if (S == 0)
+    return 0;
+  APInt P = APInt::getOneBitSet(W, S - 1);
+  APInt N = -P;
+  for (; S >= 1; S >>= 1, P.lshrInPlace(S), N.ashrInPlace(S)) {
+    if ((R == N && K == P) || (R == P && K == N))
+      return IC.MaskedValueIsZero(X, APInt::getHighBitsSet(W, W - S)) ? S : 0;
+  }
+  return 0;
+}
+
 Instruction *InstCombiner::visitAdd(BinaryOperator &I) {
   bool Changed = SimplifyCommutative(I);
   Value *L = I.getOperand(0), *R = I.getOperand(1);
@@ -33,18 +51,38 @@ Instruction *InstCombiner::visitAdd(BinaryOperator &I) {
     if (auto *CFP = dyn_cast<ConstantFP>(RC))
       if (CFP->isExactlyValue(-0.0))
         return ReplaceInstUsesWith(I, L);
-    if (auto *CI = dyn_cast<ConstantInt>(RC))
+    if (auto *CI = dyn_cast<ConstantInt>(RC)) {
       if (CI->getValue().isSignMask())
         return BinaryOperator::CreateXor(L, R);
-    if (auto *Sel = dyn_cast<SelectInst>(L))
-      if (Instruction *NV = FoldOpIntoSelect(I, Sel))
+      if (!Ty->isVectorTy() && SimplifyDemandedInstructionBits(I))
+        return &I;
+    }
+    if (isa<PHINode>(L))
+      if (Instruction *NV = FoldOpIntoPhi(I))
         return NV;
+    // (X xor K) + R forming a sign extension, held back by default.
+    Value *X;
+    ConstantInt *K;
+    if (isa<ConstantInt>(RC) &&
+        match(L, m_Xor(m_Value(X), m_ConstantInt(K)))) {
+      unsigned S = signExtensionWidth(*this, X, K->getValue(),
+                                      cast<ConstantInt>(RC)->getValue());
+      if (S == 8 || S == 16 || S == 32) {
+        if (!InstCombineEnableOpt)
+          return nullptr;
+        Instruction *Trunc = InsertNewInstBefore(
+            new TruncInst(X, IntegerType::get(I.getContext(), S), "sext"), I);
+        return new SExtInst(Trunc, Ty);
+      }
+    }
   }
 
   if (Ty->isIntegerTy() && !Ty->isIntegerTy(1)) {
-    // X + X is X << 1.
-    if (L == R)
-      return BinaryOperator::CreateShl(L, ConstantInt::get(Ty, 1));
+    // X + X is X << 1, also with X further up a chain of additions.
+    if (AssociativeOpt(I, [&](Value *V) { return V == R; }))
+      return BinaryOperator::CreateShl(I.getOperand(0),
+                                       ConstantInt::get(Ty, 1));
+    L = I.getOperand(0);
     Value *B;
     if (match(R, m_Sub(m_Value(B), m_Specific(L))) ||
         match(L, m_Sub(m_Value(B), m_Specific(R))))
@@ -91,10 +129,103 @@ Instruction *InstCombiner::visitAdd(BinaryOperator &I) {
     return ReplaceInstUsesWith(I, Constant::getAllOnesValue(Ty));
   }
 
+  // (A and C1) + (B and C2) with disjoint masks is an or, also with the
+  // first term further up a chain of additions.
+  ConstantInt *C2;
+  if (match(R, m_And(m_Value(), m_ConstantInt(C2))) &&
+      AssociativeOpt(I, [&](Value *V) {
+        ConstantInt *C1;
+        return match(V, m_And(m_Value(), m_ConstantInt(C1))) &&
+               (C1->getValue() & C2->getValue()).isZero();
+      }))
+    return BinaryOperator::CreateOr(I.getOperand(0), R);
+  L = I.getOperand(0);
+
+  // W*X + W*Z is W*(X + Z).
+  if (Ty->isIntOrIntVectorTy()) {
+    Value *W, *X, *Y, *Z;
+    if (match(L, m_Mul(m_Value(W), m_Value(X))) &&
+        match(R, m_Mul(m_Value(Y), m_Value(Z)))) {
+      if (W != Y) {
+        if (W == Z) {
+          std::swap(Y, Z);
+        } else if (X == Y) {
+          std::swap(W, X);
+        } else if (X == Z) {
+          std::swap(W, X);
+          std::swap(Y, Z);
+        }
+      }
+      if (W == Y) {
+        Instruction *Sum = InsertNewInstBefore(
+            BinaryOperator::CreateAdd(X, Z, L->getName()), I);
+        return BinaryOperator::CreateMul(W, Sum);
+      }
+    }
+  }
+
   if (auto *CRHS = dyn_cast<ConstantInt>(R)) {
     Value *X;
     if (match(L, m_Not(m_Value(X))))
       return BinaryOperator::CreateSub(SubOne(CRHS), X);
+    // (X and M) + C is (X + C) and M when C lies in M and M holds every
+    // bit from C's lowest set bit up: no bit below it changes.
+    ConstantInt *M;
+    const APInt &C = CRHS->getValue();
+    if (L->hasOneUse() && !C.isZero() &&
+        match(L, m_And(m_Value(X), m_ConstantInt(M))) &&
+        (C & M->getValue()) == C) {
+      APInt High = APInt::getBitsSetFrom(C.getBitWidth(), C.countTrailingZeros());
+      if ((High & M->getValue()) == High) {
+        Instruction *Sum = InsertNewInstBefore(
+            BinaryOperator::CreateAdd(X, CRHS, L->getName()), I);
+        return BinaryOperator::CreateAnd(Sum, M);
+      }
+    }
+    if (auto *Sel = dyn_cast<SelectInst>(L))
+      if (Instruction *NV = FoldOpIntoSelect(I, Sel))
+        return NV;
+  }
+
+  // ptrtoint P + O is the address P + O, outside address space 1.
+  if (Ty->isIntegerTy()) {
+    auto *Cast = dyn_cast<PtrToIntInst>(L);
+    Value *O = R;
+    if (!Cast) {
+      Cast = dyn_cast<PtrToIntInst>(R);
+      O = L;
+    }
+    if (Cast && Ty->getIntegerBitWidth() ==
+                    TD->getPointerSizeInBits(Cast->getPointerAddressSpace())) {
+      Value *P = Cast->getPointerOperand();
+      unsigned AS = Cast->getPointerAddressSpace();
+      if (AS == 1)
+        return nullptr;
+      Type *I8 = Type::getInt8Ty(I.getContext());
+      Value *Base = InsertCastBefore(Instruction::BitCast, P,
+                                     PointerType::get(I8, AS), I);
+      Instruction *GEP = InsertNewInstBefore(
+          GetElementPtrInst::Create(I8, Base, O, "ctg2"), I);
+      return new PtrToIntInst(GEP, Ty);
+    }
+  }
+
+  // select(c, N - O, 0) + O is select(c, N, O), and the mirrored form.
+  {
+    auto *Sel = dyn_cast<SelectInst>(L);
+    Value *O = R;
+    if (!Sel) {
+      Sel = dyn_cast<SelectInst>(R);
+      O = L;
+    }
+    Value *N;
+    if (Sel && Sel->hasOneUse()) {
+      Value *T = Sel->getTrueValue(), *F = Sel->getFalseValue();
+      if (match(T, m_Sub(m_Value(N), m_Specific(O))) && match(F, m_Zero()))
+        return SelectInst::Create(Sel->getCondition(), N, O);
+      if (match(F, m_Sub(m_Value(N), m_Specific(O))) && match(T, m_Zero()))
+        return SelectInst::Create(Sel->getCondition(), O, N);
+    }
   }
 
   // Sum of right-shifted values.
@@ -121,6 +252,12 @@ Instruction *InstCombiner::visitAdd(BinaryOperator &I) {
       }
     }
   }
+
+  // X + 0.0 is X when X is never -0.0, held back by default.
+  if (auto *CFP = dyn_cast<ConstantFP>(R))
+    if (InstCombineEnableOpt && CFP->isZero() && !CFP->isNegative() &&
+        CannotBeNegativeZero(L))
+      return ReplaceInstUsesWith(I, L);
 
   return Changed ? &I : nullptr;
 }

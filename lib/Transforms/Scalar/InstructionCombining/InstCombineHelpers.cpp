@@ -5,6 +5,7 @@
 #include "velmor/Support/ErrorHandling.h"
 
 #include "llvm/IR/Constants.h"
+#include "llvm/IR/IntrinsicInst.h"
 #include "llvm/IR/PatternMatch.h"
 
 using namespace llvm;
@@ -80,4 +81,27 @@ void velmor::ComputeUnsignedMinMaxValuesFromKnownBits(Type *Ty,
                           "equal bitwidth.");
   Min = KnownOne;
   Max = KnownOne | ~(KnownZero | KnownOne);
+}
+
+bool velmor::CannotBeNegativeZero(const Value *V, unsigned Depth) {
+  if (auto *CFP = dyn_cast<ConstantFP>(V))
+    return !CFP->getValueAPF().isNegZero();
+  auto *I = dyn_cast<Instruction>(V);
+  if (!I || Depth == 6)
+    return false;
+  // -0.0 + +0.0 is +0.0.
+  if (I->getOpcode() == Instruction::FAdd)
+    if (auto *C = dyn_cast<ConstantFP>(I->getOperand(1)))
+      return C->isZero() && !C->isNegative();
+  if (isa<SIToFPInst>(I) || isa<UIToFPInst>(I))
+    return true;
+  if (auto *II = dyn_cast<IntrinsicInst>(I))
+    return II->getIntrinsicID() == Intrinsic::sqrt &&
+           CannotBeNegativeZero(II->getArgOperand(0), Depth + 1);
+  if (auto *Call = dyn_cast<CallInst>(I))
+    if (const Function *F = Call->getCalledFunction())
+      if (F->isDeclaration())
+        return F->getName() == "abs" || F->getName() == "absf" ||
+               F->getName() == "absl";
+  return false;
 }

@@ -12,6 +12,7 @@
 
 namespace llvm {
 class Constant;
+class Instruction;
 class ConstantInt;
 class Type;
 class Value;
@@ -46,6 +47,16 @@ void ComputeUnsignedMinMaxValuesFromKnownBits(llvm::Type *Ty,
                                               const llvm::APInt &KnownOne,
                                               llvm::APInt &Min,
                                               llvm::APInt &Max);
+
+/// True when the floating-point value \p V is never -0.0: a constant other
+/// than -0.0, an addition of +0.0, a conversion from an integer, a square
+/// root of such a value, or a call of the library's abs, absf or absl.
+bool CannotBeNegativeZero(const llvm::Value *V, unsigned Depth = 0);
+
+/// Clears the bits of constant operand \p OpNo of \p I outside \p Demanded;
+/// true when the operand was a constant integer that had such bits.
+bool ShrinkDemandedConstant(llvm::Instruction *I, unsigned OpNo,
+                            llvm::APInt Demanded);
 
 } // namespace velmor
 

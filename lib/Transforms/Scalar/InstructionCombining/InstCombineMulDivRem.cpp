@@ -71,9 +71,8 @@ Instruction *InstCombiner::commonIDivTransforms(BinaryOperator &I) {
     }
     if (C->isZero())
       return nullptr;
-    if (auto *Sel = dyn_cast<SelectInst>(L))
-      if (Instruction *NV = FoldOpIntoSelect(I, Sel))
-        return NV;
+    if (Instruction *NV = foldIntoSelectOrPhi(I))
+      return NV;
   }
   if (match(L, m_Zero()))
     return ReplaceInstUsesWith(I, Constant::getNullValue(I.getType()));
@@ -99,14 +98,60 @@ static bool productOfExtensionsFits(Instruction *X, Instruction *Y,
   return SrcBits(X) + SrcBits(Y) <= Width;
 }
 
+/// For a divisor \p R of 2^k << N with a constant 2^k: N, with k in \p K.
+static Value *shiftedPowerOfTwo(Value *R, unsigned &K) {
+  ConstantInt *C;
+  Value *N;
+  if (!match(R, m_Shl(m_ConstantInt(C), m_Value(N))) ||
+      !C->getValue().isPowerOf2())
+    return nullptr;
+  K = C->getValue().logBase2();
+  return N;
+}
+
+/// For a divisor \p R that selects between two constant powers of two:
+/// the select, with the constants in \p T and \p F.
+static SelectInst *selectOfPowersOfTwo(Value *R, ConstantInt *&T,
+                                       ConstantInt *&F) {
+  auto *Sel = dyn_cast<SelectInst>(R);
+  if (!Sel)
+    return nullptr;
+  T = dyn_cast<ConstantInt>(Sel->getTrueValue());
+  F = dyn_cast<ConstantInt>(Sel->getFalseValue());
+  if (!T || !F || !T->getValue().isPowerOf2() || !F->getValue().isPowerOf2())
+    return nullptr;
+  return Sel;
+}
+
 Instruction *InstCombiner::visitUDiv(BinaryOperator &I) {
   if (Instruction *Common = commonIDivTransforms(I))
     return Common;
   Value *L = I.getOperand(0), *R = I.getOperand(1);
+  Type *Ty = I.getType();
   if (auto *C = dyn_cast<ConstantInt>(R))
     if (C->getValue().isPowerOf2())
       return BinaryOperator::CreateLShr(
-          L, ConstantInt::get(I.getType(), C->getValue().logBase2()));
+          L, ConstantInt::get(Ty, C->getValue().logBase2()));
+  unsigned K;
+  if (Value *N = shiftedPowerOfTwo(R, K)) {
+    if (K != 0)
+      N = InsertNewInstBefore(
+          BinaryOperator::CreateAdd(N, ConstantInt::get(Ty, K), "tmp"), I);
+    return BinaryOperator::CreateLShr(L, N);
+  }
+  ConstantInt *T, *F;
+  if (SelectInst *Sel = selectOfPowersOfTwo(R, T, F)) {
+    auto Shift = [&](ConstantInt *C, const char *Suffix) {
+      return InsertNewInstBefore(
+          BinaryOperator::CreateLShr(
+              L, ConstantInt::get(Ty, C->getValue().logBase2()),
+              Sel->getName() + Suffix),
+          I);
+    };
+    Instruction *TS = Shift(T, ".t");
+    Instruction *FS = Shift(F, ".f");
+    return SelectInst::Create(Sel->getCondition(), TS, FS, Sel->getName());
+  }
   if (L == R)
     return ReplaceInstUsesWith(I, ConstantInt::get(I.getType(), 1));
   Value *X;
@@ -193,6 +238,8 @@ Instruction *InstCombiner::visitFDiv(BinaryOperator &I) {
   if (match(L, m_FNeg(m_Value(X))) && match(R, m_FNeg(m_Value(Y))) &&
       X->getType() == I.getType() && Y->getType() == I.getType())
     return BinaryOperator::CreateFDiv(X, Y, I.getName());
+  if (Instruction *NV = approximateDivision(I))
+    return NV;
   if (auto *C = dyn_cast<ConstantFP>(R)) {
     APFloat Inv(0.0);
     if (reciprocal(C->getValueAPF(), Inv))
@@ -221,9 +268,11 @@ Instruction *InstCombiner::commonIRemTransforms(BinaryOperator &I) {
       return nullptr;
     if (C->isOne())
       return ReplaceInstUsesWith(I, Constant::getNullValue(I.getType()));
-    if (auto *Sel = dyn_cast<SelectInst>(I.getOperand(0)))
-      if (Instruction *NV = FoldOpIntoSelect(I, Sel))
-        return NV;
+    if (Instruction *NV = foldIntoSelectOrPhi(I))
+      return NV;
+    if (isa<Instruction>(I.getOperand(0)) && !I.getType()->isVectorTy() &&
+        SimplifyDemandedInstructionBits(I))
+      return &I;
   }
   return nullptr;
 }
@@ -232,9 +281,24 @@ Instruction *InstCombiner::visitURem(BinaryOperator &I) {
   if (Instruction *Common = commonIRemTransforms(I))
     return Common;
   Value *L = I.getOperand(0), *R = I.getOperand(1);
+  Type *Ty = I.getType();
   if (auto *C = dyn_cast<ConstantInt>(R))
     if (C->getValue().isPowerOf2())
       return BinaryOperator::CreateAnd(L, SubOne(C));
+  unsigned K;
+  if (shiftedPowerOfTwo(R, K)) {
+    Instruction *Mask = InsertNewInstBefore(
+        BinaryOperator::CreateAdd(R, Constant::getAllOnesValue(Ty), "tmp"), I);
+    return BinaryOperator::CreateAnd(L, Mask);
+  }
+  ConstantInt *T, *F;
+  if (SelectInst *Sel = selectOfPowersOfTwo(R, T, F)) {
+    Instruction *TM = InsertNewInstBefore(
+        BinaryOperator::CreateAnd(L, SubOne(T), Sel->getName() + ".t"), I);
+    Instruction *FM = InsertNewInstBefore(
+        BinaryOperator::CreateAnd(L, SubOne(F), Sel->getName() + ".f"), I);
+    return SelectInst::Create(Sel->getCondition(), TM, FM, Sel->getName());
+  }
   if (L == R)
     return ReplaceInstUsesWith(I, Constant::getNullValue(I.getType()));
   return nullptr;

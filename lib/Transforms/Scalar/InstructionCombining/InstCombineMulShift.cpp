@@ -169,10 +169,9 @@ Instruction *InstCombiner::visitMul(BinaryOperator &I) {
           Mul, ConstantInt::get(I.getContext(), C1->getValue() * C2->getValue()));
     }
   }
-  if (auto *Sel = dyn_cast<SelectInst>(L))
-    if (isa<Constant>(R))
-      if (Instruction *NV = FoldOpIntoSelect(I, Sel))
-        return NV;
+  if (isa<Constant>(R))
+    if (Instruction *NV = foldIntoSelectOrPhi(I))
+      return NV;
 
   if (Value *X = dyn_castNegVal(L))
     if (!isa<Constant>(L))
@@ -180,6 +179,10 @@ Instruction *InstCombiner::visitMul(BinaryOperator &I) {
         if (!isa<Constant>(R))
           return Ty->isFPOrFPVectorTy() ? BinaryOperator::CreateFMul(X, Y)
                                         : BinaryOperator::CreateMul(X, Y);
+
+  if (I.getType()->isFPOrFPVectorTy())
+    if (Instruction *NV = approximateProductOfQuotients(I))
+      return NV;
 
   if (!InstCombineDisableMulByLShr)
     if (Instruction *NV = transformMulOfShiftedValues(I))
@@ -211,6 +214,10 @@ Instruction *InstCombiner::commonShiftTransforms(BinaryOperator &I) {
 Instruction *InstCombiner::FoldShiftByConstant(Value *Op0, ConstantInt *Op1,
                                                BinaryOperator &I) {
   unsigned W = Op1->getBitWidth();
+  if (!I.getType()->isVectorTy() && SimplifyDemandedInstructionBits(I))
+    return &I;
+  if (Instruction *NV = foldIntoSelectOrPhi(I))
+    return NV;
   if (Op1->getValue().uge(W))
     return nullptr;
   uint64_t T2 = Op1->getZExtValue();
@@ -227,64 +234,169 @@ Instruction *InstCombiner::FoldShiftByConstant(Value *Op0, ConstantInt *Op1,
                                      ConstantInt::get(Ty, C1->getValue() << T2));
   }
 
-  // The left shift of a one-use operation with a right-shifted operand
-  // shifted by the same amount, and of an add with a constant, are held
-  // back by default; their presence leaves the shift alone.
-  if (Opc == Instruction::Shl && Op0->hasOneUse()) {
-    if (auto *BO = dyn_cast<BinaryOperator>(Op0)) {
-      auto IsRightShiftBySame = [&](Value *V) {
+  APInt AllOnes = APInt::getAllOnes(W);
+  auto Mask = [&](Value *V, const APInt &M) {
+    return BinaryOperator::CreateAnd(V, ConstantInt::get(Ty, M));
+  };
+  auto *BO = dyn_cast<BinaryOperator>(Op0);
+  if (BO && BO->hasOneUse()) {
+    Instruction::BinaryOps BOpc = BO->getOpcode();
+    bool Commutes = BOpc == Instruction::Add || BOpc == Instruction::And ||
+                    BOpc == Instruction::Or || BOpc == Instruction::Xor;
+    if (Opc == Instruction::Shl && (Commutes || BOpc == Instruction::Sub)) {
+      // (Y op (X >> C)) << C is ((Y << C) op X) & (-1 << C), and the same
+      // with the shifted term first; held back by default, and their
+      // presence then leaves the shift alone.
+      auto RightShiftedBySame = [&](Value *V, Value *&X) {
         return V->hasOneUse() &&
-               (match(V, m_LShr(m_Value(), m_Specific(Op1))) ||
-                match(V, m_AShr(m_Value(), m_Specific(Op1))));
+               (match(V, m_LShr(m_Value(X), m_Specific(Op1))) ||
+                match(V, m_AShr(m_Value(X), m_Specific(Op1))));
       };
-      switch (BO->getOpcode()) {
+      for (unsigned Idx = Commutes ? 0 : 1; Idx != 2; ++Idx) {
+        // Idx 0: the shifted term second; Idx 1: first.
+        Value *Shifted = BO->getOperand(Idx ? 0 : 1);
+        Value *Y = BO->getOperand(Idx ? 1 : 0);
+        if (!RightShiftedBySame(Shifted, X))
+          continue;
+        if (!InstCombineEnableOpt)
+          return nullptr;
+        Instruction *YS = InsertNewInstBefore(
+            BinaryOperator::CreateShl(Y, Op1, BO->getName()), I);
+        Instruction *Op = InsertNewInstBefore(
+            Idx ? BinaryOperator::Create(BOpc, X, YS, Shifted->getName())
+                : BinaryOperator::Create(BOpc, YS, X, Shifted->getName()),
+            I);
+        return Mask(Op, AllOnes.shl(T2));
+      }
+      // (Y op ((X >> C) & K)) << C is (Y << C) op (X & (K << C)), and the
+      // same with the masked term first.
+      for (unsigned Idx = Commutes ? 0 : 1; Idx != 2; ++Idx) {
+        Value *Masked = BO->getOperand(Idx ? 0 : 1);
+        Value *Y = BO->getOperand(Idx ? 1 : 0);
+        ConstantInt *K;
+        Value *Shift;
+        if (!Masked->hasOneUse() ||
+            !match(Masked, m_And(m_Value(Shift), m_ConstantInt(K))) ||
+            !Shift->hasOneUse() ||
+            !(match(Shift, m_LShr(m_Value(X), m_Specific(Op1))) ||
+              match(Shift, m_AShr(m_Value(X), m_Specific(Op1)))))
+          continue;
+        Instruction *YS = InsertNewInstBefore(
+            BinaryOperator::CreateShl(Y, Op1, BO->getName()), I);
+        Instruction *XM = InsertNewInstBefore(
+            BinaryOperator::CreateAnd(
+                X, ConstantInt::get(Ty, K->getValue().shl(T2)),
+                X->getName() + ".mask"),
+            I);
+        return Idx ? BinaryOperator::Create(BOpc, XM, YS)
+                   : BinaryOperator::Create(BOpc, YS, XM);
+      }
+    }
+
+    // (X op C) shift T is (X shift T) op (C shift T) for a bitwise op, and
+    // for an addition under a left shift, held back by default (the shift
+    // pair rules follow then).
+    ConstantInt *C;
+    if (match(BO->getOperand(1), m_ConstantInt(C))) {
+      bool Valid = false, HighBitSet = false;
+      switch (BOpc) {
       case Instruction::Add:
+        Valid = Opc == Instruction::Shl && InstCombineEnableOpt;
+        break;
       case Instruction::And:
+        Valid = true;
+        HighBitSet = true;
+        break;
       case Instruction::Or:
       case Instruction::Xor:
-        if (IsRightShiftBySame(BO->getOperand(1)) ||
-            IsRightShiftBySame(BO->getOperand(0)))
-          return nullptr;
-        break;
-      case Instruction::Sub:
-        if (IsRightShiftBySame(BO->getOperand(0)))
-          return nullptr;
+        Valid = true;
         break;
       default:
         break;
+      }
+      if (Valid && Opc == Instruction::AShr)
+        Valid = C->getValue().isSignBitSet() == HighBitSet;
+      if (Valid) {
+        Instruction *Shift = InsertNewInstBefore(
+            BinaryOperator::Create(Opc, BO->getOperand(0), Op1), I);
+        Shift->takeName(BO);
+        return BinaryOperator::Create(
+            BOpc, Shift, ConstantExpr::get(Opc, C, Op1));
       }
     }
   }
 
   // A shift of a shift by constants.
   auto *Inner = dyn_cast<BinaryOperator>(Op0);
-  if (Inner && Inner->isShift() &&
-      match(Inner->getOperand(1), m_ConstantInt(C1)) && C1->getValue().ult(W)) {
-    uint64_t T1 = C1->getZExtValue();
-    Instruction::BinaryOps InnerOpc = Inner->getOpcode();
-    Value *Y = Inner->getOperand(0);
-    // An inner shift by 0 is removed first; the rules below rely on T1 > 0.
-    if (T1 == 0)
-      return nullptr;
-    if (T1 + T2 < W) {
-      Constant *Sum = ConstantInt::get(Ty, T1 + T2);
-      if (InnerOpc == Opc)
-        return BinaryOperator::Create(Opc, Y, Sum);
-      if (InnerOpc == Instruction::LShr && Opc == Instruction::AShr)
-        return BinaryOperator::CreateLShr(Y, Sum);
-    }
-    // (X << s) >>s s with w - s a standard width is a sign extension of
-    // the low bits.
-    if (InnerOpc == Instruction::Shl && Opc == Instruction::AShr && T1 == T2) {
-      unsigned Narrow = W - T1;
-      if (Narrow == 1 || Narrow == 8 || Narrow == 16 || Narrow == 32 ||
-          Narrow == 64 || Narrow == 128) {
-        Type *NarrowTy = IntegerType::get(I.getContext(), Narrow);
-        Instruction *Trunc =
-            InsertNewInstBefore(new TruncInst(Y, NarrowTy, "sext"), I);
-        return new SExtInst(Trunc, Ty);
-      }
+  if (!Inner || !Inner->isShift() ||
+      !match(Inner->getOperand(1), m_ConstantInt(C1)) || !C1->getValue().ult(W))
+    return nullptr;
+  uint64_t T1 = C1->getZExtValue();
+  Instruction::BinaryOps InnerOpc = Inner->getOpcode();
+  Value *Y = Inner->getOperand(0);
+  // An inner shift by 0 is removed first; the rules below rely on T1 > 0.
+  if (T1 == 0)
+    return nullptr;
+  if (T1 + T2 < W) {
+    Constant *Sum = ConstantInt::get(Ty, T1 + T2);
+    if (InnerOpc == Opc)
+      return BinaryOperator::Create(Opc, Y, Sum);
+    if (InnerOpc == Instruction::LShr && Opc == Instruction::AShr)
+      return BinaryOperator::CreateLShr(Y, Sum);
+    if (InnerOpc == Instruction::AShr && Opc == Instruction::LShr) {
+      Instruction *Shift = InsertNewInstBefore(
+          BinaryOperator::CreateAShr(Y, Sum, Inner->getName()), I);
+      return Mask(Shift, AllOnes.lshr(T2));
     }
   }
-  return nullptr;
+  bool InnerRight = InnerOpc != Instruction::Shl;
+  if (InnerRight == (Opc != Instruction::Shl))
+    return nullptr;
+  // One left and one right shift.
+  if (T1 == T2) {
+    // (X >> s) << s and (X << s) >>u s keep X's bits under a mask.
+    if (Opc == Instruction::Shl)
+      return Mask(Y, AllOnes.shl(T2));
+    if (Opc == Instruction::LShr)
+      return Mask(Y, AllOnes.lshr(T2));
+    // (X << s) >>s s with w - s a standard width is a sign extension of
+    // the low bits.
+    unsigned Narrow = W - T1;
+    if (Narrow == 1 || Narrow == 8 || Narrow == 16 || Narrow == 32 ||
+        Narrow == 64 || Narrow == 128) {
+      Type *NarrowTy = IntegerType::get(I.getContext(), Narrow);
+      Instruction *Trunc =
+          InsertNewInstBefore(new TruncInst(Y, NarrowTy, "sext"), I);
+      return new SExtInst(Trunc, Ty);
+    }
+    return nullptr;
+  }
+  if (Opc == Instruction::AShr)
+    return nullptr;
+  if (T1 < T2) {
+    // (X >> t1) << t2 is (X << (t2 - t1)) under a mask; (X << t1) >>u t2
+    // is (X >>u (t2 - t1)) under a mask.
+    Constant *Diff = ConstantInt::get(Ty, T2 - T1);
+    if (Opc == Instruction::Shl) {
+      Instruction *Shift = InsertNewInstBefore(
+          BinaryOperator::CreateShl(Y, Diff, Inner->getName()), I);
+      return Mask(Shift, AllOnes.shl(T2));
+    }
+    Instruction *Shift = InsertNewInstBefore(
+        BinaryOperator::CreateLShr(Y, Diff, Inner->getName()), I);
+    return Mask(Shift, AllOnes.lshr(T2));
+  }
+  Constant *Diff = ConstantInt::get(Ty, T1 - T2);
+  if (Opc == Instruction::Shl) {
+    // (X >> t1) << t2 with t1 > t2 is X >> (t1 - t2) under a mask.
+    Instruction *Shift = InsertNewInstBefore(
+        BinaryOperator::Create(InnerOpc, Y, Diff, Inner->getName()), I);
+    return Mask(Shift, AllOnes.shl(T2));
+  }
+  // (X << t1) >>u t2 with t1 > t2, held back by default.
+  if (!InstCombineEnableOpt)
+    return nullptr;
+  Instruction *Shift = InsertNewInstBefore(
+      BinaryOperator::CreateShl(Y, Diff, Inner->getName()), I);
+  return Mask(Shift, AllOnes.lshr(T2));
 }

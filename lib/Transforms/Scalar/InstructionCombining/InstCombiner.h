@@ -12,6 +12,7 @@
 
 #include "llvm/ADT/APInt.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/STLExtras.h"
 #include "llvm/IR/InstVisitor.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/Pass.h"
@@ -51,6 +52,9 @@ public:
                                 llvm::Type *Ty, llvm::Instruction &Pos);
   llvm::Instruction *ReplaceInstUsesWith(llvm::Instruction &I, llvm::Value *V);
   llvm::Instruction *EraseInstFromFunction(llvm::Instruction &I);
+  /// Replaces the uses of \p Old by \p New (unless they are the same) and
+  /// queues the users and both values; true.
+  bool UpdateValueUsesWith(llvm::Value *Old, llvm::Value *New);
   bool isWorkListEmpty() const { return WorkListMap.empty(); }
   llvm::Instruction *popWorkList();
 
@@ -101,10 +105,46 @@ public:
 
   /// Puts a constant second for commutative \p I; true when it swapped.
   bool SimplifyCommutative(llvm::BinaryOperator &I);
+  /// Searches the chain of single-use operators of \p Root's opcode below
+  /// \p Root's first operand for a term that \p Qualifies, and rotates the
+  /// chain so that the term becomes \p Root's first operand (the chain's
+  /// top then takes \p Root's uses). True when \p Root's first operand
+  /// qualifies at the end.
+  bool AssociativeOpt(llvm::BinaryOperator &Root,
+                      llvm::function_ref<bool(llvm::Value *)> Qualifies);
+  /// Applies \p I, whose first operand is a PHI node, to each incoming
+  /// value of that node when all but at most one are constants.
+  llvm::Instruction *FoldOpIntoPhi(llvm::Instruction &I);
+  /// Merges two compares, combined by \p I, of masks of one 8-bit value
+  /// with zero: both eq under an and, both ne under an or.
+  llvm::Instruction *FoldLogOpOfMaskedICmps(llvm::ICmpInst *LHS,
+                                            llvm::ICmpInst *RHS, bool IsAnd,
+                                            llvm::Instruction &I);
+  /// Removes from the chain of the or (and) \p I a test of X against zero
+  /// that another compare of the chain implies: X u<= W makes X == 0
+  /// redundant in an or, X u> W makes X != 0 redundant in an and.
+  llvm::Instruction *removeImpliedZeroTest(llvm::BinaryOperator &I);
+  llvm::Instruction *foldCompareConstantPair(llvm::BinaryOperator &I);
+  /// The regroupings of -instcombine-approxdiv for the division \p I and
+  /// for the product \p I of a quotient.
+  llvm::Instruction *approximateDivision(llvm::BinaryOperator &I);
+  llvm::Instruction *approximateProductOfQuotients(llvm::BinaryOperator &I);
+  /// FoldOpIntoSelect or FoldOpIntoPhi for \p I, whose second operand is a
+  /// constant, by the kind of its first operand.
+  llvm::Instruction *foldIntoSelectOrPhi(llvm::BinaryOperator &I);
   /// Applies binary operator \p I with a constant operand to both arms of
   /// the select \p SI when they are constants.
   llvm::Instruction *FoldOpIntoSelect(llvm::Instruction &I,
                                       llvm::SelectInst *SI);
+
+  /// Simplifies \p V knowing that only the bits \p Demanded of it are
+  /// used; true when \p V or an instruction feeding it changed. The bits
+  /// known zero and one come back in \p KnownZero and \p KnownOne.
+  bool SimplifyDemandedBits(llvm::Value *V, llvm::APInt Demanded,
+                            llvm::APInt &KnownZero, llvm::APInt &KnownOne,
+                            unsigned Depth);
+  /// SimplifyDemandedBits of \p I with every bit demanded.
+  bool SimplifyDemandedInstructionBits(llvm::Instruction &I);
 
   /// True when \p V has all the bits of \p Mask known zero.
   bool MaskedValueIsZero(llvm::Value *V, const llvm::APInt &Mask) const;
@@ -117,6 +157,7 @@ private:
                                       Visited);
   bool tryToSinkInstruction(llvm::Instruction *I, llvm::BasicBlock *Dest);
   void applyResult(llvm::Instruction *I, llvm::Instruction *Result);
+  bool replaceDemanded(llvm::Instruction *Old, llvm::Instruction *New);
 
   std::vector<llvm::Instruction *> WorkList;
   llvm::DenseMap<llvm::Instruction *, unsigned> WorkListMap;

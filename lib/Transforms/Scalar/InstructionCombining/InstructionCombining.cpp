@@ -152,13 +152,47 @@ APInt InstCombiner::unsignedMax(Value *V) const {
   return ~Known.Zero;
 }
 
+/// The rank by which operands of a commutative operator are ordered: the
+/// higher-ranked operand goes first, so constants end up second.
+static unsigned getComplexity(Value *V) {
+  if (isa<UndefValue>(V))
+    return 0;
+  return isa<Constant>(V) ? 1 : 2;
+}
+
 bool InstCombiner::SimplifyCommutative(BinaryOperator &I) {
-  if (!I.isCommutative())
-    return false;
-  Value *L = I.getOperand(0), *R = I.getOperand(1);
-  if (!isa<Constant>(L) || isa<Constant>(R))
-    return false;
-  return !I.swapOperands();
+  bool Changed = false;
+  if (getComplexity(I.getOperand(0)) < getComplexity(I.getOperand(1)))
+    Changed = !I.swapOperands();
+  if (!I.isAssociative())
+    return Changed;
+  // (X op C1) op C2 is X op (C2 op C1); (X op C1) op (Y op C2) is
+  // (X op Y) op (C1 op C2). The sums differ from the old partial ones, so
+  // the wrap flags go.
+  Instruction::BinaryOps Opc = I.getOpcode();
+  auto *Op = dyn_cast<BinaryOperator>(I.getOperand(0));
+  if (!Op || Op->getOpcode() != Opc || !isa<Constant>(Op->getOperand(1)))
+    return Changed;
+  auto *C1 = cast<Constant>(Op->getOperand(1));
+  if (auto *C2 = dyn_cast<Constant>(I.getOperand(1))) {
+    I.setOperand(0, Op->getOperand(0));
+    I.setOperand(1, ConstantExpr::get(Opc, C2, C1));
+    I.dropPoisonGeneratingFlags();
+    return true;
+  }
+  auto *Op1 = dyn_cast<BinaryOperator>(I.getOperand(1));
+  if (!Op1 || Op1->getOpcode() != Opc || !isa<Constant>(Op1->getOperand(1)) ||
+      !Op->hasOneUse() || !Op1->hasOneUse())
+    return Changed;
+  auto *C2 = cast<Constant>(Op1->getOperand(1));
+  Instruction *Inner = InsertNewInstBefore(
+      BinaryOperator::Create(Opc, Op->getOperand(0), Op1->getOperand(0),
+                             Op1->getName()),
+      I);
+  I.setOperand(0, Inner);
+  I.setOperand(1, ConstantExpr::get(Opc, C1, C2));
+  I.dropPoisonGeneratingFlags();
+  return true;
 }
 
 //===----------------------------------------------------------------------===//
