@@ -35,9 +35,6 @@ static Pass *makeLoopSimplify() { return createLoopSimplifyPass(); }
 static Pass *makeLoopUnroll() { return createLoopUnrollPass(); }
 static Pass *makeMemCpyOpt() { return createMemCpyOptPass(); }
 static Pass *makeMergeFunctions() { return createMergeFunctionsPass(); }
-static Pass *makePromoteMemoryToRegister() {
-  return createPromoteMemoryToRegisterPass();
-}
 static Pass *makePruneEH() { return createPruneEHPass(); }
 static Pass *makeReassociate() { return createReassociatePass(); }
 static Pass *makeSROA() { return createSROAPass(); }
@@ -81,8 +78,6 @@ static RegisterVelmorPass MemCpyOpt("memcpyopt", "MemCpy Optimization",
                                     makeMemCpyOpt);
 static RegisterVelmorPass MergeFunctions("mergefunc", "Merge Functions",
                                          makeMergeFunctions);
-static RegisterVelmorPass Mem2Reg("mem2reg", "Promote Memory to Register",
-                                  makePromoteMemoryToRegister);
 static RegisterVelmorPass PruneEH("prune-eh",
                                   "Remove unused exception handling info",
                                   makePruneEH);

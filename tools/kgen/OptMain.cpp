@@ -22,6 +22,8 @@
 #include "velmor/Transforms/IPO.h"
 #include "velmor/Transforms/InstructionCombining.h"
 #include "velmor/Transforms/Utils/BitcodeHistoryDump.h"
+#include "velmor/Transforms/Utils/DbgRegTracePasses.h"
+#include "velmor/Transforms/Utils/PromoteMemToReg.h"
 
 #include "llvm/Analysis/CallGraph.h"
 #include "llvm/Analysis/CallGraphSCCPass.h"
@@ -261,7 +263,8 @@ static void addStandardCompilePasses(legacy::PassManagerBase &PM) {
     addPass(PM, llvm::createStripSymbolsPass(/*OnlyDebugInfo=*/true));
   if (DisableOptimizations)
     return;
-  addPass(PM, llvm::createPromoteMemoryToRegisterPass());
+  FunctionPass *Promote = velmor::createPromoteMemoryToRegisterPass();
+  addPass(PM, EnableDebugInfo ? wrapPromotionWithTrace(Promote) : Promote);
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass()));
   addPass(PM, llvm::createIPSCCPPass()); // IPConstantPropagation
   addPass(PM, llvm::createDeadArgEliminationPass());

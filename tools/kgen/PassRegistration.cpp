@@ -44,6 +44,7 @@
 #include "velmor/Transforms/Utils/DbgRegTracePasses.h"
 #include "velmor/Transforms/Utils/FreezeElimination.h"
 #include "velmor/Transforms/Utils/FuncInfoSetter.h"
+#include "velmor/Transforms/Utils/PromoteMemToReg.h"
 
 #include "llvm/Analysis/TypeBasedAliasAnalysis.h"
 #include "llvm/IR/LegacyPassManager.h"
@@ -167,7 +168,7 @@ void PassRegistrationForMinimumOptimizations::registerPasses(
     return;
   if (OptimizeItemInline && !DisableInliningAlone)
     addPass(PM, createDummyModulePass()); // 2
-  addPass(PM, promotion(llvm::createPromoteMemoryToRegisterPass())); // 3
+  addPass(PM, promotion(velmor::createPromoteMemoryToRegisterPass())); // 3
   addPass(PM, llvm::createDeadStoreEliminationPass());    // 5
   addPass(PM, llvm::createAggressiveDCEPass());           // 6
   addPass(PM, llvm::createStripDeadPrototypesPass());     // 8
@@ -191,7 +192,7 @@ void PassRegistrationForBasicOptimizations::registerPasses(
     return;
   if (EnableDebugInfo)
     addPass(PM, createInitDbgRegTracePass());             // 1
-  addPass(PM, promotion(llvm::createPromoteMemoryToRegisterPass())); // 3
+  addPass(PM, promotion(velmor::createPromoteMemoryToRegisterPass())); // 3
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass())); // 5
   addPass(PM, createInstructionCombiningPass(false));     // 7
   if (!DisableInliningAlone)
@@ -272,7 +273,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   if (EnableDebugInfo)
     addPass(PM, createInitDbgRegTracePass());             // 1
   addPass(PM, llvm::createTypeBasedAAWrapperPass());      // 2
-  addPass(PM, promotion(llvm::createPromoteMemoryToRegisterPass())); // 7
+  addPass(PM, promotion(velmor::createPromoteMemoryToRegisterPass())); // 7
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass())); // 9
   if (InterproceduralOptimization) {                      // 10
     addPass(PM, llvm::createIPSCCPPass());
