@@ -9,7 +9,6 @@
 #include "velmor/PassTable/PassTable.h"
 
 #include "llvm/Analysis/TypeBasedAliasAnalysis.h"
-#include "llvm/IR/Verifier.h"
 #include "llvm/Pass.h"
 #include "llvm/Transforms/IPO.h"
 #include "llvm/Transforms/Scalar.h"
@@ -46,7 +45,6 @@ static Pass *makeTailCallElimination() {
   return createTailCallEliminationPass();
 }
 static Pass *makeTypeBasedAA() { return createTypeBasedAAWrapperPass(); }
-static Pass *makeVerifier() { return createVerifierPass(); }
 
 static RegisterVelmorPass ADCE("adce", "Aggressive Dead Code Elimination",
                                makeAggressiveDCE);
@@ -95,4 +93,3 @@ static RegisterVelmorPass TailCallElim("tailcallelim", "Tail Call Elimination",
                                        makeTailCallElimination);
 static RegisterVelmorPass TBAA("tbaa", "Type-Based Alias Analysis",
                                makeTypeBasedAA);
-static RegisterVelmorPass Verify("verify", "Module Verifier", makeVerifier);

@@ -129,10 +129,10 @@
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -interprocedural-opts -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN: done | FileCheck --check-prefix=IPO %s
-; IPO:      Pass Arguments: -tbaa {{.*}} -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -sroa
 
 ; The aggressive dead-code elimination runs twice by default, once without.
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=size -debug-pass=Arguments 2>&1 >/dev/null \

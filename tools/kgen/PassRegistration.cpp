@@ -36,6 +36,7 @@
 #include "velmor/Analysis/DependenceAnalysis.h"
 #include "velmor/IR/PragmaInfoPasses.h"
 #include "velmor/IR/PragmaRootedPass.h"
+#include "velmor/IR/Verifier.h"
 #include "velmor/Support/VelmorOptions.h"
 #include "velmor/Transforms/IPO.h"
 #include "velmor/Transforms/InstructionCombining.h"
@@ -48,7 +49,6 @@
 
 #include "llvm/Analysis/TypeBasedAliasAnalysis.h"
 #include "llvm/IR/LegacyPassManager.h"
-#include "llvm/IR/Verifier.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Transforms/IPO.h"
 #include "llvm/Transforms/Scalar.h"
@@ -123,13 +123,13 @@ static Pass *promotion(FunctionPass *P) {
 void PassRegistration::addPass(legacy::PassManagerBase &PM, Pass *P) {
   addPassWithHistoryDump(PM, P);
   if (VerifyEach)
-    PM.add(llvm::createVerifierPass());
+    PM.add(velmor::createVerifierPass());
 }
 
 // Still missing from the head:
 //   H1 remember-union-ref-function
 bool PassRegistration::addHead(legacy::PassManagerBase &PM) {
-  addPass(PM, llvm::createVerifierPass());
+  addPass(PM, velmor::createVerifierPass());
   addPass(PM, createPragmaInfoComposerPass());  // H2
   addPass(PM, createBitcastEliminationPass()); // H3
   if (EnableDebugInfo)

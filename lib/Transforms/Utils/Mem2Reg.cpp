@@ -81,6 +81,9 @@ bool PromotePass::runOnFunction(Function &F) {
   return Changed;
 }
 
+// LLVM's registry names it in -debug-pass=Arguments listings.
+static RegisterPass<PromotePass> LLVMRegistration("mem2reg",
+                                                  "Promote Memory to Register");
 static RegisterVelmorPass Registration("mem2reg", "Promote Memory to Register",
                                        velmor::callDefaultCtor<PromotePass>);
 
