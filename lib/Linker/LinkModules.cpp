@@ -11,6 +11,7 @@
 
 #include "LinkPragma.h"
 #include "velmor/IR/ModuleExtension.h"
+#include "velmor/IR/ValueSymbolTable.h"
 #include "velmor/Linker/Linker.h"
 #include "velmor/Support/ErrorHandling.h"
 
@@ -22,7 +23,6 @@
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/Module.h"
-#include "llvm/Support/CommandLine.h"
 #include "llvm/Support/Path.h"
 #include "llvm/Transforms/Utils/ValueMapper.h"
 
@@ -31,12 +31,6 @@
 
 using namespace llvm;
 using namespace velmor;
-
-static cl::opt<bool>
-    InsertSeparatorAtRenamingOption("kjoin-insert-separator-at-renaming",
-                                    cl::Hidden,
-                                    cl::desc("Insert a separator at the time "
-                                             "of renaming."));
 
 #define LINK_ERROR(Text)                                                       \
   InternalLogicalError((Text), "lib/Linker/LinkModules", __LINE__)
@@ -198,13 +192,11 @@ private:
   ValueToValueMapTy ValueMap;
   std::multimap<std::string, GlobalVariable *> AppendingVars;
   UnmappedGlobalCheck Materializer;
-  unsigned LastUnique = 0;
 
   Constant *remap(Constant *C) {
     return MapValue(C, ValueMap, RF_None, nullptr, &Materializer);
   }
 
-  std::string uniqueName(StringRef Base);
   void giveWantedName(GlobalValue &GV, StringRef Wanted);
   void forceRenaming(GlobalValue &GV, StringRef Name);
   void copyGVAttributes(GlobalValue &D, const GlobalValue &S);
@@ -223,22 +215,11 @@ private:
   void resolveAliases();
 };
 
-std::string ModuleLinker::uniqueName(StringRef Base) {
-  std::string Prefix = Base.str();
-  if (InsertSeparatorAtRenamingOption)
-    Prefix += "$$";
-  for (;;) {
-    std::string Candidate = Prefix + std::to_string(++LastUnique);
-    if (!Dest.getNamedValue(Candidate))
-      return Candidate;
-  }
-}
-
 // A new global whose wanted name was taken gets the toolchain's unique
-// form of it (the name followed by a running number).
+// form of it (the name followed by the module's next renaming number).
 void ModuleLinker::giveWantedName(GlobalValue &GV, StringRef Wanted) {
   if (GV.getName() != Wanted)
-    GV.setName(uniqueName(Wanted));
+    setUniqueName(&GV, Wanted);
 }
 
 void ModuleLinker::forceRenaming(GlobalValue &GV, StringRef Name) {
@@ -247,7 +228,9 @@ void ModuleLinker::forceRenaming(GlobalValue &GV, StringRef Name) {
   if (GlobalValue *Holder = Dest.getNamedValue(Name)) {
     if (!Holder->hasLocalLinkage())
       VelmorOutputErrorMessage("", 0, E30320, Holder->getName().str(), "");
-    Holder->setName(uniqueName(Name));
+    Holder->setName("");
+    GV.setName(Name);
+    setUniqueName(Holder, Name);
   }
   GV.setName(Name);
   if (GV.getName() != Name)
@@ -413,8 +396,9 @@ void ModuleLinker::linkGlobals() {
     if (DGV->hasAppendingLinkage()) {
       auto *NewDGV = new GlobalVariable(
           Dest, SGV.getValueType(), SGV.isConstant(), SGV.getLinkage(), nullptr,
-          uniqueName(SGV.getName()), nullptr, SGV.getThreadLocalMode(),
+          SGV.getName(), nullptr, SGV.getThreadLocalMode(),
           SGV.getAddressSpace());
+      giveWantedName(*NewDGV, SGV.getName());
       copyGVAttributes(*NewDGV, SGV);
       ValueMap[&SGV] = NewDGV;
       AppendingVars.emplace(SGV.getName().str(), NewDGV);

@@ -10,7 +10,6 @@
 
 #include "llvm/Analysis/AliasAnalysisEvaluator.h"
 #include "llvm/Analysis/TypeBasedAliasAnalysis.h"
-#include "llvm/IR/Verifier.h"
 #include "llvm/Pass.h"
 #include "llvm/Transforms/IPO.h"
 #include "llvm/Transforms/Scalar.h"
@@ -37,9 +36,6 @@ static Pass *makeLoopSimplify() { return createLoopSimplifyPass(); }
 static Pass *makeLoopUnroll() { return createLoopUnrollPass(); }
 static Pass *makeMemCpyOpt() { return createMemCpyOptPass(); }
 static Pass *makeMergeFunctions() { return createMergeFunctionsPass(); }
-static Pass *makePromoteMemoryToRegister() {
-  return createPromoteMemoryToRegisterPass();
-}
 static Pass *makePruneEH() { return createPruneEHPass(); }
 static Pass *makeReassociate() { return createReassociatePass(); }
 static Pass *makeSROA() { return createSROAPass(); }
@@ -51,7 +47,6 @@ static Pass *makeTailCallElimination() {
   return createTailCallEliminationPass();
 }
 static Pass *makeTypeBasedAA() { return createTypeBasedAAWrapperPass(); }
-static Pass *makeVerifier() { return createVerifierPass(); }
 
 static RegisterVelmorPass AAEval("aa-eval",
                                  "Exhaustive Alias Analysis Precision Evaluator",
@@ -86,8 +81,6 @@ static RegisterVelmorPass MemCpyOpt("memcpyopt", "MemCpy Optimization",
                                     makeMemCpyOpt);
 static RegisterVelmorPass MergeFunctions("mergefunc", "Merge Functions",
                                          makeMergeFunctions);
-static RegisterVelmorPass Mem2Reg("mem2reg", "Promote Memory to Register",
-                                  makePromoteMemoryToRegister);
 static RegisterVelmorPass PruneEH("prune-eh",
                                   "Remove unused exception handling info",
                                   makePruneEH);
@@ -105,4 +98,3 @@ static RegisterVelmorPass TailCallElim("tailcallelim", "Tail Call Elimination",
                                        makeTailCallElimination);
 static RegisterVelmorPass TBAA("tbaa", "Type-Based Alias Analysis",
                                makeTypeBasedAA);
-static RegisterVelmorPass Verify("verify", "Module Verifier", makeVerifier);

@@ -15,6 +15,7 @@
 
 #include "velmor/Bitcode/ReaderWriter.h"
 #include "velmor/IR/PragmaRootedPass.h"
+#include "velmor/IR/Verifier.h"
 #include "velmor/PassTable/PassTableParser.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
@@ -22,6 +23,8 @@
 #include "velmor/Transforms/IPO.h"
 #include "velmor/Transforms/InstructionCombining.h"
 #include "velmor/Transforms/Utils/BitcodeHistoryDump.h"
+#include "velmor/Transforms/Utils/DbgRegTracePasses.h"
+#include "velmor/Transforms/Utils/PromoteMemToReg.h"
 
 #include "llvm/Analysis/CallGraph.h"
 #include "llvm/Analysis/CallGraphSCCPass.h"
@@ -30,7 +33,6 @@
 #include "llvm/IR/IRPrintingPasses.h"
 #include "llvm/IR/LegacyPassManager.h"
 #include "llvm/IR/Module.h"
-#include "llvm/IR/Verifier.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/PluginLoader.h"
@@ -245,7 +247,7 @@ static Pass *createPrinter(const Pass &P, const PassTableEntry &Entry) {
 static void addPass(legacy::PassManagerBase &PM, Pass *P) {
   addPassWithHistoryDump(PM, P);
   if (VerifyEach)
-    PM.add(llvm::createVerifierPass());
+    PM.add(velmor::createVerifierPass());
 }
 
 /// The standard compile list of -std-compile-opts. Our own passes of the list
@@ -256,12 +258,13 @@ static void addPass(legacy::PassManagerBase &PM, Pass *P) {
 /// TailDuplication, LoopIndexSplit and DeadTypeElimination have no LLVM 14
 /// counterpart (see PassRegistration.cpp for these and the successors used).
 static void addStandardCompilePasses(legacy::PassManagerBase &PM) {
-  PM.add(llvm::createVerifierPass());
+  PM.add(velmor::createVerifierPass());
   if (StripDebug)
     addPass(PM, llvm::createStripSymbolsPass(/*OnlyDebugInfo=*/true));
   if (DisableOptimizations)
     return;
-  addPass(PM, llvm::createPromoteMemoryToRegisterPass());
+  FunctionPass *Promote = velmor::createPromoteMemoryToRegisterPass();
+  addPass(PM, EnableDebugInfo ? wrapPromotionWithTrace(Promote) : Promote);
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass()));
   addPass(PM, llvm::createIPSCCPPass()); // IPConstantPropagation
   addPass(PM, llvm::createDeadArgEliminationPass());
@@ -331,7 +334,7 @@ static void addNamedPasses(legacy::PassManagerBase &PM) {
       if (AnalyzeOnly)
         PM.add(createPrinter(*P, *Entry));
       if (VerifyEach)
-        PM.add(llvm::createVerifierPass());
+        PM.add(velmor::createVerifierPass());
     }
     if (PrintEachXForm)
       PM.add(llvm::createPrintModulePass(errs()));

@@ -38,6 +38,7 @@
 #include "velmor/Analysis/RememberUnionRefFunction.h"
 #include "velmor/IR/PragmaInfoPasses.h"
 #include "velmor/IR/PragmaRootedPass.h"
+#include "velmor/IR/Verifier.h"
 #include "velmor/Support/VelmorOptions.h"
 #include "velmor/Transforms/IPO.h"
 #include "velmor/Transforms/InstructionCombining.h"
@@ -46,10 +47,10 @@
 #include "velmor/Transforms/Utils/DbgRegTracePasses.h"
 #include "velmor/Transforms/Utils/FreezeElimination.h"
 #include "velmor/Transforms/Utils/FuncInfoSetter.h"
+#include "velmor/Transforms/Utils/PromoteMemToReg.h"
 
 #include "llvm/Analysis/TypeBasedAliasAnalysis.h"
 #include "llvm/IR/LegacyPassManager.h"
-#include "llvm/IR/Verifier.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Transforms/IPO.h"
 #include "llvm/Transforms/Scalar.h"
@@ -124,11 +125,11 @@ static Pass *promotion(FunctionPass *P) {
 void PassRegistration::addPass(legacy::PassManagerBase &PM, Pass *P) {
   addPassWithHistoryDump(PM, P);
   if (VerifyEach)
-    PM.add(llvm::createVerifierPass());
+    PM.add(velmor::createVerifierPass());
 }
 
 bool PassRegistration::addHead(legacy::PassManagerBase &PM) {
-  addPass(PM, llvm::createVerifierPass());
+  addPass(PM, velmor::createVerifierPass());
   addPass(PM, createRememberUnionRefFunctionPass()); // H1
   addPass(PM, createPragmaInfoComposerPass());  // H2
   addPass(PM, createBitcastEliminationPass()); // H3
@@ -168,7 +169,7 @@ void PassRegistrationForMinimumOptimizations::registerPasses(
     return;
   if (OptimizeItemInline && !DisableInliningAlone)
     addPass(PM, createDummyModulePass()); // 2
-  addPass(PM, promotion(llvm::createPromoteMemoryToRegisterPass())); // 3
+  addPass(PM, promotion(velmor::createPromoteMemoryToRegisterPass())); // 3
   addPass(PM, llvm::createDeadStoreEliminationPass());    // 5
   addPass(PM, llvm::createAggressiveDCEPass());           // 6
   addPass(PM, llvm::createStripDeadPrototypesPass());     // 8
@@ -191,7 +192,7 @@ void PassRegistrationForBasicOptimizations::registerPasses(
     return;
   if (EnableDebugInfo)
     addPass(PM, createInitDbgRegTracePass());             // 1
-  addPass(PM, promotion(llvm::createPromoteMemoryToRegisterPass())); // 3
+  addPass(PM, promotion(velmor::createPromoteMemoryToRegisterPass())); // 3
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass())); // 5
   addPass(PM, createInstructionCombiningPass(false));     // 7
   if (!DisableInliningAlone)
@@ -269,7 +270,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   if (EnableDebugInfo)
     addPass(PM, createInitDbgRegTracePass());             // 1
   addPass(PM, llvm::createTypeBasedAAWrapperPass());      // 2
-  addPass(PM, promotion(llvm::createPromoteMemoryToRegisterPass())); // 7
+  addPass(PM, promotion(velmor::createPromoteMemoryToRegisterPass())); // 7
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass())); // 9
   if (InterproceduralOptimization) {                      // 10
     addPass(PM, llvm::createIPSCCPPass());

@@ -8,6 +8,7 @@
 
 #include "velmor/Bitcode/ReaderWriter.h"
 #include "velmor/IR/IntrinsicVerifier.h"
+#include "velmor/IR/Verifier.h"
 #include "velmor/Linker/Linker.h"
 #include "velmor/Support/CommandLine.h"
 #include "velmor/Support/ErrorHandling.h"
@@ -15,7 +16,6 @@
 
 #include "llvm/IR/LLVMContext.h"
 #include "llvm/IR/Module.h"
-#include "llvm/IR/Verifier.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/ManagedStatic.h"
@@ -84,12 +84,10 @@ static int run(int Argc, char **Argv) {
   }
 
   // Verify before the output is opened, so that a broken module leaves no
-  // empty output file behind.
-  // Debug information the verifier finds broken is the front end's
-  // dialect form, not a broken module.
-  bool BrokenDebugInfo = false;
-  if (verifyModule(*Composite, nullptr, &BrokenDebugInfo) ||
-      verifyIntrinsicDeclarations(*Composite)) {
+  // empty output file behind. A module the verifier finds broken ends the
+  // run with an internal error.
+  velmor::verifyModule(*Composite);
+  if (verifyIntrinsicDeclarations(*Composite)) {
     errs() << Argv[0] << ": linked module is broken!\n";
     return 1;
   }

@@ -19,6 +19,7 @@
 #include "velmor/IR/ParamAttr.h"
 #include "velmor/PassTable/PassTable.h"
 #include "velmor/Support/ErrorHandling.h"
+#include "velmor/Support/FPConstantFolder.h"
 #include "velmor/Transforms/InstructionCombining.h"
 #include "velmor/Transforms/Utils/IntrinsicVelmor.h"
 
@@ -229,6 +230,8 @@ static void takenSuccessors(Instruction *TI,
 static Constant *constantFold(Instruction *I, const DataLayout &DL) {
   if (isa<LoadInst>(I))
     return nullptr;
+  if (Constant *C = foldFPInstruction(*I))
+    return C;
   return ConstantFoldInstruction(I, DL);
 }
 
