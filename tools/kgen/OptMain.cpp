@@ -21,6 +21,7 @@
 #include "velmor/Transforms/AddVelmorPasses.h"
 #include "velmor/Transforms/IPO.h"
 #include "velmor/Transforms/InstructionCombining.h"
+#include "velmor/Transforms/Scalar.h"
 #include "velmor/Transforms/Utils/BitcodeHistoryDump.h"
 
 #include "llvm/Analysis/CallGraph.h"
@@ -249,8 +250,7 @@ static void addPass(legacy::PassManagerBase &PM, Pass *P) {
 }
 
 /// The standard compile list of -std-compile-opts. Our own passes of the list
-/// that are not built yet are absent: simplifycfg (wherever it stands),
-/// globalopt, inline(false) (unless
+/// that are not built yet are absent: globalopt, inline(false) (unless
 /// -disable-inlining), loop-rotate, licm(false), loop-unswitch(false),
 /// indvars, gvn(4294967295) and sccp. LowerSetJmp, RaiseAllocations,
 /// TailDuplication, LoopIndexSplit and DeadTypeElimination have no LLVM 14
@@ -261,19 +261,23 @@ static void addStandardCompilePasses(legacy::PassManagerBase &PM) {
     addPass(PM, llvm::createStripSymbolsPass(/*OnlyDebugInfo=*/true));
   if (DisableOptimizations)
     return;
+  addPass(PM, velmor::createCFGSimplificationPass());
   addPass(PM, llvm::createPromoteMemoryToRegisterPass());
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass()));
   addPass(PM, llvm::createIPSCCPPass()); // IPConstantPropagation
   addPass(PM, llvm::createDeadArgEliminationPass());
   addPass(PM, createInstructionCombiningPass(true));
+  addPass(PM, velmor::createCFGSimplificationPass());
   addPass(PM, llvm::createPruneEHPass());
   addPass(PM, llvm::createArgumentPromotionPass(3));
   addPass(PM, createInstructionCombiningPass(true));
   addPass(PM, llvm::createJumpThreadingPass());
+  addPass(PM, velmor::createCFGSimplificationPass());
   addPass(PM, llvm::createSROAPass());
   addPass(PM, createInstructionCombiningPass(true));
   addPass(PM, llvm::createJumpThreadingPass()); // CondPropagation
   addPass(PM, llvm::createTailCallEliminationPass());
+  addPass(PM, velmor::createCFGSimplificationPass());
   addPass(PM, llvm::createReassociatePass());
   addPass(PM, createInstructionCombiningPass(true));
   addPass(PM, llvm::createLoopUnrollPass());
@@ -283,6 +287,7 @@ static void addStandardCompilePasses(legacy::PassManagerBase &PM) {
   addPass(PM, llvm::createJumpThreadingPass()); // CondPropagation
   addPass(PM, llvm::createDeadStoreEliminationPass());
   addPass(PM, llvm::createAggressiveDCEPass());
+  addPass(PM, velmor::createCFGSimplificationPass());
   addPass(PM, llvm::createStripDeadPrototypesPass());
   addPass(PM, llvm::createConstantMergePass());
 }
