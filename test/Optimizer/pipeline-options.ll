@@ -56,6 +56,8 @@
 ; VERIFY-NEXT:   Insert Syncronizing Process Pass
 ; VERIFY-NEXT:   FunctionPass Manager
 ; VERIFY-NEXT:     Module Verifier
+; VERIFY0-NEXT:    Simplify the CFG
+; VERIFY0-NEXT:    Module Verifier
 ; VERIFY0-NEXT:    Dominator Tree Construction
 ; VERIFY0-NEXT:    Promote Memory to Register
 ; VERIFY0-NEXT:    Module Verifier
@@ -101,15 +103,17 @@
 ; RUN: for l in nothing default size speed; do \
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -enable-debug-info-dump -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN: done | FileCheck --check-prefix=DUMP %s
-; DBG0: Pass Arguments: {{.*}} -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass{{$}}
-; DBG1: Pass Arguments: {{.*}} -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
-; DBG3: Pass Arguments: -tbaa {{.*}} -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -mergefunc -selectconversion -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; DBG0: Pass Arguments: {{.*}} -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -simplifycfg -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass{{$}}
+; DBG1: Pass Arguments: {{.*}} -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -simplifycfg -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; DBG3: Pass Arguments: -tbaa {{.*}} -verify -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -simplifycfg -domtree {{.*}} -mergefunc -selectconversion -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
 ;
 ; With debug information, promotion runs inside the trace-keeping wrapper
-; (it has no pass argument of its own), right after the trace starts.
+; (it has no pass argument of its own), after the trace starts and the
+; control-flow simplification.
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default -enable-debug-info -debug-pass=Structure 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=TRACED %s
 ; TRACED: initialyze debug register trace
+; TRACED-NEXT: Simplify the CFG
 ; TRACED-NEXT: Dominator Tree Construction
 ; TRACED-NEXT: Promote Memory to Register
 ; DUMP-COUNT-4: Pass Arguments: {{.*}} -cfi-call-inserter-pass -domtree -loops -linearize-basic-block -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace -print-dbginfo{{$}}
@@ -119,7 +123,7 @@
 ; RUN:   | FileCheck --check-prefix=O1 %s
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default -optimize-item-loop-unrolling -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=O1-UNROLL %s
-; O1: Pass Arguments: {{.*}} -globaldce -dummy_module -dummy_module -domtree -basic-aa {{.*}} -dse -adce
+; O1: Pass Arguments: {{.*}} -globaldce -simplifycfg -dummy_module -dummy_module -domtree -basic-aa {{.*}} -dse -adce -simplifycfg
 ; O1-UNROLL: Pass Arguments: {{.*}} -globaldce -dummy_module {{.*}} -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -basic-aa {{.*}} -dse -adce
 
 ; Levels 2 and 3: -interprocedural-opts adds constant propagation and

@@ -57,6 +57,9 @@ public:
 
 char CFGSimplifyPass::ID = 0;
 
+static RegisterPass<CFGSimplifyPass> LLVMRegistration("simplifycfg",
+                                                     "Simplify the CFG", false,
+                                                     false);
 static RegisterVelmorPass Registration("simplifycfg", "Simplify the CFG",
                                        velmor::callDefaultCtor<CFGSimplifyPass>);
 
