@@ -124,7 +124,7 @@
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default -optimize-item-loop-unrolling -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=O1-UNROLL %s
 ; O1: Pass Arguments: {{.*}} -globaldce -simplifycfg -dummy_module -dummy_module -domtree -basic-aa {{.*}} -dse -adce -simplifycfg
-; O1-UNROLL: Pass Arguments: {{.*}} -globaldce -dummy_module {{.*}} -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -basic-aa {{.*}} -dse -adce
+; O1-UNROLL: Pass Arguments: {{.*}} -globaldce -simplifycfg -dummy_module {{.*}} -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -basic-aa {{.*}} -dse -adce -simplifycfg
 
 ; Levels 2 and 3: -interprocedural-opts adds constant propagation and
 ; dead-argument elimination after global DCE, and argument promotion in
