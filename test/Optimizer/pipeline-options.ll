@@ -133,18 +133,20 @@
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -interprocedural-opts -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN: done | FileCheck --check-prefix=IPO %s
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -simplifycfg -domtree -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -simplifycfg -domtree -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -simplifycfg -domtree -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -simplifycfg -domtree -sroa
 
-; The aggressive dead-code elimination runs twice by default, once without.
+; The aggressive dead-code elimination runs twice by default, each behind a
+; control-flow simplification and followed by another; once without, then
+; the simplification.
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=size -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=TWICE %s
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=size -enable-simplifycfg-and-adce-twice=false -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=ONCE %s
-; TWICE: -dse -adce -adce -strip-dead-prototypes
-; ONCE: -dse -adce -strip-dead-prototypes
+; TWICE: -dse -simplifycfg -postdomtree -adce -simplifycfg -postdomtree -adce -strip-dead-prototypes
+; ONCE: -dse -adce -simplifycfg -strip-dead-prototypes
 
 ; The family gates add loop canonicalisation: an LCSSA for the Orbo
 ; induction-variable narrowing, loop simplification and LCSSA for the Fenn
@@ -153,8 +155,8 @@
 ; RUN:   | FileCheck --check-prefix=ORB %s
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=speed -enable-loop-trans-for-lpslpe-for-fenn -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=FENN %s
-; ORB: -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa
-; FENN: -reassociate -dummy_module -dummy_module -dummy_module -domtree -loops -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -basic-aa -aa -loops -scalar-evolution -da -loop-simplify -lcssa-verification -lcssa -dummy_module -expand-divbyconst -dummy_module -domtree -basic-aa
+; ORB: -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa
+; FENN: -reassociate -simplifycfg -dummy_module -dummy_module -dummy_module -domtree -loops -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -basic-aa -aa -loops -scalar-evolution -da -loop-simplify -lcssa-verification -lcssa -dummy_module -simplifycfg -expand-divbyconst -dummy_module -simplifycfg -domtree -basic-aa
 
 ; Barriers. Level 0 has one behind the inliner of -optimize-item-inline,
 ; level 1 one behind the inliner and one behind body suppression, levels 2
