@@ -18,8 +18,8 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from passbench import (codebase_inputs, growth, kgenvekt, main, pass_seconds,
-                       run)
+from passbench import (codebase_inputs, growth, instruction_lines, kgenvekt,
+                       main, no_lines_argument, pass_seconds, run)
 
 ADJUST_CC = 'Transform caller/callee to adjust Calling Convention'
 LLVM_PASSES = re.compile(r'ArgumentPromotion|DeadArgumentElimination|'
@@ -33,15 +33,6 @@ SETTINGS = [('vekt preset', []),
 
 
 
-
-
-def instruction_lines(asm):
-    """Lines of the assembly that hold an instruction, not a directive or
-    label."""
-    with open(asm) as f:
-        return sum(1 for line in f
-                   if re.match(r'^\s+[A-Z][A-Z0-9.]*\b', line) and
-                   not line.lstrip().startswith('.'))
 
 
 def bench_codebase(args, src):
@@ -101,11 +92,6 @@ def bench_growth(args):
                         '-disable-all-velmor-passes', '-adjust-cc',
                         '-optimize-level=nothing'),
                lambda name: name == ADJUST_CC))
-
-
-def no_lines_argument(parser):
-    parser.add_argument('--no-lines', action='store_true',
-                        help='leave out the instruction lines')
 
 
 

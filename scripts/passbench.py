@@ -39,6 +39,20 @@ def pass_times(stderr, names):
             for name in names}
 
 
+def instruction_lines(asm):
+    """Lines of the assembly that hold an instruction, not a directive or
+    label."""
+    with open(asm) as f:
+        return sum(1 for line in f
+                   if re.match(r'^\s+[A-Z][A-Z0-9.]*\b', line) and
+                   not line.lstrip().startswith('.'))
+
+
+def no_lines_argument(parser):
+    parser.add_argument('--no-lines', action='store_true',
+                        help='leave out the instruction lines')
+
+
 def run(command):
     result = subprocess.run(command, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, universal_newlines=True)
