@@ -38,9 +38,9 @@ static cl::opt<unsigned>
                       cl::init(0),
                       cl::desc("The maximum iteration count for simplifycfg"));
 
-static cl::opt<bool>
-    enableUndefStoreToUnreachable("simplifycfg-enable-undef-store-to-unreachable",
-                                  cl::Hidden, cl::init(false));
+static cl::opt<bool> enableUndefStoreToUnreachable(
+    "simplifycfg-enable-undef-store-to-unreachable", cl::Hidden,
+    cl::init(false));
 
 namespace {
 
@@ -57,11 +57,11 @@ public:
 
 char CFGSimplifyPass::ID = 0;
 
-static RegisterPass<CFGSimplifyPass> LLVMRegistration("simplifycfg",
-                                                     "Simplify the CFG", false,
-                                                     false);
-static RegisterVelmorPass Registration("simplifycfg", "Simplify the CFG",
-                                       velmor::callDefaultCtor<CFGSimplifyPass>);
+static RegisterPass<CFGSimplifyPass>
+    LLVMRegistration("simplifycfg", "Simplify the CFG", false, false);
+static RegisterVelmorPass
+    Registration("simplifycfg", "Simplify the CFG",
+                 velmor::callDefaultCtor<CFGSimplifyPass>);
 
 FunctionPass *velmor::createCFGSimplificationPass() {
   return new CFGSimplifyPass();

@@ -33,8 +33,7 @@ cl::opt<unsigned> velmor::PhiNodeThresHold(
     cl::desc("PHI node threshold(>0) for make select inst in CFGSimplifyPass"));
 
 cl::opt<bool> velmor::SelectInvalidatesAddCondition(
-    "simplifycfg-select-invalidates-add-condition", cl::Hidden,
-    cl::init(false),
+    "simplifycfg-select-invalidates-add-condition", cl::Hidden, cl::init(false),
     cl::desc("simplifycfg : select invalidates an additional condition"));
 
 static cl::opt<bool>
@@ -46,9 +45,10 @@ static cl::opt<bool>
                         cl::init(false),
                         cl::desc("Enable trans phi to select for fabs"));
 
-static cl::opt<bool> DisableAddCondition(
-    "trans-phi-to-select-disable-add-condition", cl::Hidden, cl::init(true),
-    cl::desc("select invalidates an additional condition"));
+static cl::opt<bool>
+    DisableAddCondition("trans-phi-to-select-disable-add-condition", cl::Hidden,
+                        cl::init(true),
+                        cl::desc("select invalidates an additional condition"));
 
 using SpeculationSet = SmallSetVector<Instruction *, 8>;
 
@@ -199,7 +199,8 @@ bool velmor::FoldTwoEntryPHINode(PHINode *PN, unsigned MaxPhis,
                                  bool AnyPattern) {
   BasicBlock *BB = PN->getParent();
   if (!BB->hasNPredecessors(2))
-    VELMOR_INTERNAL_ERROR("Function can only handle blocks with 2 predecessors!");
+    VELMOR_INTERNAL_ERROR(
+        "Function can only handle blocks with 2 predecessors!");
 
   BasicBlock *IfTrue, *IfFalse;
   BranchInst *DomBI = getIfCondition(BB, IfTrue, IfFalse);
@@ -208,8 +209,8 @@ bool velmor::FoldTwoEntryPHINode(PHINode *PN, unsigned MaxPhis,
   Value *Cond = DomBI->getCondition();
   BasicBlock *DomBlock = DomBI->getParent();
 
-  if (MaxPhis && unsigned(std::distance(BB->phis().begin(),
-                                        BB->phis().end())) > MaxPhis)
+  if (MaxPhis &&
+      unsigned(std::distance(BB->phis().begin(), BB->phis().end())) > MaxPhis)
     return false;
 
   bool Changed = false;
@@ -265,9 +266,9 @@ bool velmor::FoldTwoEntryPHINode(PHINode *PN, unsigned MaxPhis,
 
   Instruction *InsertPt = &*BB->getFirstInsertionPt();
   while (auto *P = dyn_cast<PHINode>(&BB->front())) {
-    auto *Sel = SelectInst::Create(Cond, P->getIncomingValueForBlock(IfTrue),
-                                   P->getIncomingValueForBlock(IfFalse), "",
-                                   InsertPt);
+    auto *Sel =
+        SelectInst::Create(Cond, P->getIncomingValueForBlock(IfTrue),
+                           P->getIncomingValueForBlock(IfFalse), "", InsertPt);
     Sel->takeName(P);
     P->replaceAllUsesWith(Sel);
     P->eraseFromParent();

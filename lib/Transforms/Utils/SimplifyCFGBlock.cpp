@@ -11,9 +11,9 @@
 
 #include "SimplifyCFGInternal.h"
 
+#include "velmor/IR/IRQueries.h"
 #include "velmor/IR/InstructionFlags.h"
 #include "velmor/IR/Intrinsics.h"
-#include "velmor/IR/IRQueries.h"
 #include "velmor/IR/LoopFlagProvider.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Transforms/Utils/DominatorTreeOnDemand.h"
@@ -179,7 +179,8 @@ bool velmor::tryToSimplifyUncondBranchFromEmptyBlock(BasicBlock *BB,
     if (!L && !P->getTerminator()->getMetadata(LLVMContext::MD_loop))
       continue;
     for (BasicBlock *S : successors(P))
-      if (S != BB && S != Succ && DT.dominates(S, P) && DT.dominates(Succ, BB)) {
+      if (S != BB && S != Succ && DT.dominates(S, P) &&
+          DT.dominates(Succ, BB)) {
         eraseLoopID(S, DT);
         eraseLoopID(Succ, DT);
         L = nullptr;
@@ -272,8 +273,8 @@ static bool foldReturnIntoUncondBranches(BasicBlock *BB, ReturnInst *RI) {
     return false;
 
   Instruction *RegionEnd = RI->getPrevNode();
-  if (RegionEnd && getCalledIntrinsicID(RegionEnd) !=
-                       velmor::Intrinsic::dbg_region_end)
+  if (RegionEnd &&
+      getCalledIntrinsicID(RegionEnd) != velmor::Intrinsic::dbg_region_end)
     RegionEnd = nullptr;
   while (!Uncond.empty()) {
     BasicBlock *P = Uncond.pop_back_val();
@@ -398,8 +399,8 @@ static bool simplifyUnreachable(UnreachableInst *U, bool &Erased) {
         Changed = true;
         continue;
       }
-      BasicBlock *Other = BI->getSuccessor(0) == BB ? BI->getSuccessor(1)
-                                                    : BI->getSuccessor(0);
+      BasicBlock *Other =
+          BI->getSuccessor(0) == BB ? BI->getSuccessor(1) : BI->getSuccessor(0);
       if (Other == BB)
         continue;
       BB->removePredecessor(P);
@@ -569,8 +570,8 @@ static bool simplifyBlock(BasicBlock *BB, bool &Again) {
         if (simplifyEqualityComparisonWithOnlyPredecessor(BI, P))
           return Again = true;
       Instruction *First = getFirstRelevantInst(BB);
-      if ((First == BI || (First == BI->getCondition() &&
-                           getNextRelevantInst(First) == BI)) &&
+      if ((First == BI ||
+           (First == BI->getCondition() && getNextRelevantInst(First) == BI)) &&
           foldValueComparisonIntoPredecessors(BI))
         return Again = true;
     }

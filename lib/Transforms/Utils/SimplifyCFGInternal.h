@@ -1,4 +1,4 @@
-//===- SimplifyCFGInternal.h - Shared pieces of block simplification -*- C++ -*-//
+//===- SimplifyCFGInternal.h - Block simplification internals ---*- C++ -*-===//
 //
 // The options and helpers that the block simplification, its select
 // formation and its switch formation share. Not part of the public interface.

@@ -26,9 +26,10 @@
 using namespace llvm;
 using namespace velmor;
 
-cl::opt<bool> velmor::EnableGenSwitch("enable-switch-simplifycfg", cl::Hidden,
-                                      cl::init(false),
-                                      cl::desc("Enable switch in Simplify CFG"));
+cl::opt<bool>
+    velmor::EnableGenSwitch("enable-switch-simplifycfg", cl::Hidden,
+                            cl::init(false),
+                            cl::desc("Enable switch in Simplify CFG"));
 
 namespace {
 struct ComparisonCase {
@@ -61,8 +62,8 @@ static BasicBlock *getComparisonCases(Instruction *TI, CaseList &Cases) {
   auto *BI = cast<BranchInst>(TI);
   auto *Cmp = cast<ICmpInst>(BI->getCondition());
   bool Eq = Cmp->getPredicate() == ICmpInst::ICMP_EQ;
-  Cases.push_back({cast<ConstantInt>(Cmp->getOperand(1)),
-                   BI->getSuccessor(Eq ? 0 : 1)});
+  Cases.push_back(
+      {cast<ConstantInt>(Cmp->getOperand(1)), BI->getSuccessor(Eq ? 0 : 1)});
   return BI->getSuccessor(Eq ? 1 : 0);
 }
 
@@ -267,8 +268,7 @@ static Value *gatherConstantSet(Value *V, bool Or, CaseList &Values) {
   if (!I)
     return nullptr;
   if (auto *Cmp = dyn_cast<ICmpInst>(I)) {
-    if (Cmp->getPredicate() !=
-        (Or ? ICmpInst::ICMP_EQ : ICmpInst::ICMP_NE))
+    if (Cmp->getPredicate() != (Or ? ICmpInst::ICMP_EQ : ICmpInst::ICMP_NE))
       return nullptr;
     if (auto *C = dyn_cast<ConstantInt>(Cmp->getOperand(1))) {
       Values.push_back({C, nullptr});
