@@ -18,8 +18,9 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from passbench import (codebase_inputs, growth, kgenvekt, main, pass_seconds,
-                       run)
+from passbench import (codebase_inputs, growth, kgenvekt, main,
+                       no_lines_argument, pass_seconds,
+                       print_instruction_lines, run)
 
 ADJUST_CC = 'Transform caller/callee to adjust Calling Convention'
 LLVM_PASSES = re.compile(r'ArgumentPromotion|DeadArgumentElimination|'
@@ -33,15 +34,6 @@ SETTINGS = [('vekt preset', []),
 
 
 
-
-
-def instruction_lines(asm):
-    """Lines of the assembly that hold an instruction, not a directive or
-    label."""
-    with open(asm) as f:
-        return sum(1 for line in f
-                   if re.match(r'^\s+[A-Z][A-Z0-9.]*\b', line) and
-                   not line.lstrip().startswith('.'))
 
 
 def bench_codebase(args, src):
@@ -63,18 +55,8 @@ def bench_codebase(args, src):
         print('%-10s %-40s %10.4f' % (stem, 'adjust-cc', ours))
         print('%-10s %-40s %10.4f' % (stem, 'opt-14 -argpromotion -deadargelim',
                                       theirs))
-        if args.no_lines:
-            continue
-        print('%-10s %-16s %10s %10s %10s' % ('', 'instruction lines',
-                                              'nothing', 'size', 'speed'))
-        for name, options in SETTINGS:
-            counts = []
-            for level in ('nothing', 'size', 'speed'):
-                kgenvekt(args.tools, bc, asm, '-optimize-level=' + level,
-                         *options)
-                counts.append(instruction_lines(asm))
-            print('%-10s %-16s %10d %10d %10d' % ((stem, name) +
-                                                  tuple(counts)))
+        if not args.no_lines:
+            print_instruction_lines(args, stem, bc, asm, SETTINGS)
     return 0
 
 
@@ -101,11 +83,6 @@ def bench_growth(args):
                         '-disable-all-velmor-passes', '-adjust-cc',
                         '-optimize-level=nothing'),
                lambda name: name == ADJUST_CC))
-
-
-def no_lines_argument(parser):
-    parser.add_argument('--no-lines', action='store_true',
-                        help='leave out the instruction lines')
 
 
 

@@ -39,6 +39,34 @@ def pass_times(stderr, names):
             for name in names}
 
 
+def instruction_lines(asm):
+    """Lines of the assembly that hold an instruction, not a directive or
+    label."""
+    with open(asm) as f:
+        return sum(1 for line in f
+                   if re.match(r'^\s+[A-Z][A-Z0-9.]*\b', line) and
+                   not line.lstrip().startswith('.'))
+
+
+def print_instruction_lines(args, stem, bc, asm, settings):
+    """Prints the instruction lines of BC's assembly at the levels nothing,
+    size and speed, one row for each (name, options) of SETTINGS."""
+    print('%-10s %-16s %10s %10s %10s' % ('', 'instruction lines',
+                                          'nothing', 'size', 'speed'))
+    for name, options in settings:
+        counts = []
+        for level in ('nothing', 'size', 'speed'):
+            kgenvekt(args.tools, bc, asm, '-optimize-level=' + level,
+                     *options)
+            counts.append(instruction_lines(asm))
+        print('%-10s %-16s %10d %10d %10d' % ((stem, name) + tuple(counts)))
+
+
+def no_lines_argument(parser):
+    parser.add_argument('--no-lines', action='store_true',
+                        help='leave out the instruction lines')
+
+
 def run(command):
     result = subprocess.run(command, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, universal_newlines=True)

@@ -68,8 +68,8 @@
 ; RUN:   | FileCheck --check-prefix=STRIP --match-full-lines %s
 ; RUN: kgenvekt -march=vekt -o %t.s %t.dir/in.bc -strip-debug -verify-each -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=STRIP-VERIFY --match-full-lines %s
-; STD: Pass Arguments:  -assumption-cache-tracker -targetlibinfo -tti -profile-summary-info -verify -domtree -mem2reg -globaldce -ipsccp -deadargelim -basiccg -prune-eh -argpromotion -domtree -basic-aa -aa -lazy-value-info -jump-threading -sroa -basic-aa -aa -lazy-value-info -jump-threading -basic-aa -aa -loops -lazy-branch-prob -lazy-block-freq -opt-remark-emitter -tailcallelim -reassociate -loops -loop-simplify -lcssa-verification -lcssa -basic-aa -aa -scalar-evolution -loop-unroll -aa -memoryssa -memcpyopt -aa -lazy-value-info -jump-threading -basic-aa -aa -postdomtree -memoryssa -loops -dse -adce -strip-dead-prototypes -constmerge
-; STD-STRIP: Pass Arguments: {{.*}} -verify -strip -domtree -mem2reg -globaldce {{.*}} -constmerge{{$}}
+; STD: Pass Arguments: -assumption-cache-tracker -targetlibinfo -tti -profile-summary-info -verify -simplifycfg -domtree -mem2reg -globaldce -ipsccp -deadargelim -simplifycfg -basiccg -prune-eh -argpromotion -domtree -basic-aa -aa -lazy-value-info -jump-threading -simplifycfg -domtree -sroa -basic-aa -aa -lazy-value-info -jump-threading -basic-aa -aa -loops -lazy-branch-prob -lazy-block-freq -opt-remark-emitter -tailcallelim -simplifycfg -reassociate -domtree -loops -loop-simplify -lcssa-verification -lcssa -basic-aa -aa -scalar-evolution -loop-unroll -aa -memoryssa -memcpyopt -aa -lazy-value-info -jump-threading -basic-aa -aa -postdomtree -memoryssa -loops -dse -adce -simplifycfg -strip-dead-prototypes -constmerge
+; STD-STRIP: Pass Arguments: {{.*}} -verify -strip -simplifycfg -domtree -mem2reg -globaldce {{.*}} -constmerge{{$}}
 ; STD-DISOPT: Pass Arguments:  -verify
 ; STD-DISOPT-STRIP: Pass Arguments:  -verify -strip
 ; STRIP: Pass Arguments:  -strip

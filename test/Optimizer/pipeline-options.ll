@@ -59,6 +59,8 @@
 ; VERIFY-NEXT:   Insert Syncronizing Process Pass
 ; VERIFY-NEXT:   FunctionPass Manager
 ; VERIFY-NEXT:     Module Verifier
+; VERIFY0-NEXT:    Simplify the CFG
+; VERIFY0-NEXT:    Module Verifier
 ; VERIFY0-NEXT:    Dominator Tree Construction
 ; VERIFY0-NEXT:    Promote Memory to Register
 ; VERIFY0-NEXT:    Module Verifier
@@ -104,15 +106,17 @@
 ; RUN: for l in nothing default size speed; do \
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -enable-debug-info-dump -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN: done | FileCheck --check-prefix=DUMP %s
-; DBG0: Pass Arguments: {{.*}} -verify -remember-union-ref-function -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass{{$}}
-; DBG1: Pass Arguments: {{.*}} -verify -remember-union-ref-function -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
-; DBG3: Pass Arguments: -tbaa {{.*}} -verify -remember-union-ref-function -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -domtree {{.*}} -mergefunc -selectconversion -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; DBG0: Pass Arguments: {{.*}} -verify -remember-union-ref-function -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -simplifycfg -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass{{$}}
+; DBG1: Pass Arguments: {{.*}} -verify -remember-union-ref-function -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -simplifycfg -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; DBG3: Pass Arguments: -tbaa {{.*}} -verify -remember-union-ref-function -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -simplifycfg -domtree {{.*}} -mergefunc -selectconversion -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
 ;
 ; With debug information, promotion runs inside the trace-keeping wrapper
-; (it has no pass argument of its own), right after the trace starts.
+; (it has no pass argument of its own), after the trace starts and the
+; control-flow simplification.
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default -enable-debug-info -debug-pass=Structure 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=TRACED %s
 ; TRACED: initialyze debug register trace
+; TRACED-NEXT: Simplify the CFG
 ; TRACED-NEXT: Dominator Tree Construction
 ; TRACED-NEXT: Promote Memory to Register
 ; DUMP-COUNT-4: Pass Arguments: {{.*}} -cfi-call-inserter-pass -domtree -loops -linearize-basic-block -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace -print-dbginfo{{$}}
@@ -122,8 +126,8 @@
 ; RUN:   | FileCheck --check-prefix=O1 %s
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default -optimize-item-loop-unrolling -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=O1-UNROLL %s
-; O1: Pass Arguments: {{.*}} -globaldce -dummy_module -dummy_module -domtree -basic-aa {{.*}} -dse -adce
-; O1-UNROLL: Pass Arguments: {{.*}} -globaldce -dummy_module {{.*}} -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -basic-aa {{.*}} -dse -adce
+; O1: Pass Arguments: {{.*}} -globaldce -simplifycfg -dummy_module -dummy_module -domtree -basic-aa {{.*}} -dse -adce -simplifycfg
+; O1-UNROLL: Pass Arguments: {{.*}} -globaldce -simplifycfg -dummy_module {{.*}} -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -basic-aa {{.*}} -dse -adce -simplifycfg
 
 ; Levels 2 and 3: -interprocedural-opts adds constant propagation and
 ; dead-argument elimination after global DCE, and argument promotion in
@@ -132,18 +136,20 @@
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -interprocedural-opts -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN: done | FileCheck --check-prefix=IPO %s
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -simplifycfg -domtree -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -simplifycfg -domtree -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -simplifycfg -domtree -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -simplifycfg -domtree -sroa
 
-; The aggressive dead-code elimination runs twice by default, once without.
+; The aggressive dead-code elimination runs twice by default, each behind a
+; control-flow simplification and followed by another; once without, then
+; the simplification.
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=size -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=TWICE %s
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=size -enable-simplifycfg-and-adce-twice=false -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=ONCE %s
-; TWICE: -dse -adce -adce -strip-dead-prototypes
-; ONCE: -dse -adce -strip-dead-prototypes
+; TWICE: -dse -simplifycfg -postdomtree -adce -simplifycfg -postdomtree -adce -strip-dead-prototypes
+; ONCE: -dse -adce -simplifycfg -strip-dead-prototypes
 
 ; The family gates add loop canonicalisation: an LCSSA for the Orbo
 ; induction-variable narrowing, loop simplification and LCSSA for the Fenn
@@ -152,8 +158,8 @@
 ; RUN:   | FileCheck --check-prefix=ORB %s
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=speed -enable-loop-trans-for-lpslpe-for-fenn -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=FENN %s
-; ORB: -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -lcssa -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa
-; FENN: -reassociate -dummy_module -dummy_module -dummy_module -domtree -loops -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -basic-aa -aa -loops -scalar-evolution -da -loop-simplify -lcssa-verification -lcssa -dummy_module -expand-divbyconst -dummy_module -domtree -basic-aa
+; ORB: -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa
+; FENN: -reassociate -simplifycfg -dummy_module -dummy_module -dummy_module -domtree -loops -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -basic-aa -aa -loops -scalar-evolution -da -loop-simplify -lcssa-verification -lcssa -dummy_module -simplifycfg -expand-divbyconst -dummy_module -simplifycfg -domtree -basic-aa
 
 ; Barriers. Level 0 has one behind the inliner of -optimize-item-inline,
 ; level 1 one behind the inliner and one behind body suppression, levels 2

@@ -59,6 +59,7 @@ define i32 @main() {
 ; O0-NEXT:     Dead Code Elimination Inline ASM Function
 ; O0-NEXT:     Insert Syncronizing Process Pass
 ; O0-NEXT:     FunctionPass Manager
+; O0-NEXT:       Simplify the CFG
 ; O0-NEXT:       Dominator Tree Construction
 ; O0-NEXT:       Promote Memory to Register
 ; O0-NEXT:       Basic Alias Analysis (stateless AA impl)
@@ -73,8 +74,8 @@ define i32 @main() {
 ; O0-NEXT: {{END|Pass Arguments:.*}}
 
 ; O1: Pass Arguments: {{.*}}
-; O1-NEXT: Assumption Cache Tracker
 ; O1-NEXT: External Alias Analysis
+; O1-NEXT: Assumption Cache Tracker
 ; O1-NEXT: Target Library Information
 ; O1-NEXT:   ModulePass Manager
 ; O1-NEXT:     FunctionPass Manager
@@ -87,11 +88,13 @@ define i32 @main() {
 ; O1-NEXT:     Dead Code Elimination Inline ASM Function
 ; O1-NEXT:     Insert Syncronizing Process Pass
 ; O1-NEXT:     FunctionPass Manager
+; O1-NEXT:       Simplify the CFG
 ; O1-NEXT:       Dominator Tree Construction
 ; O1-NEXT:       Promote Memory to Register
 ; O1-NEXT:     Dead Global Elimination
 ; O1-NEXT:     FunctionPass Manager
 ; O1-NEXT:       Combine redundant instructions
+; O1-NEXT:       Simplify the CFG
 ; O1-NEXT:     Dummy Module
 ; O1-NEXT:     FunctionPass Manager
 ; O1-NEXT:       FreezeInst Elimination Pass
@@ -109,6 +112,7 @@ define i32 @main() {
 ; O1-NEXT:       Natural Loop Information
 ; O1-NEXT:       Dead Store Elimination
 ; O1-NEXT:       Aggressive Dead Code Elimination
+; O1-NEXT:       Simplify the CFG
 ; O1-NEXT:     Strip Unused Function Prototypes
 ; O1-NEXT:     Insert CFI Call Instruction
 ; O1-NEXT: {{END|Pass Arguments:.*}}
@@ -131,6 +135,7 @@ define i32 @main() {
 ; O23-NEXT:     Dead Code Elimination Inline ASM Function
 ; O23-NEXT:     Insert Syncronizing Process Pass
 ; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       Simplify the CFG
 ; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Promote Memory to Register
 ; O23-NEXT:     Dead Global Elimination
@@ -141,6 +146,7 @@ define i32 @main() {
 ; O23-NEXT:       LCSSA Verifier
 ; O23-NEXT:       Loop-Closed SSA Form Pass
 ; O23-NEXT:       Loop-Closed SSA Form Pass
+; O23-NEXT:       Simplify the CFG
 ; O23-NEXT:     Function Info Holder for Inliner
 ; O23-NEXT:     FunctionPass Manager
 ; O23-NEXT:       Dominator Tree Construction
@@ -154,6 +160,8 @@ define i32 @main() {
 ; O23-NEXT:       Function Alias Analysis Results
 ; O23-NEXT:       Lazy Value Information Analysis
 ; O23-NEXT:       Jump Threading
+; O23-NEXT:       Simplify the CFG
+; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       SROA
 ; O23-NEXT:       FreezeInst Elimination Pass
 ; O23-NEXT:       Combine redundant instructions
@@ -168,7 +176,9 @@ define i32 @main() {
 ; O23-NEXT:       Lazy Block Frequency Analysis
 ; O23-NEXT:       Optimization Remark Emitter
 ; O23-NEXT:       Tail Call Elimination
+; O23-NEXT:       Simplify the CFG
 ; O23-NEXT:       Reassociate expressions
+; O23-NEXT:       Simplify the CFG
 ; O23-NEXT:     Dummy Module
 ; O23-NEXT:     FunctionPass Manager
 ; O23-NEXT:       Flow-Sensitive Alias Analysis
@@ -189,12 +199,14 @@ define i32 @main() {
 ; O23-NEXT:       Loop-Closed SSA Form Pass
 ; O23-NEXT:     Dummy Module
 ; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       Simplify the CFG
 ; O23-NEXT:       Combine redundant instructions
 ; O23-NEXT:       DivByConstExpansion
 ; O23-NEXT:     Dummy Module
 ; O23-NEXT:     FunctionPass Manager
 ; O23-NEXT:       Flow-Sensitive Alias Analysis
 ; O23-NEXT:       Combine redundant instructions
+; O23-NEXT:       Simplify the CFG
 ; O23-NEXT:       Combine redundant instructions
 ; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Basic Alias Analysis (stateless AA impl)
@@ -207,13 +219,18 @@ define i32 @main() {
 ; O23-NEXT:       Memory SSA
 ; O23-NEXT:       Natural Loop Information
 ; O23-NEXT:       Dead Store Elimination
+; O23-NEXT:       Simplify the CFG
+; O23-NEXT:       Post-Dominator Tree Construction
 ; O23-NEXT:       Aggressive Dead Code Elimination
+; O23-NEXT:       Simplify the CFG
+; O23-NEXT:       Post-Dominator Tree Construction
 ; O23-NEXT:       Aggressive Dead Code Elimination
 ; O23-NEXT:     Strip Unused Function Prototypes
 ; O23-NEXT:     FunctionPass Manager
 ; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Early CSE
 ; O23-NEXT:       Simplify nested triangular branches.
+; O23-NEXT:       Simplify the CFG
 ; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Natural Loop Information
 ; O23-NEXT:       Linearize Function has BasicBlocks

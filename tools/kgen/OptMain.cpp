@@ -22,6 +22,7 @@
 #include "velmor/Transforms/AddVelmorPasses.h"
 #include "velmor/Transforms/IPO.h"
 #include "velmor/Transforms/InstructionCombining.h"
+#include "velmor/Transforms/Scalar.h"
 #include "velmor/Transforms/Utils/BitcodeHistoryDump.h"
 #include "velmor/Transforms/Utils/DbgRegTracePasses.h"
 #include "velmor/Transforms/Utils/PromoteMemToReg.h"
@@ -251,8 +252,7 @@ static void addPass(legacy::PassManagerBase &PM, Pass *P) {
 }
 
 /// The standard compile list of -std-compile-opts. Our own passes of the list
-/// that are not built yet are absent: simplifycfg (wherever it stands),
-/// globalopt, inline(false) (unless
+/// that are not built yet are absent: globalopt, inline(false) (unless
 /// -disable-inlining), loop-rotate, licm(false), loop-unswitch(false),
 /// indvars, gvn(4294967295) and sccp. LowerSetJmp, RaiseAllocations,
 /// TailDuplication, LoopIndexSplit and DeadTypeElimination have no LLVM 14
@@ -263,20 +263,24 @@ static void addStandardCompilePasses(legacy::PassManagerBase &PM) {
     addPass(PM, llvm::createStripSymbolsPass(/*OnlyDebugInfo=*/true));
   if (DisableOptimizations)
     return;
+  addPass(PM, velmor::createCFGSimplificationPass());
   FunctionPass *Promote = velmor::createPromoteMemoryToRegisterPass();
   addPass(PM, EnableDebugInfo ? wrapPromotionWithTrace(Promote) : Promote);
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass()));
   addPass(PM, llvm::createIPSCCPPass()); // IPConstantPropagation
   addPass(PM, llvm::createDeadArgEliminationPass());
   addPass(PM, createInstructionCombiningPass(true));
+  addPass(PM, velmor::createCFGSimplificationPass());
   addPass(PM, llvm::createPruneEHPass());
   addPass(PM, llvm::createArgumentPromotionPass(3));
   addPass(PM, createInstructionCombiningPass(true));
   addPass(PM, llvm::createJumpThreadingPass());
+  addPass(PM, velmor::createCFGSimplificationPass());
   addPass(PM, llvm::createSROAPass());
   addPass(PM, createInstructionCombiningPass(true));
   addPass(PM, llvm::createJumpThreadingPass()); // CondPropagation
   addPass(PM, llvm::createTailCallEliminationPass());
+  addPass(PM, velmor::createCFGSimplificationPass());
   addPass(PM, llvm::createReassociatePass());
   addPass(PM, createInstructionCombiningPass(true));
   addPass(PM, llvm::createLoopUnrollPass());
@@ -286,6 +290,7 @@ static void addStandardCompilePasses(legacy::PassManagerBase &PM) {
   addPass(PM, llvm::createJumpThreadingPass()); // CondPropagation
   addPass(PM, llvm::createDeadStoreEliminationPass());
   addPass(PM, llvm::createAggressiveDCEPass());
+  addPass(PM, velmor::createCFGSimplificationPass());
   addPass(PM, llvm::createStripDeadPrototypesPass());
   addPass(PM, llvm::createConstantMergePass());
 }

@@ -157,7 +157,6 @@ void PassRegistration::addTail(legacy::PassManagerBase &PM, bool VerifyTrace) {
 }
 
 // Level 0. Still missing:
-//   1 simplifycfg
 //   2 inline(false) (-optimize-item-inline)
 //   4 gvn(4294967295)
 //   7 suppress-body (-optimize-item-inline)
@@ -167,6 +166,7 @@ void PassRegistrationForMinimumOptimizations::registerPasses(
     legacy::PassManagerBase &PM) {
   if (!addHead(PM))
     return;
+  addPass(PM, velmor::createCFGSimplificationPass()); // 1
   if (OptimizeItemInline && !DisableInliningAlone)
     addPass(PM, createDummyModulePass()); // 2
   addPass(PM, promotion(velmor::createPromoteMemoryToRegisterPass())); // 3
@@ -177,14 +177,14 @@ void PassRegistrationForMinimumOptimizations::registerPasses(
 }
 
 // Level 1. Still missing:
-//   2 simplifycfg           4 GetElementPtrInliner    6 load-gvn
+//   4 GetElementPtrInliner  6 load-gvn
 //   8 simplify-edge         9 switch-simplification
-//   10 simplifycfg          11 inline(false)
+//   11 inline(false)
 //   15 load-gvn-for-adjacent-bb
 //   16 loop-unrolling after lcssa (-optimize-item-loop-unrolling)
 //   17 base-commoning(false) 18 suppress-body         21 store-commoning
 //   23 gvn(4294967295)      24 logical-op-type-promotion
-//   26 zext-commoning       29 simplifycfg
+//   26 zext-commoning
 //   31 DeadTypeElimination (no LLVM 14 counterpart)
 void PassRegistrationForBasicOptimizations::registerPasses(
     legacy::PassManagerBase &PM) {
@@ -192,9 +192,11 @@ void PassRegistrationForBasicOptimizations::registerPasses(
     return;
   if (EnableDebugInfo)
     addPass(PM, createInitDbgRegTracePass());             // 1
+  addPass(PM, velmor::createCFGSimplificationPass());             // 2
   addPass(PM, promotion(velmor::createPromoteMemoryToRegisterPass())); // 3
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass())); // 5
   addPass(PM, createInstructionCombiningPass(false));     // 7
+  addPass(PM, velmor::createCFGSimplificationPass());             // 10
   if (!DisableInliningAlone)
     addPass(PM, createDummyModulePass());                 // 12
   addPass(PM, createFreezeEliminationPass());             // 13
@@ -210,13 +212,14 @@ void PassRegistrationForBasicOptimizations::registerPasses(
   addPass(PM, createInstructionCombiningPass(false)); // 25
   addPass(PM, llvm::createDeadStoreEliminationPass()); // 27
   addPass(PM, llvm::createAggressiveDCEPass());        // 28
+  addPass(PM, velmor::createCFGSimplificationPass());          // 29
   addPass(PM, llvm::createStripDeadPrototypesPass());  // 30
   addTail(PM, /*VerifyTrace=*/true);
 }
 
 // Levels 2 and 3. Still missing ("S:" only at level 3):
 //   3 LowerSetJmp, 4 RaiseAllocations (no LLVM 14 counterpart)
-//   5 simplifycfg           6 globalopt               8 GetElementPtrInliner
+//   6 globalopt             8 GetElementPtrInliner
 //   11 load-gvn             12 TransShiftToSwitch     13 truncate-bit-width
 //   15 ReadOnlyGlobalVariableMarker
 //   16 S: CallSpecialization                          18 EvaluateSTRLEN
@@ -226,11 +229,11 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //   28 loop-invariant-iv-deleter
 //   29 indvar-truncate-bit-width after lcssa
 //      (-enable-indvar-truncate-bit-width-opts-for-orb)
-//   30 simplifycfg          32 inline(false)
+//   32 inline(false)
 //   33 inline(true) (unless -disable-second-inlining)
 //   36 LoopTransMEMCPYForVekt                         38 LoopTransMEMCPYForOrb
-//   40 simplifycfg          46 simplifycfg            48 load-gvn-for-adjacent-bb
-//   49 simplifycfg          50 loop-rotate            51 suppress-body
+//   48 load-gvn-for-adjacent-bb                       50 loop-rotate
+//   51 suppress-body
 //   54 licm(false)          56 S: loop-unswitch(false)
 //   57 LoopIndexSplit (no LLVM 14 counterpart)
 //   59, 60 indvars twice    61 loop-resolution        62 loop-move-gep
@@ -241,26 +244,23 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //   69 loop-interchange     70 licm(true)
 //   74 indvar-shift-transform
 //   75 SimplifyLoopPreheader                          76 LoopVectorize
-//   77 loop-unrolling       79 simplifycfg
-//   80 while-loop-unroll
+//   77 loop-unrolling       80 while-loop-unroll
 //   81 licm(false) when -unrolling-max-factor > 1; then S: with
-//      -enable-second-loop-unswitch loop-unswitch(false) and simplifycfg
+//      -enable-second-loop-unswitch loop-unswitch(false) (in front of the
+//      simplifycfg there)
 //   82 storemerge           83 shrink                 84 base-commoning(false)
 //   85 truncate-bit-width
 //   90 gvn(4294967295)      91 store-commoning        92 InsertElementCombining
 //   93 simplify-condition   94 gvn-reassociator
 //   96 gvn(-gvn-nonlocalload-cse-threshold)          97 drain
 //   98 sccp                 99 logical-op-type-promotion
-//   100 truncate-bit-width  101 simplifycfg
+//   100 truncate-bit-width
 //   103 zext-commoning      104 CondPropagation (as jump threading, below)
 //   106 shrink-store
-//   107 simplifycfg around each adce (-enable-simplifycfg-and-adce-twice),
-//       otherwise simplifycfg after the adce
 //   109 DeadTypeElimination (no LLVM 14 counterpart)
 //   110 loop-pointer-indvar-simplify                  111 loop-simplify-for-reduce
 //   112 loop-reduce (no target lowering)              113 IndVarMerge
 //   115 trans-dt-loop       116 loop-trans-postinc    117 loop-trans-accumulate
-//   119 simplifycfg
 //   123 trans-opt-intrinsics 124 reform-bit-operation 125 trans-phi-to-select
 //   126 dde
 void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
@@ -270,6 +270,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   if (EnableDebugInfo)
     addPass(PM, createInitDbgRegTracePass());             // 1
   addPass(PM, llvm::createTypeBasedAAWrapperPass());      // 2
+  addPass(PM, velmor::createCFGSimplificationPass());             // 5
   addPass(PM, promotion(velmor::createPromoteMemoryToRegisterPass())); // 7
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass())); // 9
   if (InterproceduralOptimization) {                      // 10
@@ -281,6 +282,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   addPass(PM, llvm::createLCSSAPass()); // 22
   if (EnableIndvarTruncateBitWidthOptsForOrb)
     addPass(PM, llvm::createLCSSAPass()); // 29
+  addPass(PM, velmor::createCFGSimplificationPass()); // 30
   addPass(PM, createFuncInfoSetterPass()); // 31
   if (InterproceduralOptimization)
     addPass(PM, llvm::createArgumentPromotionPass(3)); // 34
@@ -288,12 +290,15 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
     addPass(PM, createDummyModulePass());              // 35
   addPass(PM, createInstructionCombiningPass(true));   // 37
   addPass(PM, llvm::createJumpThreadingPass());        // 39
+  addPass(PM, velmor::createCFGSimplificationPass());          // 40
   addPass(PM, promotion(llvm::createSROAPass()));                 // 41
   addPass(PM, createFreezeEliminationPass());          // 42
   addPass(PM, createInstructionCombiningPass(true));   // 43
   addPass(PM, llvm::createJumpThreadingPass());        // 44 CondPropagation
   addPass(PM, llvm::createTailCallEliminationPass());  // 45
+  addPass(PM, velmor::createCFGSimplificationPass());          // 46
   addPass(PM, llvm::createReassociatePass());          // 47
+  addPass(PM, velmor::createCFGSimplificationPass());          // 49
   addPass(PM, createDummyModulePass());                // 52
   addPass(PM, velmor::createAliasAnalysisPass());      // 53
   addPass(PM, createDummyModulePass());                // 55
@@ -310,23 +315,31 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   addPass(PM, llvm::createLoopSimplifyPass());         // 72
   addPass(PM, llvm::createLCSSAPass());                // 73
   addPass(PM, createDummyModulePass());                // 78
+  addPass(PM, velmor::createCFGSimplificationPass());          // 79
+  if (LoopUnrollingMaximumNumber > 1u && Speed && EnableSecondLoopUnswitch)
+    addPass(PM, velmor::createCFGSimplificationPass());        // 81
   addPass(PM, createInstructionCombiningPass(true));   // 86
   addPass(PM, createDivByConstExpansionPass());        // 87
   addPass(PM, createDummyModulePass());                // 88
   addPass(PM, velmor::createAliasAnalysisPass());      // 89
   addPass(PM, createInstructionCombiningPass(true));   // 95
+  addPass(PM, velmor::createCFGSimplificationPass());          // 101
   addPass(PM, createInstructionCombiningPass(true));   // 102
   addPass(PM, llvm::createJumpThreadingPass());        // 104 CondPropagation
   addPass(PM, llvm::createDeadStoreEliminationPass()); // 105
   if (EnableSimplifyCFGAndADCETwice) {                 // 107
+    addPass(PM, velmor::createCFGSimplificationPass());
     addPass(PM, llvm::createAggressiveDCEPass());
+    addPass(PM, velmor::createCFGSimplificationPass());
     addPass(PM, llvm::createAggressiveDCEPass());
   } else {
     addPass(PM, llvm::createAggressiveDCEPass());
+    addPass(PM, velmor::createCFGSimplificationPass());
   }
   addPass(PM, llvm::createStripDeadPrototypesPass()); // 108
   addPass(PM, llvm::createEarlyCSEPass());            // 114 GCSE
   addPass(PM, createNestedTriangularBranchesSimplifierPass()); // 118
+  addPass(PM, velmor::createCFGSimplificationPass());         // 119
   addPass(PM, createLinearizeBasicBlockPass());       // 120
   addPass(PM, llvm::createMergeFunctionsPass());      // 121
   addPass(PM, createSelectConversionPass(

@@ -15,6 +15,10 @@ class ModulePass;
 
 namespace velmor {
 
+/// Deletes unreachable blocks and simplifies every block of a function
+/// until nothing changes ("simplifycfg").
+llvm::FunctionPass *createCFGSimplificationPass();
+
 /// Calls through a bitcast of a defined function to a variadic type become
 /// direct calls when the arguments fit ("bitcast-elimination").
 llvm::FunctionPass *createBitcastEliminationPass();

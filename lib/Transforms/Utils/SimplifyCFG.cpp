@@ -111,9 +111,7 @@ void velmor::maintainLoopIDOnCFGEdgeRemoval(Function &F) {
   }
 }
 
-/// Without the shape of two branches to reason about, every loop that \p P
-/// or \p B may head or enter loses its ID.
-static void maintainLoopIDConservativelyOnJumpThreading(
+void velmor::maintainLoopIDConservativelyOnJumpThreading(
     BasicBlock *P, BasicBlock *B, DominatorTreeOnDemand &DT) {
   for (BasicBlock *S : successors(P))
     eraseLoopID(S, DT);

@@ -1,4 +1,4 @@
-//===- SimplifyCFGTest.cpp - Condition propagation and loop-ID upkeep -----===//
+//===- SimplifyCFGTest.cpp - Condition propagation, loop IDs, PHI to select ===//
 
 #include "ParsedIR.h"
 
@@ -227,3 +227,42 @@ y:
 }
 
 } // namespace
+
+TEST(TransPhiToSelectTest, FoldsAnyPatternAndCleansUpTheArms) {
+  LLVMContext Ctx;
+  auto M = test::parseModule(Ctx, R"IR(
+define i32 @f(i32 %x) {
+head:
+  %c = icmp sgt i32 %x, 3
+  br i1 %c, label %t, label %e
+t:
+  %a = add i32 %x, 1
+  br label %j
+e:
+  %s = sub i32 %x, 1
+  br label %j
+j:
+  %p = phi i32 [ %a, %t ], [ %s, %e ]
+  %q = phi i32 [ %x, %t ], [ 0, %e ]
+  %r = add i32 %p, %q
+  ret i32 %r
+}
+)IR");
+  Function &F = *M->getFunction("f");
+  BasicBlock *J = findBlock(F, "j");
+  // Two PHI nodes: over a limit of one, within a limit of two.
+  EXPECT_FALSE(transPhiToSelect(J, 1));
+  EXPECT_TRUE(isa<PHINode>(J->front()));
+  EXPECT_TRUE(transPhiToSelect(J, 2));
+  EXPECT_TRUE(isa<SelectInst>(J->front()));
+  EXPECT_FALSE(transPhiToSelect(J, 2));
+
+  // The arms now hold nothing but their branches.
+  EXPECT_TRUE(cleanupAfterTransPhiToSelect(findBlock(F, "t")));
+  EXPECT_TRUE(cleanupAfterTransPhiToSelect(findBlock(F, "e")));
+  auto *Br = cast<BranchInst>(findBlock(F, "head")->getTerminator());
+  EXPECT_TRUE(Br->isUnconditional());
+  EXPECT_EQ(J, Br->getSuccessor(0));
+  // A block with an ordinary instruction, or one ending in a return, stays.
+  EXPECT_FALSE(cleanupAfterTransPhiToSelect(J));
+}

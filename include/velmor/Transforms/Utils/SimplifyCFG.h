@@ -1,4 +1,7 @@
-//===- SimplifyCFG.h - Condition propagation and loop-ID upkeep --*- C++ -*-===//
+//===- SimplifyCFG.h - Block simplification and loop-ID upkeep --*- C++ -*-===//
+//
+// The per-block step of control-flow simplification, its folding of merge
+// blocks into selects, condition propagation and the upkeep of loop IDs.
 //
 // A loop ID is the "llvm.loop" metadata node on the terminators of a loop's
 // latches: the predecessors of the header that the header dominates. Every
@@ -15,11 +18,36 @@ namespace llvm {
 class BasicBlock;
 class Function;
 class MDNode;
+class PHINode;
 } // namespace llvm
 
 namespace velmor {
 
 class DominatorTreeOnDemand;
+
+/// Tries the local simplifications of \p BB (dead block removal, constant
+/// terminators, selects for a two-entry merge, return, switch and branch
+/// folding, clean-up before an unreachable, merging into the predecessor,
+/// hoisting, switch formation). Answers whether the function changed; \p BB
+/// may have been deleted.
+bool SimplifyCFG(llvm::BasicBlock *BB);
+
+/// \p PN is the first PHI node of a block with two predecessors hanging off
+/// one conditional branch. Moves the arms' cheap instructions in front of
+/// the branch and turns every PHI node of the block into a select, when the
+/// block has at most \p MaxPhis PHI nodes (0: any number) and, unless
+/// \p AnyPattern, the select is a maximum, minimum or absolute value.
+bool FoldTwoEntryPHINode(llvm::PHINode *PN, unsigned MaxPhis, bool AnyPattern);
+
+/// FoldTwoEntryPHINode on the first PHI node of \p BB when it has two
+/// incoming values, with the pattern requirement of
+/// -trans-phi-to-select-disable-add-condition.
+bool transPhiToSelect(llvm::BasicBlock *BB, unsigned MaxPhis);
+
+/// Removes \p BB when it holds only PHI nodes, debug information and a
+/// branch to another block, and turns the two-way branches to one block
+/// that this leaves in its predecessors into plain branches.
+bool cleanupAfterTransPhiToSelect(llvm::BasicBlock *BB);
 
 /// Replaces the condition of each conditional branch by true or false when
 /// a dominator of its block (the block itself included) is reached only
@@ -34,6 +62,12 @@ void eraseLoopID(llvm::BasicBlock *H, DominatorTreeOnDemand &DT);
 /// ID but no longer branches back to a header loses it, and the loops of a
 /// block that now branches back to two headers lose theirs.
 void maintainLoopIDOnCFGEdgeRemoval(llvm::Function &F);
+
+/// Without the shape of two branches to reason about, every loop that \p P
+/// or \p B may head or enter loses its ID.
+void maintainLoopIDConservativelyOnJumpThreading(llvm::BasicBlock *P,
+                                                 llvm::BasicBlock *B,
+                                                 DominatorTreeOnDemand &DT);
 
 /// To be called before the edge \p P -> \p B is redirected to \p S. \p Keep
 /// is true when the caller puts a new block on the new path and attaches
