@@ -3,14 +3,14 @@
 
 ; REQUIRES: kgen-as
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -o %t.s %t.bc -optimize-level=default \
 ; RUN:   -enable-debug-info -enable-debug-info-dump 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefixes=CHECK,TRACE --match-full-lines --strict-whitespace %s
-; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -o %t.s %t.bc -optimize-level=default \
 ; RUN:   -enable-debug-info-dump -print-fullpath 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefixes=CHECK,NOTRACE --match-full-lines --strict-whitespace %s
 ; At level 0 no trace is kept, so the listing holds no trace entries.
-; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=nothing \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -o %t.s %t.bc -optimize-level=nothing \
 ; RUN:   -enable-debug-info -enable-debug-info-dump 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=LEVEL0 %s
 ; LEVEL0: function f

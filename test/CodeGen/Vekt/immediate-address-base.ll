@@ -4,13 +4,13 @@
 ; once per block and reach the object with displacements, when that is
 ; shorter than loading each address. A lone access keeps its address.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck %s
-; RUN: kgenvekt -march=vekt \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -o - %t.bc | FileCheck %s
+; RUN: kgenvekt -march=vekt -disable-simplifycfg \
 ; RUN:   -select-immediate-address-to-optimal-base-and-offset=false -o - %t.bc \
 ; RUN:   | FileCheck %s --check-prefix=OFF
-; RUN: kgenvekt -march=vekt -print-after=finalize-isel -o /dev/null %t.bc 2>&1 \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -print-after=finalize-isel -o /dev/null %t.bc 2>&1 \
 ; RUN:   | FileCheck %s --check-prefix=MIR
-; RUN: kgenvekt -march=vekt -print-after=finalize-isel \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -print-after=finalize-isel \
 ; RUN:   -select-immediate-address-to-optimal-base-and-offset=false \
 ; RUN:   -o /dev/null %t.bc 2>&1 | FileCheck %s --check-prefix=MIROFF
 

@@ -4,14 +4,14 @@
 ; BFMOV. At the size level only the OR shape is rewritten; earlier versions
 ; have no bit-field moves.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -vekt-instruction-set-architecture-version=3 \
+; RUN: kgenvekt -march=vekt -disable-opt -vekt-instruction-set-architecture-version=3 \
 ; RUN:   -o - %t.bc | FileCheck %s --check-prefixes=CHECK,DEFAULT
-; RUN: kgenvekt -march=vekt -vekt-instruction-set-architecture-version=3 \
+; RUN: kgenvekt -march=vekt -disable-opt -vekt-instruction-set-architecture-version=3 \
 ; RUN:   -optimize-level=speed -o - %t.bc \
 ; RUN:   | FileCheck %s --check-prefixes=CHECK,SPEED
-; RUN: kgenvekt -march=vekt -vekt-instruction-set-architecture-version=3 \
+; RUN: kgenvekt -march=vekt -disable-opt -vekt-instruction-set-architecture-version=3 \
 ; RUN:   -optimize-level=size -o - %t.bc | FileCheck %s --check-prefix=SIZE
-; RUN: kgenvekt -march=vekt -vekt-instruction-set-architecture-version=2 \
+; RUN: kgenvekt -march=vekt -disable-opt -vekt-instruction-set-architecture-version=2 \
 ; RUN:   -o - %t.bc | FileCheck %s --check-prefix=ISA2
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"

@@ -4,10 +4,10 @@
 ; it. Under -optimize-size a longword load of the high word that nothing else
 ; uses is folded into ADC (either operand) or SBB (second operand only).
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck --check-prefix=ASM %s
-; RUN: kgenvekt -march=vekt -print-after=finalize-isel \
+; RUN: kgenvekt -march=vekt -disable-opt -o - %t.bc | FileCheck --check-prefix=ASM %s
+; RUN: kgenvekt -march=vekt -disable-opt -print-after=finalize-isel \
 ; RUN:   -optimize-size -o %t.s %t.bc 2>&1 | FileCheck --check-prefix=SIZE %s
-; RUN: kgenvekt -march=vekt -print-after=finalize-isel \
+; RUN: kgenvekt -march=vekt -disable-opt -print-after=finalize-isel \
 ; RUN:   -o %t.s %t.bc 2>&1 | FileCheck --check-prefix=SPEED %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"

@@ -6,8 +6,8 @@
 ; words, or ANDs the words for -1. The condition set is already 0 or 1, so no
 ; mask follows it. The same with the 64-bit FPU.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck %s
-; RUN: kgenvekt -march=vekt -vekt-use-64bit-fpu -o - %t.bc | FileCheck %s
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -o - %t.bc | FileCheck %s
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -vekt-use-64bit-fpu -o - %t.bc | FileCheck %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 

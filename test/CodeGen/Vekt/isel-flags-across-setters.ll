@@ -88,8 +88,8 @@ define i32 @sign_of_truncated(i64 %v, i32 %a, i32 %b, i32 %s) {
   ret i32 %y
 }
 
-; h((float)(x > 0)); if (x) g(); as unoptimised code has it: the test of x
-; is made again after the call.
+; h((float)(x > 0)); if (x) g(); as promoted but otherwise unoptimised code
+; has it: the test of x is made again after the call.
 ; CHECK-LABEL: _float_of_compare:
 ; CHECK:       CMP #00H, R6
 ; CHECK-NEXT:  BGT
@@ -101,22 +101,18 @@ declare void @h(float)
 declare void @g()
 
 define void @float_of_compare(i32 %0) {
-  %2 = alloca i32, align 4
-  store i32 %0, i32* %2, align 4
-  %3 = load i32, i32* %2, align 4
-  %4 = icmp sgt i32 %3, 0
-  %5 = zext i1 %4 to i32
-  %6 = sitofp i32 %5 to float
-  call void @h(float %6)
-  %7 = load i32, i32* %2, align 4
-  %8 = icmp ne i32 %7, 0
-  br i1 %8, label %9, label %10
+  %2 = icmp sgt i32 %0, 0
+  %3 = zext i1 %2 to i32
+  %4 = sitofp i32 %3 to float
+  call void @h(float %4)
+  %5 = icmp ne i32 %0, 0
+  br i1 %5, label %6, label %7
 
-9:
+6:
   call void @g()
-  br label %10
+  br label %7
 
-10:
+7:
   ret void
 }
 

@@ -4,10 +4,10 @@
 ; runtime routines that exist, and call-frame and lifetime pseudos that leave
 ; no trace in functions without other stack objects.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck %s
-; RUN: kgenvekt -march=vekt -vekt-instruction-set-architecture-version=2 -o - %t.bc \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -o - %t.bc | FileCheck %s
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -vekt-instruction-set-architecture-version=2 -o - %t.bc \
 ; RUN:   | FileCheck --check-prefix=ISA2 %s
-; RUN: kgenvekt -march=vekt -mcpu=vektlo -o - %t.bc | FileCheck --check-prefix=NOFPU %s
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -mcpu=vektlo -o - %t.bc | FileCheck --check-prefix=NOFPU %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 

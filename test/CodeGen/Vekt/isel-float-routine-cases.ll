@@ -2,12 +2,12 @@
 ; Floating-point operations of C programs that end in runtime or C-library
 ; calls, reduced from programs that once failed to compile.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck --check-prefixes=CHECK,FPU %s
-; RUN: kgenvekt -march=vekt -vekt-use-64bit-fpu -o - %t.bc \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -o - %t.bc | FileCheck --check-prefixes=CHECK,FPU %s
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -vekt-use-64bit-fpu -o - %t.bc \
 ; RUN:   | FileCheck --check-prefixes=CHECK,D64 %s
-; RUN: kgenvekt -march=vekt -mcpu=vektlo -o - %t.bc \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -mcpu=vektlo -o - %t.bc \
 ; RUN:   | FileCheck --check-prefixes=CHECK,SOFT %s
-; RUN: kgenvekt -march=vekt -soft-float -optimize-level=nothing -o - %t.bc \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -soft-float -optimize-level=nothing -o - %t.bc \
 ; RUN:   | FileCheck --check-prefixes=CHECK,SOFT %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"

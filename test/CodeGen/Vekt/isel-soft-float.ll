@@ -4,17 +4,17 @@
 ; the FPU and the 64-bit FPU are present. A processor without the FPU gets the
 ; same code, with or without the 64-bit FPU. The default keeps the FPU.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck --check-prefixes=CHECK,DSOFT %s
-; RUN: kgenvekt -march=vekt -vekt-use-64bit-fpu -o - %t.bc \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -o - %t.bc | FileCheck --check-prefixes=CHECK,DSOFT %s
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -vekt-use-64bit-fpu -o - %t.bc \
 ; RUN:   | FileCheck --check-prefix=D64 %s
-; RUN: kgenvekt -march=vekt -soft-float -o - %t.bc \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -soft-float -o - %t.bc \
 ; RUN:   | FileCheck --check-prefixes=SOFT,DSOFT %s
-; RUN: kgenvekt -march=vekt -soft-float -vekt-use-64bit-fpu \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -soft-float -vekt-use-64bit-fpu \
 ; RUN:   -vekt-instruction-set-architecture-version=2 -o - %t.bc \
 ; RUN:   | FileCheck --check-prefixes=SOFT,DSOFT %s
-; RUN: kgenvekt -march=vekt -mcpu=vektlo -o - %t.bc \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -mcpu=vektlo -o - %t.bc \
 ; RUN:   | FileCheck --check-prefixes=SOFT,DSOFT %s
-; RUN: kgenvekt -march=vekt -mcpu=vektlo -vekt-use-64bit-fpu -o - %t.bc \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -mcpu=vektlo -vekt-use-64bit-fpu -o - %t.bc \
 ; RUN:   | FileCheck --check-prefixes=SOFT,DSOFT %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"

@@ -6,9 +6,9 @@
 ; combined, leaves its block with the taken destination as only successor,
 ; and a PHI of the skipped destination forgets the block.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -vekt-use-64bit-fpu -verify-machineinstrs \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -vekt-use-64bit-fpu -verify-machineinstrs \
 ; RUN:   -o - %t.bc | FileCheck %s
-; RUN: kgenvekt -march=vekt -vekt-use-64bit-fpu -verify-machineinstrs \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -vekt-use-64bit-fpu -verify-machineinstrs \
 ; RUN:   -optimize-level=nothing -o - %t.bc | FileCheck %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"

@@ -2,9 +2,9 @@
 ; at size and speed only with -enable-select-conversion-with-prevention.
 ; REQUIRES: kgen-as
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -optimize-level=size -f -opt-postdump -o %t.s %t.bc
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -optimize-level=size -f -opt-postdump -o %t.s %t.bc
 ; RUN: kgen-dis %t.bc.opt -o - | FileCheck --check-prefix=OFF %s
-; RUN: kgenvekt -march=vekt -optimize-level=speed -enable-select-conversion-with-prevention \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -optimize-level=speed -enable-select-conversion-with-prevention \
 ; RUN:   -f -opt-postdump -o %t.s %t.bc
 ; RUN: kgen-dis %t.bc.opt -o - | FileCheck %s
 
