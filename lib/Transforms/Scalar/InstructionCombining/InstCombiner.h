@@ -164,6 +164,9 @@ private:
   const llvm::DataLayout *TD = nullptr;
   llvm::LoopInfo *LI = nullptr;
   bool MustPreserveLCSSA = false;
+  /// Set when an iteration ran out of visits: rules that undo each other
+  /// would otherwise keep the work list from ever emptying.
+  bool VisitBudgetExhausted = false;
   bool AllowSelectToIntrinsic;
 };
 

@@ -376,7 +376,17 @@ bool InstCombiner::DoOneIteration(Function &F, unsigned Iteration) {
     }
   }
 
+  // Every rule makes the function simpler, so a few visits per instruction
+  // suffice. Rules that undo each other would loop for ever; the budget stops
+  // combining the function instead, leaving it valid.
+  uint64_t Budget = 1024 + 64 * uint64_t(WorkList.size());
   while (Instruction *I = popWorkList()) {
+    if (Budget-- == 0) {
+      VisitBudgetExhausted = true;
+      WorkListMap.clear();
+      WorkList.clear();
+      return true;
+    }
     if (isInstructionTriviallyDead(I)) {
       if (I->getNumOperands() < 4)
         AddUsesToWorkList(*I);
@@ -426,9 +436,13 @@ bool InstCombiner::runOnFunction(Function &F) {
   else
     LI = nullptr;
   MustPreserveLCSSA = mustPreserveAnalysisID(LCSSAID);
+  VisitBudgetExhausted = false;
   bool Changed = false;
-  for (unsigned Iteration = 0; DoOneIteration(F, Iteration); ++Iteration)
+  for (unsigned Iteration = 0; DoOneIteration(F, Iteration); ++Iteration) {
     Changed = true;
+    if (VisitBudgetExhausted)
+      break;
+  }
   return Changed;
 }
 
