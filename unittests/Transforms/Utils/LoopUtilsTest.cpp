@@ -17,18 +17,6 @@ using namespace velmor::testing;
 
 namespace {
 
-/// Replaces every "{Key}" of \p Text by \p Value.
-std::string fill(std::string Text,
-                 std::initializer_list<std::pair<const char *, const char *>>
-                     Fields) {
-  for (auto &F : Fields) {
-    std::string Key = std::string("{") + F.first + "}";
-    for (size_t Pos; (Pos = Text.find(Key)) != std::string::npos;)
-      Text.replace(Pos, Key.size(), F.second);
-  }
-  return Text;
-}
-
 const char *Decls = R"IR(
 declare void @llvm.dbg.stoppoint(i32, i32, { }*)
 declare i32 @llvm.fenn.dec_cmp_lpc(i32)
@@ -87,7 +75,7 @@ TEST(LoopUtilsTest, PerfectNestTestsOnBothSides) {
     SCOPED_TRACE(std::string(C.A) + " / " + C.E);
     LLVMContext Ctx;
     auto M = test::parseModule(
-        Ctx, std::string(Decls) + fill(NestIR, {{"A", C.A}, {"E", C.E}}));
+        Ctx, std::string(Decls) + fillTemplate(NestIR, {{"A", C.A}, {"E", C.E}}));
     Function &F = *M->getFunction("nest");
     test::FunctionAnalyses A(F);
     Loop *Outer = A.loop();
@@ -313,7 +301,7 @@ TEST(LoopUtilsTest, ExecutionConditionBlock) {
     SCOPED_TRACE(C.D);
     LLVMContext Ctx;
     auto M = test::parseModule(
-        Ctx, fill(GuardIR, {{"D", C.D}, {"EXTRA", C.Extra}}));
+        Ctx, fillTemplate(GuardIR, {{"D", C.D}, {"EXTRA", C.Extra}}));
     Function &F = *M->getFunction("guard");
     test::FunctionAnalyses A(F);
     BasicBlock *Found =
@@ -356,7 +344,7 @@ TEST(LoopUtilsTest, ExitingBranchOnTheCanonicalIV) {
   for (auto &C : Cases) {
     SCOPED_TRACE(C.Test);
     LLVMContext Ctx;
-    auto M = test::parseModule(Ctx, fill(ExitingIR, {{"TEST", C.Test}}));
+    auto M = test::parseModule(Ctx, fillTemplate(ExitingIR, {{"TEST", C.Test}}));
     Function &F = *M->getFunction("count");
     test::FunctionAnalyses A(F);
     EXPECT_EQ(getLoopExitingBrInst(A.loop(), false),
@@ -406,7 +394,7 @@ TEST(LoopUtilsTest, UpdateLCSSAFormClosesEveryLevel) {
   for (auto &C : Cases) {
     SCOPED_TRACE(C.Existing);
     LLVMContext Ctx;
-    auto M = test::parseModule(Ctx, fill(LCSSAIR, {{"EXISTING", C.Existing}}));
+    auto M = test::parseModule(Ctx, fillTemplate(LCSSAIR, {{"EXISTING", C.Existing}}));
     Function &F = *M->getFunction("lcssa");
     test::FunctionAnalyses A(F);
     Instruction *X = findInst(F, "x");

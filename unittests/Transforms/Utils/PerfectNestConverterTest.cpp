@@ -17,18 +17,6 @@ using namespace velmor::testing;
 
 namespace {
 
-/// Replaces every "{Key}" of \p Text by \p Value.
-std::string fill(std::string Text,
-                 std::initializer_list<std::pair<const char *, const char *>>
-                     Fields) {
-  for (auto &F : Fields) {
-    std::string Key = std::string("{") + F.first + "}";
-    for (size_t Pos; (Pos = Text.find(Key)) != std::string::npos;)
-      Text.replace(Pos, Key.size(), F.second);
-  }
-  return Text;
-}
-
 // A two-level nest with 32-bit pointers; %q may alias %p, the bytes at %b
 // are read as an i64 (%b64) and written as an i32 four bytes on (%b4).
 const char *NestIR = R"IR(
@@ -125,7 +113,7 @@ TEST(PerfectNestConverterTest, TwoLevelNests) {
   for (const ConvertCase &C : Cases) {
     SCOPED_TRACE(C.What);
     LLVMContext Ctx;
-    auto M = test::parseModule(Ctx, fill(NestIR, {{"UPPER", C.Upper},
+    auto M = test::parseModule(Ctx, fillTemplate(NestIR, {{"UPPER", C.Upper},
                                                   {"INNER", C.Inner},
                                                   {"LOWER", C.Lower},
                                                   {"LATCH", C.Latch}}));
