@@ -10,6 +10,10 @@
 
 #include "llvm/IR/Instructions.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace llvm;
 using namespace velmor;
 using namespace velmor::testing;
@@ -176,6 +180,35 @@ TEST_F(CloneLoopTest, SingleLoopWithoutPass) {
               ::testing::ExitedWithCode(6),
               test::internalErrorPattern(
                   "Use CloneNestLoop() when OrigL has sub loops"));
+}
+
+TEST(CloneLoopChainTest, LongDominatorChainNeedsNoDeepRecursion) {
+  // A loop whose body is a chain of blocks, each dominating the next. With
+  // the blocks listed last to first, every copy first needs the copies of
+  // all its dominators.
+  const unsigned Length = 200000;
+  std::string IR = "define void @chain(i1 %c) {\nentry:\n  br label %h\n"
+                   "h:\n  br label %b0\n";
+  for (unsigned K = 0; K + 1 < Length; ++K)
+    IR += "b" + std::to_string(K) + ":\n  br label %b" +
+          std::to_string(K + 1) + "\n";
+  IR += "b" + std::to_string(Length - 1) +
+        ":\n  br i1 %c, label %h, label %exit\nexit:\n  ret void\n}\n";
+  LLVMContext Ctx;
+  auto M = test::parseModule(Ctx, IR);
+  runInPass(*M, "chain", [&](Function &F, LoopPassHarness &P) {
+    Loop *L = *P.loops().begin();
+    std::vector<BasicBlock *> &Blocks = L->getBlocksVector();
+    std::reverse(Blocks.begin() + 1, Blocks.end());
+    ValueToValueMapTy VMap;
+    CloneLoop(L, nullptr, &P.loops(), VMap, &P);
+    DominatorTree &DT = P.domTree();
+    auto *Last = cast<BasicBlock>(VMap[L->getLoopLatch()]);
+    auto *BeforeLast = cast<BasicBlock>(
+        VMap[L->getLoopLatch()->getSinglePredecessor()]);
+    EXPECT_EQ(DT.getNode(Last)->getIDom()->getBlock(), BeforeLast);
+    EXPECT_EQ(DT.getNode(Last)->getLevel(), Length + 1);
+  });
 }
 
 const char *TracedIR = R"IR(
