@@ -12,8 +12,10 @@
 #include "llvm/Support/raw_ostream.h"
 #include "gtest/gtest.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace velmor {
 namespace testing {
@@ -48,6 +50,19 @@ inline void setOption(llvm::StringRef Name, llvm::StringRef Value) {
   ASSERT_NE(O, nullptr);
   O->setNumOccurrencesFlag(llvm::cl::ZeroOrMore);
   O->addOccurrence(0, Name, Value);
+}
+
+/// Replaces every "{Key}" of \p Text by its value in \p Fields.
+inline std::string
+fillTemplate(std::string Text,
+             std::initializer_list<std::pair<const char *, const char *>>
+                 Fields) {
+  for (auto &F : Fields) {
+    std::string Key = std::string("{") + F.first + "}";
+    for (size_t Pos; (Pos = Text.find(Key)) != std::string::npos;)
+      Text.replace(Pos, Key.size(), F.second);
+  }
+  return Text;
 }
 
 } // namespace testing
