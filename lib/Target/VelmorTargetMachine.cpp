@@ -25,6 +25,12 @@ VelmorTargetMachine::VelmorTargetMachine(const Target &T, const Module &M,
 
 VelmorTargetMachine::~VelmorTargetMachine() = default;
 
+std::string VelmorTargetMachine::getRI2FileName() const {
+  if (OutputRI2name.empty())
+    VELMOR_INTERNAL_ERROR("ri2 option is not appointed");
+  return OutputRI2name;
+}
+
 const SectionInfo *VelmorTargetMachine::getSectionInfo() const {
   VELMOR_INTERNAL_ERROR("Target should implement this method.");
 }

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 namespace llvm {
 class MachineFunction;
@@ -38,6 +39,7 @@ class TargetISelForRegAllocCalico;
 class TargetStackSlotAllocator;
 class VelmorInstrHooks;
 class VelmorRegisterHooks;
+class TargetELFWriterInfo;
 
 class VelmorTargetMachine : public llvm::LLVMTargetMachine {
 public:
@@ -119,7 +121,13 @@ public:
 
   /// Whether the target can describe Mach-O or ELF object files.
   virtual bool hasMachOWriterInfo() const { return false; }
-  virtual bool hasELFWriterInfo() const { return false; }
+  bool hasELFWriterInfo() const { return getELFWriterInfo() != nullptr; }
+  /// The target's constants of ELF files; null when it writes none.
+  virtual const TargetELFWriterInfo *getELFWriterInfo() const {
+    return nullptr;
+  }
+  /// The name given with -ri2; an empty name is an internal error.
+  std::string getRI2FileName() const;
 
   // Hooks of the generic order. For the pre-allocation, post-allocation and
   // pre-emission hooks, true means that passes were added; for the selector

@@ -12,11 +12,13 @@
 #include "VektSubtarget.h"
 #include "VektTargetAsmInfo.h"
 #include "VektTargetMachine.h"
+#include "velmor/CodeGen/ELF/ELFWriter.h"
 #include "velmor/CodeGen/SourceTrace.h"
 #include "velmor/IR/IRQueries.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Target/TargetMachineSettings.h"
 
+#include "llvm/BinaryFormat/ELF.h"
 #include "llvm/IR/DataLayout.h"
 #include "llvm/IR/Module.h"
 #include "llvm/Support/CommandLine.h"
@@ -42,17 +44,24 @@ static cl::opt<std::string>
 static const char AbsoluteAddressPrefix[] = "$ADDR_";
 
 VektAsmPrinter::VektAsmPrinter(raw_ostream &O, VektTargetMachine &TM,
-                               const VektTargetAsmInfo *TAI)
+                               const VektTargetAsmInfo *TAI,
+                               std::unique_ptr<ELFWriter> EW)
     : AsmPrinter(O, TM, TAI, nullptr), OwnedTAI(TAI),
       ST(*TM.getSubtargetImpl()),
-      SI(!TM.createDataLayout().isLittleEndian()) {}
+      SI(!TM.createDataLayout().isLittleEndian()), EW(std::move(EW)) {}
 
 VektAsmPrinter::~VektAsmPrinter() = default;
 
-FunctionPass *velmor::createVektCodePrinterPass(raw_ostream &O,
-                                                VektTargetMachine &TM) {
-  return new VektAsmPrinter(O, TM,
-                            new VektTargetAsmInfo(*TM.getSubtargetImpl()));
+FunctionPass *
+velmor::createVektCodePrinterPass(raw_ostream &O, VektTargetMachine &TM,
+                                  std::unique_ptr<raw_fd_ostream> RI2File,
+                                  const std::string &RI2Path) {
+  auto *TAI = new VektTargetAsmInfo(*TM.getSubtargetImpl());
+  std::unique_ptr<ELFWriter> EW;
+  if (RI2File)
+    EW = std::make_unique<ELFWriter>(std::move(RI2File), RI2Path, TM,
+                                     *TM.getELFWriterInfo(), TAI->GlobalPrefix);
+  return new VektAsmPrinter(O, TM, TAI, std::move(EW));
 }
 
 int VektAsmPrinter::DataSectionTableEntry::getConstSectionOrderPriority()
@@ -78,7 +87,17 @@ bool VektAsmPrinter::doInitialization(Module &M) {
   if (Trace)
     O << ";LineNo. C-SOURCE STATEMENT\n\n";
   createTextSectionAlignmentMap(M);
+  // The writer names the imports as the printer declares them.
+  if (EW) {
+    EW->getMangler().setDotIsAcceptable(false);
+    EW->doInitialization(M);
+  }
   return Changed;
+}
+
+void VektAsmPrinter::addCurrentSectionSize(unsigned N) {
+  if (EW)
+    EW->addCurrentELFSectionSize(N);
 }
 
 void VektAsmPrinter::printCompileInfoHeader() {
@@ -159,12 +178,20 @@ bool VektAsmPrinter::doFinalization(Module &M) {
   printJumpTableSection();
   printEmptyButAddressTakenSections();
   printTopSymbolDeclarations();
-  for (const std::string &Name : ExternalReferences)
+  for (const std::string &Name : ExternalReferences) {
     O << "\t\t.glb\t" << Name << '\n';
+    if (EW)
+      EW->SetExternalSymbolELFSym(Name);
+  }
   printAssertDirective();
   O << "\t\t.END\n";
   TextSectionAlignments.clear();
-  return AsmPrinter::doFinalization(M);
+  bool Changed = AsmPrinter::doFinalization(M);
+  // The assembly file is complete before the ELF file is written.
+  O.flush();
+  if (EW)
+    EW->doFinalization(M);
+  return Changed;
 }
 
 void VektAsmPrinter::printStackSections(Module &M) {
@@ -177,6 +204,7 @@ void VektAsmPrinter::printStackSections(Module &M) {
     printDataSectionDirective(SectionInfo::BssSection, Stack.first, false, 4,
                               false, 0);
     O << "\t\t.blkb\t" << Stack.second << '\n';
+    addCurrentSectionSize(Stack.second);
   }
 }
 
@@ -421,6 +449,14 @@ void VektAsmPrinter::printDataSectionDirective(SectionInfo::SectionType Kind,
     O << (isLittleEndian() ? "\t\t.ENDIAN\t\tBIG" : "\t\t.ENDIAN\t\tLITTLE")
       << '\n';
   }
+  if (EW) {
+    bool Bss = Kind == SectionInfo::BssSection;
+    unsigned Flags = Bss ? ELF::SHF_WRITE | ELF::SHF_ALLOC : ELF::SHF_ALLOC;
+    if (Absolute)
+      Flags |= 0x80000000;
+    EW->SetSectionELFSym(Bss ? ELF::SHT_NOBITS : ELF::SHT_PROGBITS, Flags,
+                         Alignment, Name);
+  }
   // The current section is whatever the directive named; the base must not
   // believe that it still is the text section.
   IsInTextSection = false;
@@ -513,7 +549,9 @@ void VektAsmPrinter::printVariableData(const DataSectionTableEntry &E) {
     unsigned Pad = getSizeOfPad(Alignment, Offset, E);
     if (E.Kind == SectionInfo::BssSection) {
       printAlignmentWithAreaReservation(Pad);
+      addCurrentSectionSize(Pad);
       O << Name << ":\n";
+      setSymbolInfo(GV, Name);
       // A variable of size 0 reserves nothing.
       if (Size) {
         unsigned Unit = Alignment;
@@ -524,19 +562,32 @@ void VektAsmPrinter::printVariableData(const DataSectionTableEntry &E) {
     } else if (E.Kind == SectionInfo::ConstantSection ||
                E.Kind == SectionInfo::DataSection) {
       printAlignmentWithZeros(Alignment, Pad);
+      addCurrentSectionSize(Pad);
       O << Name << ":\n";
+      setSymbolInfo(GV, Name);
       EmitGlobalConstant(GV->getInitializer(), false);
     } else {
       VELMOR_INTERNAL_ERROR("不正なセクションタイプ");
     }
+    addCurrentSectionSize(Size);
     Offset += Pad + Size;
   }
 }
 
 void VektAsmPrinter::printEmptyButAddressTakenSections() {
   for (const std::string &Name : AddressTakenSections)
-    if (!PrintedSections.count(Name))
+    if (!PrintedSections.count(Name)) {
       O << "\t\t.SECTION\t" << Name << ",DATA\n";
+      if (EW)
+        EW->SetSectionELFSym(ELF::SHT_NOBITS, ELF::SHF_WRITE | ELF::SHF_ALLOC,
+                             1, Name);
+    }
+}
+
+void VektAsmPrinter::setSymbolInfo(const GlobalVariable *GV,
+                                   const std::string &Name) {
+  if (EW && !SI.isLiteralSymbol(*GV))
+    EW->SetSymbolELFSym(GV, ELF::STT_OBJECT, Name);
 }
 
 void VektAsmPrinter::printSectionAddressGlobal(const GlobalVariable *GV) {
@@ -563,13 +614,19 @@ void VektAsmPrinter::printSectionAddressGlobal(const GlobalVariable *GV) {
   VELMOR_INTERNAL_ERROR("不正な内部シンボル");
 }
 
+void VektAsmPrinter::printTopSymbolDeclaration(const char *Name) {
+  O << "\t\t.glb\t" << Name << '\n';
+  if (EW)
+    EW->SetExternalSymbolELFSym(Name);
+}
+
 void VektAsmPrinter::printTopSymbolDeclarations() {
   if (usePID())
-    O << "\t\t.glb\t__PID_TOP\n";
+    printTopSymbolDeclaration("__PID_TOP");
   else if (ST.getROMBaseRegister())
-    O << "\t\t.glb\t__ROM_TOP\n";
+    printTopSymbolDeclaration("__ROM_TOP");
   if (ST.getRAMBaseRegister())
-    O << "\t\t.glb\t__RAM_TOP\n";
+    printTopSymbolDeclaration("__RAM_TOP");
 }
 
 void VektAsmPrinter::printAssertDirective() {

@@ -17,16 +17,19 @@
 
 #include "llvm/ADT/StringMap.h"
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace llvm {
 class ConstantDataSequential;
+class raw_fd_ostream;
 } // namespace llvm
 
 namespace velmor {
 
+class ELFWriter;
 class VektSubtarget;
 class VektTargetAsmInfo;
 class VektTargetMachine;
@@ -75,11 +78,14 @@ private:
   const void *LastLineSource = nullptr;
   unsigned LastLine = 0;
   bool LineDirectivePrinted = false;
+  /// The writer of the debug-information file, which mirrors the sections,
+  /// symbols and instructions of the output; null when there is none.
+  std::unique_ptr<ELFWriter> EW;
 
 public:
-  /// Takes over \p TAI.
+  /// Takes over \p TAI and \p EW (which may be null).
   VektAsmPrinter(llvm::raw_ostream &O, VektTargetMachine &TM,
-                 const VektTargetAsmInfo *TAI);
+                 const VektTargetAsmInfo *TAI, std::unique_ptr<ELFWriter> EW);
   ~VektAsmPrinter() override;
 
   llvm::StringRef getPassName() const override {
@@ -133,6 +139,10 @@ private:
   void printAreaReservationStatement(unsigned Unit, unsigned Size);
   void printEmptyButAddressTakenSections();
   void printTopSymbolDeclarations();
+  void printTopSymbolDeclaration(const char *Name);
+  /// With the ELF writer, defines the symbol of \p GV, named \p Name, unless
+  /// it is a literal symbol.
+  void setSymbolInfo(const llvm::GlobalVariable *GV, const std::string &Name);
   void printAssertDirective();
   bool allVariablesAreLiteralSymbol(const DataSectionTableEntry &E) const;
   unsigned getVariableAlignment(const llvm::GlobalVariable &GV) const;
@@ -149,6 +159,12 @@ private:
   std::string getTextSectionDirective(const std::string &Name,
                                       unsigned Alignment) const;
   void emitFunctionStart(llvm::MachineFunction &MF);
+  void emitFunctionEnd(llvm::MachineFunction &MF);
+  /// Counts one printed instruction into the function's relative size and
+  /// the size of the ELF writer's current section.
+  void countInstruction();
+  /// With the ELF writer, grows its current section by \p N bytes.
+  void addCurrentSectionSize(unsigned N);
   void printStackDirective(int64_t Size);
   void printStackSections(llvm::Module &M);
   /// The instruction alignment \p F asks for; 1 when none.
@@ -167,9 +183,12 @@ private:
   void noteReference(const std::string &Name);
 };
 
-/// The Vekt assembly printer writing to \p O.
-llvm::FunctionPass *createVektCodePrinterPass(llvm::raw_ostream &O,
-                                              VektTargetMachine &TM);
+/// The Vekt assembly printer writing to \p O. With \p RI2File, opened on
+/// \p RI2Path, the printer also writes the debug-information ELF file.
+llvm::FunctionPass *
+createVektCodePrinterPass(llvm::raw_ostream &O, VektTargetMachine &TM,
+                          std::unique_ptr<llvm::raw_fd_ostream> RI2File = {},
+                          const std::string &RI2Path = "");
 
 } // namespace velmor
 

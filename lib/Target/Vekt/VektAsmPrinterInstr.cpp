@@ -15,6 +15,7 @@
 #include "VektSubtarget.h"
 #include "VektTargetMachine.h"
 #include "velmor/CodeGen/DebugLocTuple.h"
+#include "velmor/CodeGen/ELF/ELFWriter.h"
 #include "velmor/CodeGen/SourceTrace.h"
 #include "velmor/IR/IRQueries.h"
 #include "velmor/Support/ErrorHandling.h"
@@ -23,6 +24,7 @@
 
 #include "llvm/ADT/Statistic.h"
 #include "llvm/ADT/StringSwitch.h"
+#include "llvm/BinaryFormat/ELF.h"
 #include "llvm/CodeGen/MachineFrameInfo.h"
 #include "llvm/CodeGen/MachineFunction.h"
 #include "llvm/CodeGen/MachineJumpTableInfo.h"
@@ -145,9 +147,10 @@ bool VektAsmPrinter::runOnMachineFunction(MachineFunction &MF) {
       SetupMachineFunction(MF);
       emitFunctionStart(MF);
       printAssemblyDescription(Path, Key, "\t\t", "\t\t");
-      addCurrentRelSize(1);
+      countInstruction();
       O << "\t\tRTS\n";
-      addCurrentRelSize(1);
+      countInstruction();
+      emitFunctionEnd(MF);
     }
     return false;
   }
@@ -165,7 +168,18 @@ bool VektAsmPrinter::runOnMachineFunction(MachineFunction &MF) {
     for (const MachineInstr &MI : MBB)
       printMachineInstruction(&MI);
   }
+  emitFunctionEnd(MF);
   return false;
+}
+
+void VektAsmPrinter::emitFunctionEnd(MachineFunction &MF) {
+  if (EW)
+    EW->setLastSymbolSizeToCurrentSection();
+}
+
+void VektAsmPrinter::countInstruction() {
+  addCurrentRelSize(1);
+  addCurrentSectionSize(1);
 }
 
 void VektAsmPrinter::emitFunctionStart(MachineFunction &MF) {
@@ -173,8 +187,12 @@ void VektAsmPrinter::emitFunctionStart(MachineFunction &MF) {
   auto It = TextSectionAlignments.find(Section);
   if (It == TextSectionAlignments.end())
     VELMOR_INTERNAL_ERROR("A section is not found");
+  std::string PreviousSection = CurrentSection;
   SwitchToTextSection(getTextSectionDirective(Section, It->second).c_str());
   PrintedSections.insert(Section);
+  if (EW && CurrentSection != PreviousSection)
+    EW->SetSectionELFSym(ELF::SHT_PROGBITS, ELF::SHF_ALLOC | ELF::SHF_EXECINSTR,
+                         It->second, Section);
   const Function &F = MF.getFunction();
   unsigned InstAlign = getInstAlignment(F);
   if (InstAlign > 1)
@@ -193,6 +211,10 @@ void VektAsmPrinter::emitFunctionStart(MachineFunction &MF) {
         !Pragmas.hasTaskexceptionDirective(F))
       AssertNames.insert("ret_int");
   }
+  // An entry function's symbol has the Vekt type of entry points.
+  if (EW)
+    EW->SetSymbolELFSym(&F, Pragmas.hasEntryDirective(F) ? 14 : ELF::STT_FUNC,
+                        CurrentFnName);
   if (Pragmas.hasTaskDirective(F))
     AssertNames.insert("ext_tsk");
   else if (Pragmas.hasTaskexceptionDirective(F))
@@ -234,7 +256,7 @@ void VektAsmPrinter::printMachineInstruction(const MachineInstr *MI) {
     processDebugLoc(MI);
     printAssemblyDescription(Path, Key, "\t\t", "\t\t");
     ++EmittedInsts;
-    addCurrentRelSize(1);
+    countInstruction();
     return;
   }
   case VektOpc::NOP_Lbl: {
@@ -253,6 +275,7 @@ void VektAsmPrinter::printMachineInstruction(const MachineInstr *MI) {
       << Base << '$' << format_hex_no_prefix(InlineAsmLabelCounter, 4, true)
       << ":\n"
       << "\t\t" << TAI->InlineAsmEnd << '\n';
+    addCurrentSectionSize(1);
     ++InlineAsmLabelCounter;
     break;
   }
@@ -261,8 +284,8 @@ void VektAsmPrinter::printMachineInstruction(const MachineInstr *MI) {
   }
   ++EmittedInsts;
   printInstruction(MI);
-  if (!MI->isMetaInstruction() && !MI->isInlineAsm())
-    addCurrentRelSize(1);
+  if (ELFWriter::isCountableInstruction(*MI))
+    countInstruction();
 }
 
 void VektAsmPrinter::processDebugLoc(const MachineInstr *MI) {
@@ -820,5 +843,12 @@ void VektAsmPrinter::printJumpTableSection() {
   if (!(ST.getNoStuffSections() & 8)) {
     printJumpTableSectionDirective(Name + "_1", 1);
     printJumpTableSectionDirective(Name + "_2", 2);
+  }
+  if (EW) {
+    EW->SetSectionELFSym(ELF::SHT_PROGBITS, ELF::SHF_ALLOC, 4, Name);
+    if (!(ST.getNoStuffSections() & 8)) {
+      EW->SetSectionELFSym(ELF::SHT_PROGBITS, ELF::SHF_ALLOC, 1, Name + "_1");
+      EW->SetSectionELFSym(ELF::SHT_PROGBITS, ELF::SHF_ALLOC, 2, Name + "_2");
+    }
   }
 }

@@ -15,6 +15,9 @@
 #include "TargetInfo/VektTargetInfo.h"
 #include "velmor/CodeGen/AroundAllocation/SpillRestoreSlot.h"
 #include "velmor/CodeGen/AroundAllocation/UnreachableMBBElim.h"
+#include "velmor/CodeGen/ELF/ELFWriter.h"
+#include "velmor/Support/ErrorHandling.h"
+#include "velmor/Target/TargetMachineSettings.h"
 #include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
 #include "velmor/Target/TargetLinking.h"
@@ -24,6 +27,8 @@
 #include "llvm/CodeGen/Passes.h"
 #include "llvm/IR/LegacyPassManager.h"
 #include "llvm/IR/Module.h"
+#include "llvm/Support/FileSystem.h"
+#include "llvm/Support/raw_ostream.h"
 
 using namespace llvm;
 using namespace velmor;
@@ -82,8 +87,14 @@ bool VektTargetMachine::addPassesToEmitWholeFile(PassManagerBase &PM,
   // deleter would have to build machine functions for IR it cannot lower.
   // A file type the target cannot write fails; the driver then removes the
   // output file.
-  if (addPassesToEmitFile(PM, Out, FileType, Fast) == Error)
+  FileModel Model = addPassesToEmitFile(PM, Out, FileType, Fast);
+  if (Model == Error)
     return true;
+  // An object file holds the symbols of the global variables only: no pass
+  // of the system emits machine code.
+  if (Model == ElfFile)
+    PM.add(new ELFWriter(Out, *this, ELFWriterInfo, /*IsDebugInfoFile=*/false,
+                         ""));
   PM.add(createFreeMachineFunctionPass());
   PM.add(createMachineModuleCodeDeleter());
   return false;
@@ -91,7 +102,19 @@ bool VektTargetMachine::addPassesToEmitWholeFile(PassManagerBase &PM,
 
 bool VektTargetMachine::addAssemblyEmitter(PassManagerBase &PM, bool Fast,
                                            raw_pwrite_stream &Out) {
-  PM.add(createVektCodePrinterPass(Out, *this));
+  if (!RI2FileOutput) {
+    PM.add(createVektCodePrinterPass(Out, *this));
+    return false;
+  }
+  // The debug-information file is an output of the run like the assembly
+  // file: a failure removes it, and a file that cannot be opened fails.
+  std::string Name = getRI2FileName();
+  registerOutputFile(Name);
+  std::error_code EC;
+  auto File = std::make_unique<raw_fd_ostream>(Name, EC, sys::fs::OF_None);
+  if (EC)
+    VelmorOutputErrorMessage("", 0, E33330, "", "");
+  PM.add(createVektCodePrinterPass(Out, *this, std::move(File), Name));
   return false;
 }
 

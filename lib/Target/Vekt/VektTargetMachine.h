@@ -3,6 +3,7 @@
 #ifndef VELMOR_TARGET_VEKT_VEKTTARGETMACHINE_H
 #define VELMOR_TARGET_VEKT_VEKTTARGETMACHINE_H
 
+#include "VektELFWriterInfo.h"
 #include "VektISelLowering.h"
 #include "VektPragmaDirective.h"
 #include "VektSectionInfo.h"
@@ -18,6 +19,7 @@ class VektTargetMachine : public VelmorTargetMachine {
   VelmorTargetIntrinsicInfo IntrinsicInfo;
   VektPragmaDirectiveBase PragmaDirectives;
   VektSectionInfo Sections;
+  VektELFWriterInfo ELFWriterInfo;
 
 public:
   VektTargetMachine(const llvm::Target &T, const llvm::Module &M,
@@ -49,6 +51,9 @@ public:
   }
   /// Section strings read with the byte order of the target data.
   const SectionInfo *getSectionInfo() const override { return &Sections; }
+  const TargetELFWriterInfo *getELFWriterInfo() const override {
+    return &ELFWriterInfo;
+  }
 
   /// The whole module is compiled with one module pass manager.
   bool WantsWholeFile() const override { return true; }

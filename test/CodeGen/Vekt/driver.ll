@@ -40,9 +40,6 @@
 ; RUN: not kgenvekt -march=vekt -filetype=dynlib -printerrormessage -o %t.s %t.bc 2>&1 \
 ; RUN:   | FileCheck --check-prefix=TYPE %s
 ; RUN: not ls %t.s
-; RUN: not kgenvekt -march=vekt -filetype=obj -printerrormessage -o %t.s %t.bc 2>&1 \
-; RUN:   | FileCheck --check-prefix=TYPE %s
-; RUN: not ls %t.s
 ; TYPE: target does not support generation of this file type!
 ; TYPE: C0530001:Internal Error.
 
