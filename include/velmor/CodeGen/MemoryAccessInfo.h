@@ -1,4 +1,5 @@
-//===- MemoryAccessInfo.h - Rewriting base-and-displacement accesses -*- C++ -*-===//
+//===- MemoryAccessInfo.h - Rewriting memory accesses ----------*- C++ -*-===//
+//-*-===//
 //
 // Per opcode, how an instruction that reaches memory through a base
 // register and a displacement is rewritten once the base-address

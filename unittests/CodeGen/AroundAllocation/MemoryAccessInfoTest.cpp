@@ -62,7 +62,9 @@ const char *const Accesses = R"(  bb.0:
     RTS
 )";
 
-MachineOperand reg(unsigned Reg) { return MachineOperand::CreateReg(Reg, false); }
+MachineOperand reg(unsigned Reg) {
+  return MachineOperand::CreateReg(Reg, false);
+}
 
 TEST(MemoryAccessInfoTest, SingleAccess) {
   auto WithDisp = [](const DisplacementInfo &Disp) {
@@ -156,7 +158,9 @@ TEST(MemoryAccessInfoTest, FaultyTablesAndArguments) {
       // A displacement without a type reads no opcode beyond the table.
       {[&] { Load.getOutputOpc({1 << 20}); },
        "No output opcode for the displacement."},
-      {[&] { Load.optimizeInst(MI, {4, 4}, {reg(Vekt::R5)}); },
+      {[&] {
+         Load.optimizeInst(MI, {4, 4}, {reg(Vekt::R5)});
+       },
        "One displacement per memory access expected."},
       {[&] { Load.optimizeInst(MI, {4}, {}); },
        "One base operand per memory access expected."},
@@ -174,8 +178,9 @@ TEST(MemoryAccessInfoTest, FaultyTablesAndArguments) {
 
 TEST(MemoryAccessInfoTest, Dictionary) {
   MemoryAccessInstInfoDictionary<OneMemoryAccessInfo> Dictionary;
-  Dictionary[Vekt::MOV_L_Md8r_R] = OneMemoryAccessInfo::create<
-      OneMemoryAccessInfo>(DispThenBase, RemovesZero, LoadOpcodes);
+  Dictionary[Vekt::MOV_L_Md8r_R] =
+      OneMemoryAccessInfo::create<OneMemoryAccessInfo>(
+          DispThenBase, RemovesZero, LoadOpcodes);
   const OneMemoryAccessInfo *Found = Dictionary.lookup(Vekt::MOV_L_Md8r_R);
   ASSERT_NE(nullptr, Found);
   EXPECT_EQ(&DispThenBase, Found->accesses()[0]);

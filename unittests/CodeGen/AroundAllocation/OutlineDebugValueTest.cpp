@@ -84,9 +84,9 @@ TEST_F(OutlineDebugValueTest, StackPlaces) {
   EXPECT_EQ(unsigned(Vekt::R0), Loc.getReg());
   EXPECT_TRUE(Loc.isDebug());
   EXPECT_TRUE(isDebugIndirect(Loc));
-  EXPECT_EQ(hooks().getOffsetFromStackPointerAtMachineFunctionEntry(MF, Local,
-                                                                     12),
-            getDebugValueOffset(MI, 0));
+  EXPECT_EQ(
+      hooks().getOffsetFromStackPointerAtMachineFunctionEntry(MF, Local, 12),
+      getDebugValueOffset(MI, 0));
 
   ParameterDbgValue Incoming(X);
   Incoming.addStackLocation(Fixed, 0);

@@ -155,10 +155,10 @@ TEST(VelmorInstrHooksDefaultsTest, HigherInputBits) {
   MachineInstr &Phi = Fix.instr(1, 0);
   for (const MachineOperand &MO : Phi.operands())
     EXPECT_TRUE(Plain.higherInputBitDoesNotAffectLowerOutputBit(MO));
-  EXPECT_TRUE(
-      Plain.higherInputBitDoesNotAffectLowerOutputBit(Fix.instr(0, 0).getOperand(1)));
-  EXPECT_FALSE(
-      Plain.higherInputBitDoesNotAffectLowerOutputBit(Fix.instr(0, 1).getOperand(1)));
+  EXPECT_TRUE(Plain.higherInputBitDoesNotAffectLowerOutputBit(
+      Fix.instr(0, 0).getOperand(1)));
+  EXPECT_FALSE(Plain.higherInputBitDoesNotAffectLowerOutputBit(
+      Fix.instr(0, 1).getOperand(1)));
 
   // Both block operands of the PHI name bb.0; a COPY has none.
   MachineBasicBlock *Old = &Fix.block(0), *New = &Fix.block(1);

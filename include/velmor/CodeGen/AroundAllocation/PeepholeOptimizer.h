@@ -1,4 +1,5 @@
-//===- PeepholeOptimizer.h - Comparisons with zero made redundant -*- C++ -*-===//
+//===- PeepholeOptimizer.h - Redundant comparisons with zero ---*- C++ -*-===//
+//-*-===//
 //
 // Removes a comparison of a virtual register with zero when the register's
 // definition already leaves the condition flags as the comparison would and
