@@ -8,6 +8,7 @@
 
 #include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/CodeGen/AroundAllocation/DeadStackObjectElim.h"
+#include "velmor/CodeGen/AroundAllocation/PeepholeOptimizer.h"
 #include "velmor/CodeGen/AroundAllocation/PHIElimination.h"
 #include "velmor/CodeGen/AroundAllocation/ProcessImplicitDefs.h"
 #include "velmor/CodeGen/AroundAllocation/PrologEpilogInserter.h"
@@ -99,7 +100,7 @@ static bool verifyMachineCode() {
 // Absent until built: loop strength reduction and its printer,
 // induction-variable merging, block splitting per instruction,
 // code-generation preparation, the tail-call flag setter, machine
-// dead-code elimination, the peephole optimiser, machine hoisting, branch folding, machine
+// dead-code elimination, machine hoisting, branch folding, machine
 // partial-redundancy elimination, debug-label folding, the two-way branch
 // scheduler and the loop aligner.
 //===----------------------------------------------------------------------===//
@@ -227,6 +228,8 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
   printAndVerify(PM, "After Instruction Selection");
 
   // Machine-level optimisation before allocation.
+  if (EnablePeepholeOpt)
+    PM.add(velmor::createPeepholeOptimizerPass(TM));
   if (PerformLICM)
     PM.add(Pass::createPass(&MachineLICMID));
   if (PerformCSE)

@@ -67,18 +67,22 @@ public:
                                       llvm::LiveIntervals *LIS) const {
     return nullptr;
   }
-  virtual bool eraseExtendInReg(llvm::MachineInstr &MI) const = 0;
+  /// Erases the redundant extension \p MI: its readers read its source.
+  virtual bool eraseExtendInReg(llvm::MachineInstr &MI) const;
   /// isExtendInReg without its destination register.
   virtual bool hasExtendInReg(const llvm::MachineInstr &MI, unsigned &SrcReg,
                               unsigned &FromType, bool &IsSigned) const;
+  /// By default true for the operands of a PHI and of a plain copy.
   virtual bool higherInputBitDoesNotAffectLowerOutputBit(
-      const llvm::MachineOperand &MO) const = 0;
+      const llvm::MachineOperand &MO) const;
   virtual bool
   isAppropriateToHoistInBranchFolding(const llvm::MachineInstr &MI) const {
     return false;
   }
+  /// By default whether \p MO's owner is an extension of \p Signed
+  /// signedness from a source part no wider than \p Type.
   virtual bool isExtended(const llvm::MachineOperand &MO, unsigned Type,
-                          bool Signed) const = 0;
+                          bool Signed) const;
   virtual bool isExtendInReg(const llvm::MachineInstr &MI, unsigned &DestReg,
                              unsigned &SrcReg, unsigned &FromType,
                              bool &IsSigned) const;
@@ -93,8 +97,10 @@ public:
   rewriteToSelectInst(llvm::MachineInstr &MI,
                       llvm::ArrayRef<llvm::MachineOperand> Cond) const;
   virtual void separateFcmpAndMoveFromFpuStatusWord(llvm::MachineInstr &MI) const;
+  /// By default whether \p MO's owner is an extension from a source part
+  /// no wider than \p Type.
   virtual bool usesLowerBitsOnly(const llvm::MachineOperand &MO,
-                                 unsigned Type) const = 0;
+                                 unsigned Type) const;
   /// @}
 
   /// \name Sizes for choosing immediate addresses and base registers.
@@ -148,6 +154,23 @@ public:
   convertToPostIndexedLoad(llvm::MachineInstr &Load, llvm::MachineInstr &Add,
                            llvm::MachineBasicBlock::iterator InsertPt,
                            unsigned NewOpcode) const;
+  /// @}
+
+  /// \name Commuting, sizes and branch targets.
+  /// @{
+  /// Whether commuting operands 1 and 2 of \p MI moves its destination:
+  /// true, with \p OpIdx 2, when operands 0 and 1 hold the same register.
+  virtual bool CommuteChangesDestination(const llvm::MachineInstr &MI,
+                                         unsigned &OpIdx) const;
+  /// The sum of the instruction sizes of \p MBB.
+  virtual unsigned
+  GetBlockSizeInBytes(const llvm::MachineBasicBlock &MBB) const;
+  /// The sum of the instruction sizes of \p MF, block sizes left aside.
+  virtual unsigned GetFunctionSizeInBytes(const llvm::MachineFunction &MF) const;
+  /// Points every block operand of \p MI naming \p Old at \p New.
+  virtual void ReplaceUsesOfBlockWith(llvm::MachineInstr &MI,
+                                      llvm::MachineBasicBlock *Old,
+                                      llvm::MachineBasicBlock *New) const;
   /// @}
 
   /// \name Tail merging and block layout.

@@ -2,7 +2,6 @@
 
 #include "velmor/CodeGen/AroundAllocation/PlaceHolderInserter.h"
 #include "velmor/CodeGen/MachineIR/MachineInstrAdditions.h"
-#include "velmor/Support/ErrorHandling.h"
 
 #include "llvm/CodeGen/MachineInstrBuilder.h"
 #include "llvm/CodeGen/TargetInstrInfo.h"
@@ -12,10 +11,7 @@ using namespace llvm;
 using namespace velmor;
 
 unsigned velmor::getPlaceHolderOpcode(const TargetInstrInfo &TII) {
-  for (unsigned Opc = 0, E = TII.getNumOpcodes(); Opc != E; ++Opc)
-    if (getVelmorPseudo(TII.get(Opc)) == VelmorPseudo::PlaceHolder)
-      return Opc;
-  VELMOR_INTERNAL_ERROR("Invalid opcode!");
+  return getVelmorPseudoOpcode(TII, VelmorPseudo::PlaceHolder);
 }
 
 bool PlaceHolderInserter::runOnMachineFunction(MachineFunction &MF) {

@@ -54,6 +54,20 @@ MachineInstr &buildDBG_VALUE(MachineBasicBlock &MBB,
   return *MIB;
 }
 
+// LLVM 14's register operands carry neither an indirect mark nor target
+// flags (their field holds the sub-register). The mark of a bundle-internal
+// read stands in: it means nothing on a debug use, which never sits inside
+// a bundle, and LLVM's liveness passes over debug uses whatever their marks.
+void setDebugIndirect(MachineOperand &Location) {
+  if (!Location.isReg() || !Location.isDebug())
+    VELMOR_INTERNAL_ERROR("Invalid debug value location.");
+  Location.setIsInternalRead();
+}
+
+bool isDebugIndirect(const MachineOperand &Location) {
+  return Location.isReg() && Location.isDebug() && Location.isInternalRead();
+}
+
 static void checkDebugValue(const MachineInstr &MI) {
   if (!isDebugValue(MI))
     VELMOR_INTERNAL_ERROR("Not a debug value.");

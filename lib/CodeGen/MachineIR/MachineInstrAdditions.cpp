@@ -9,6 +9,7 @@
 #include "llvm/CodeGen/MachineFunction.h"
 #include "llvm/CodeGen/MachineInstr.h"
 #include "llvm/CodeGen/MachineMemOperand.h"
+#include "llvm/CodeGen/TargetInstrInfo.h"
 #include "llvm/CodeGen/TargetRegisterInfo.h"
 #include "llvm/CodeGen/TargetSubtargetInfo.h"
 #include "llvm/IR/GlobalVariable.h"
@@ -22,6 +23,13 @@ namespace velmor {
 
 static VelmorPseudo pseudoOf(const MachineInstr &MI) {
   return getVelmorPseudo(MI.getDesc());
+}
+
+unsigned getVelmorPseudoOpcode(const TargetInstrInfo &TII, VelmorPseudo Kind) {
+  for (unsigned Opc = 0, E = TII.getNumOpcodes(); Opc != E; ++Opc)
+    if (getVelmorPseudo(TII.get(Opc)) == Kind)
+      return Opc;
+  VELMOR_INTERNAL_ERROR("Invalid opcode!");
 }
 
 bool isDBG_VALUE(const MachineInstr &MI) {

@@ -1308,10 +1308,7 @@ bool VektInstrInfo::isExtended(const MachineOperand &MO, unsigned Type,
   if (getCondition(MI.getOpcode()) != velmor::Vekt::COND_NONE &&
       Name.startswith("SC") && Name.endswith("_L_R"))
     return true;
-  unsigned Dest, Src, From;
-  bool IsSigned;
-  return isExtendInReg(MI, Dest, Src, From, IsSigned) &&
-         typeBits(From) <= Bits && IsSigned == Signed;
+  return VelmorInstrHooks::isExtended(MO, Type, Signed);
 }
 
 bool VektInstrInfo::usesLowerBitsOnly(const MachineOperand &MO,
@@ -1350,9 +1347,7 @@ bool VektInstrInfo::usesLowerBitsOnly(const MachineOperand &MO,
     unsigned Stored = Form == "Mmr" || Form == "Mrp" ? 1 : 0;
     return Bits >= Width && OpNo == Stored;
   }
-  unsigned Src, From;
-  bool IsSigned;
-  return hasExtendInReg(MI, Src, From, IsSigned) && typeBits(From) <= Bits;
+  return VelmorInstrHooks::usesLowerBitsOnly(MO, Type);
 }
 
 bool VektInstrInfo::isComparisonWithZero(const MachineInstr &MI,
@@ -1573,7 +1568,6 @@ static bool physRegIsLiveAfter(unsigned Reg, MachineBasicBlock::iterator I) {
 }
 
 bool VektInstrInfo::eraseExtendInReg(MachineInstr &MI) const {
-  MachineFunction &MF = *MI.getMF();
   if (MI.getOpcode() == velmor::Vekt::BFMOVZ_I_I_I_R_R) {
     if (physRegIsLiveAfter(velmor::Vekt::FLAGS, MI.getIterator()))
       return false;
@@ -1583,13 +1577,7 @@ bool VektInstrInfo::eraseExtendInReg(MachineInstr &MI) const {
     MI.addRegisterDead(velmor::Vekt::FLAGS, &RI, /*AddIfNotFound=*/true);
     return true;
   }
-  unsigned Dest, Src, From;
-  bool IsSigned;
-  if (!isExtendInReg(MI, Dest, Src, From, IsSigned))
-    VELMOR_INTERNAL_ERROR("Target should support this case.");
-  MI.eraseFromParent();
-  MF.getRegInfo().replaceRegWith(Dest, Src);
-  return true;
+  return VelmorInstrHooks::eraseExtendInReg(MI);
 }
 
 bool VektInstrInfo::UseTemporaryRegister(const TargetRegisterClass *RC,

@@ -178,8 +178,9 @@ velmor::VektSubtarget &velmor::VektSubtarget::initializeSubtargetDependencies(St
   return *this;
 }
 
-const DisplacementInfo *velmor::VektSubtarget::displacementInfoArray(unsigned ShiftAmount,
-                                                             unsigned &Count) {
+const velmor::VektSubtarget::DisplacementInfo *
+velmor::VektSubtarget::displacementInfoArray(unsigned ShiftAmount,
+                                             unsigned &Count) {
   static const DisplacementInfo Table[3][3] = {
       {{256, 5}, {65536, 4}, {8388608, 1}},
       {{512, 5}, {131072, 4}, {8388608, 1}},

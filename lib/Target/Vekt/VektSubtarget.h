@@ -50,11 +50,11 @@ public:
 
 namespace velmor {
 
-/// One (displacement bound, gain) pair of the stack-slot layout.
-using DisplacementInfo = std::pair<unsigned, unsigned>;
-
 class VektSubtarget : public llvm::VektSubtarget {
 public:
+  /// One (displacement bound, gain) pair of the stack-slot layout.
+  using DisplacementInfo = std::pair<unsigned, unsigned>;
+
   enum PatchKind { NoPatch = 0, PatchVektQ = 1 };
 
 private:

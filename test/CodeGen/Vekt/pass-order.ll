@@ -18,6 +18,7 @@
 ; RUN:   -optimize-level=speed %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -perform-licm -perform-cse -enable-sinking -enable-exception \
+; RUN:   -enable-peephole-opt \
 ; RUN:   -print-isel-input -disable-post-RA-scheduler=false %t.bc 2>&1 \
 ; RUN:   | FileCheck %s --check-prefixes=ORDER,GATES
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure -fast \
@@ -40,6 +41,8 @@
 ; ORDER-NEXT:  Switch case block alignment
 ; ORDER-NEXT:  MachineDominator Tree Construction
 ; ORDER-NEXT:  Machine DbgValue Modifier
+; PLAIN-NOT:   Peephole Optimizations
+; GATES:       Peephole Optimizations
 ; PLAIN-NOT:   Machine Loop Invariant Code Motion
 ; GATES:       Machine Loop Invariant Code Motion
 ; GATES:       Machine Common Subexpression Elimination

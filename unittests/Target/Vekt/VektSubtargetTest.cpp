@@ -44,11 +44,11 @@ TEST(VektSubtargetTest, ProcessorsAndFPU) {
 
 TEST(VektSubtargetTest, DisplacementTable) {
   unsigned Count = 0;
-  const DisplacementInfo *Row = VektSubtarget::displacementInfoArray(1, Count);
+  const VektSubtarget::DisplacementInfo *Row = VektSubtarget::displacementInfoArray(1, Count);
   ASSERT_EQ(3u, Count);
-  EXPECT_EQ(DisplacementInfo(512, 5), Row[0]);
-  EXPECT_EQ(DisplacementInfo(131072, 4), Row[1]);
-  EXPECT_EQ(DisplacementInfo(8388608, 1), Row[2]);
+  EXPECT_EQ(VektSubtarget::DisplacementInfo(512, 5), Row[0]);
+  EXPECT_EQ(VektSubtarget::DisplacementInfo(131072, 4), Row[1]);
+  EXPECT_EQ(VektSubtarget::DisplacementInfo(8388608, 1), Row[2]);
   EXPECT_EXIT(VektSubtarget::displacementInfoArray(3, Count),
               testing::ExitedWithCode(6), "");
 }

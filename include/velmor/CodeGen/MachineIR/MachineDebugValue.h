@@ -50,6 +50,11 @@ llvm::MachineInstr &buildDBG_VALUE(llvm::MachineBasicBlock &MBB,
                                    const llvm::GlobalVariable &Descriptor,
                                    llvm::ArrayRef<DebugValuePiece> Pieces);
 
+/// An indirect location: the value lies in memory at the register plus the
+/// piece's offset. The mark is a target flag of the register operand.
+void setDebugIndirect(llvm::MachineOperand &Location);
+bool isDebugIndirect(const llvm::MachineOperand &Location);
+
 /// The descriptor global of a DBG_VALUE or DECLARE, or null when operand 0
 /// is not the address of a global variable.
 const llvm::GlobalVariable *

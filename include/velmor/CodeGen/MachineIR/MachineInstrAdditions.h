@@ -26,6 +26,7 @@ class MachineFunction;
 class MachineInstr;
 class MachineOperand;
 class raw_ostream;
+class TargetInstrInfo;
 class TargetRegisterInfo;
 } // namespace llvm
 
@@ -45,6 +46,11 @@ enum class VelmorPseudo : unsigned {
 inline VelmorPseudo getVelmorPseudo(const llvm::MCInstrDesc &Desc) {
   return static_cast<VelmorPseudo>(Desc.TSFlags >> 60);
 }
+
+/// The opcode of the shared pseudo \p Kind in \p TII's table; an internal
+/// error when the table lacks it.
+unsigned getVelmorPseudoOpcode(const llvm::TargetInstrInfo &TII,
+                               VelmorPseudo Kind);
 
 /// True for DBG_VALUE and DECLARE.
 bool isDebugValue(const llvm::MachineInstr &MI);
