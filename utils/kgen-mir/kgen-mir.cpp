@@ -13,6 +13,7 @@
 #include "velmor/CodeGen/AroundAllocation/UnreachableMBBElim.h"
 #include "velmor/CodeGen/MachineIR/MachineFunctionRecord.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
+#include "velmor/CodeGen/Scheduling/TwoWayBranchScheduler.h"
 #include "velmor/IR/ModuleExtension.h"
 #include "velmor/IR/PragmaInfoManager.h"
 #include "velmor/PassTable/PassTable.h"
@@ -79,6 +80,8 @@ static Pass *createTestOnlyPass(StringRef Name, const TargetMachine &TM) {
     return createUnreachableMBBEliminationPass();
   if (Name == "prolog-epilog")
     return createPrologEpilogCodeInserter();
+  if (Name == "two-way-branch-scheduler")
+    return createTwoWayBranchSchedulerPass();
   // The Vekt stack-object offset adjuster, correcting both kinds of
   // objects or only ordinary or only fixed ones.
   if (Name == "vekt-sp-offset-adjuster")
