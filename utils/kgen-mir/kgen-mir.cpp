@@ -6,6 +6,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "VektPreRegAllocInstrScheduler.h"
 #include "VektStackObjectAddressOffsetAdjuster.h"
 #include "velmor/CodeGen/AroundAllocation/DeadStackObjectElim.h"
 #include "velmor/CodeGen/AroundAllocation/PrologEpilogInserter.h"
@@ -82,6 +83,8 @@ static Pass *createTestOnlyPass(StringRef Name, const TargetMachine &TM) {
     return createPrologEpilogCodeInserter();
   if (Name == "two-way-branch-scheduler")
     return createTwoWayBranchSchedulerPass();
+  if (Name == "vekt-prera-scheduler")
+    return createVektPreRegAllocInstrSchedulerPass();
   // The Vekt stack-object offset adjuster, correcting both kinds of
   // objects or only ordinary or only fixed ones.
   if (Name == "vekt-sp-offset-adjuster")

@@ -106,8 +106,12 @@ bool RegisterPressureInfo::enterBasicBlock(const MachineBasicBlock *MBB) {
   DenseRegisterIndex Index(*TRI, MRI);
   BitVector Seen(Index.size());
   for (const MachineInstr &MI : *MBB) {
-    if (MI.isPHI() || MI.isDebugInstr())
+    // The values of PHIs count as live-in where they are read; a PHI
+    // itself changes nothing when the scheduler commits it.
+    if (MI.isPHI() || MI.isDebugInstr()) {
+      Increases.try_emplace(&MI, 0);
       continue;
+    }
     int Increase = 0;
     for (const MachineOperand &MO : MI.explicit_operands()) {
       if (!MO.isReg() || !MO.getReg() || !isAllocatableRegister(MO.getReg()) ||

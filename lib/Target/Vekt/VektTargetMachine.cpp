@@ -10,6 +10,7 @@
 #include "VektBfloat16ConstantStores.h"
 #include "VektISelDAGToDAG.h"
 #include "VektInstructionSelection.h"
+#include "VektPreRegAllocInstrScheduler.h"
 #include "VektStackObjectAddressOffsetAdjuster.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "TargetInfo/VektTargetInfo.h"
@@ -18,6 +19,7 @@
 #include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
 #include "velmor/Target/TargetLinking.h"
+#include "velmor/Target/TargetMachineSettings.h"
 #include "velmor/Target/VelmorTargetRegistry.h"
 #include "velmor/Transforms/Scalar.h"
 
@@ -60,6 +62,8 @@ bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {
 }
 
 bool VektTargetMachine::addPreRegAlloc(PassManagerBase &PM, bool Fast) {
+  if (PreRegAllocInstrScheduling)
+    PM.add(createVektPreRegAllocInstrSchedulerPass());
   // Last before allocation: the allocator finds an instruction position at
   // every block entry and fall-through exit.
   PM.add(createSpillRestoreSlotInserterPass(*this));
