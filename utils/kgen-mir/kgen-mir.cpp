@@ -6,6 +6,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "VektPreEmitInstrScheduler.h"
 #include "VektPreRegAllocInstrScheduler.h"
 #include "VektStackObjectAddressOffsetAdjuster.h"
 #include "velmor/CodeGen/AroundAllocation/DeadStackObjectElim.h"
@@ -85,6 +86,8 @@ static Pass *createTestOnlyPass(StringRef Name, const TargetMachine &TM) {
     return createTwoWayBranchSchedulerPass();
   if (Name == "vekt-prera-scheduler")
     return createVektPreRegAllocInstrSchedulerPass();
+  if (Name == "vekt-preemit-scheduler")
+    return createVektPreEmitInstrSchedulerPass();
   // The Vekt stack-object offset adjuster, correcting both kinds of
   // objects or only ordinary or only fixed ones.
   if (Name == "vekt-sp-offset-adjuster")

@@ -10,6 +10,7 @@
 #include "VektBfloat16ConstantStores.h"
 #include "VektISelDAGToDAG.h"
 #include "VektInstructionSelection.h"
+#include "VektPreEmitInstrScheduler.h"
 #include "VektPreRegAllocInstrScheduler.h"
 #include "VektStackObjectAddressOffsetAdjuster.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
@@ -18,6 +19,7 @@
 #include "velmor/CodeGen/AroundAllocation/UnreachableMBBElim.h"
 #include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
+#include "velmor/Support/VelmorOptions.h"
 #include "velmor/Target/TargetLinking.h"
 #include "velmor/Target/TargetMachineSettings.h"
 #include "velmor/Target/VelmorTargetRegistry.h"
@@ -62,7 +64,10 @@ bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {
 }
 
 bool VektTargetMachine::addPreRegAlloc(PassManagerBase &PM, bool Fast) {
-  if (PreRegAllocInstrScheduling)
+  // The superscalar scheduler of the speed level on ISA versions 2 and 3
+  // is not available; the single-issue one does not stand in for it.
+  if (PreRegAllocInstrScheduling &&
+      !(OptimizeLevel == OptLevel::Speed && Subtarget.getISAVersion() > 1))
     PM.add(createVektPreRegAllocInstrSchedulerPass());
   // Last before allocation: the allocator finds an instruction position at
   // every block entry and fall-through exit.
@@ -101,6 +106,9 @@ bool VektTargetMachine::addAssemblyEmitter(PassManagerBase &PM, bool Fast,
 
 bool VektTargetMachine::addPreEmitPass(PassManagerBase &PM, bool Fast) {
   PM.add(createVektInstructionSelectionPass());
+  // Only the single-issue scheduler of ISA version 1 is available.
+  if (PreEmitInstrScheduling && Subtarget.getISAVersion() == 1)
+    PM.add(createVektPreEmitInstrSchedulerPass());
   return true;
 }
 
