@@ -8,7 +8,11 @@
 ; adding their passes at their places and -fast leaving out the
 ; post-allocation scheduler. The two-way branch scheduler follows the
 ; target's pre-emission passes at levels 1 to 3, neither at level 0 nor
-; with -fast.
+; with -fast. The Vekt schedulers come with their options: the
+; pre-allocation one first among the target's passes before allocation, the
+; pre-emission one right after the per-opcode selection; the superscalar
+; kinds (level speed on ISA versions 2 and 3 before allocation, ISA versions
+; 2 and 3 before emission) are not available, and no other runs for them.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure %t.bc 2>&1 \
 ; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH
@@ -27,6 +31,13 @@
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure -fast \
 ; RUN:   -disable-post-RA-scheduler=false %t.bc 2>&1 \
 ; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -prera-instruction-scheduling -preemit-instruction-scheduling %t.bc \
+; RUN:   2>&1 | FileCheck %s --check-prefixes=ORDER,SCHED,BRANCH
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -prera-instruction-scheduling -preemit-instruction-scheduling \
+; RUN:   -optimize-level=speed -vekt-instruction-set-architecture-version=2 \
+; RUN:   %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH
 
 ; The code-generation pass manager is the second one.
 ; ORDER:       Pass Arguments:
@@ -48,6 +59,8 @@
 ; GATES:       Machine Loop Invariant Code Motion
 ; GATES:       Machine Common Subexpression Elimination
 ; GATES:       Machine code sinking
+; SCHED:       Pre RA Instruction Scheduler for Vekt
+; PLAIN-NOT:   Pre RA Instruction Scheduler for Vekt
 ; ORDER:       spill restore slot inserter pass.
 ; ORDER:       Machine DbgValue Modifier
 ; ORDER:       Live Variable Analysis
@@ -66,6 +79,7 @@
 ; GATES:       Post RA top-down list latency scheduler
 ; ORDER-NEXT:  Analyze Machine Code For Garbage Collection
 ; ORDER-NEXT:  Vekt MachineInstruction Selection
+; SCHED-NEXT:  Vekt pre-emit top down instruction scheduler
 ; BRANCH-NEXT: MachineDominator Tree Construction
 ; BRANCH-NEXT: Machine Natural Loop Construction
 ; BRANCH-NEXT: Two-way branch scheduler
