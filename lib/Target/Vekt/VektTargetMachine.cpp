@@ -10,7 +10,6 @@
 #include "VektBfloat16ConstantStores.h"
 #include "VektISelDAGToDAG.h"
 #include "VektInstructionSelection.h"
-#include "VektPreEmitInstrScheduler.h"
 #include "VektPreRegAllocInstrScheduler.h"
 #include "VektStackObjectAddressOffsetAdjuster.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
@@ -106,9 +105,6 @@ bool VektTargetMachine::addAssemblyEmitter(PassManagerBase &PM, bool Fast,
 
 bool VektTargetMachine::addPreEmitPass(PassManagerBase &PM, bool Fast) {
   PM.add(createVektInstructionSelectionPass());
-  // Only the single-issue scheduler of ISA version 1 is available.
-  if (PreEmitInstrScheduling && Subtarget.getISAVersion() == 1)
-    PM.add(createVektPreEmitInstrSchedulerPass());
   return true;
 }
 
