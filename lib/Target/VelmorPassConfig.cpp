@@ -17,9 +17,11 @@
 #include "velmor/CodeGen/GCInfoPrinter.h"
 #include "velmor/CodeGen/MachineIR/DebugValueDropper.h"
 #include "velmor/CodeGen/MachineIR/MachineDbgValueVerifier.h"
+#include "velmor/CodeGen/Scheduling/TwoWayBranchScheduler.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchCaseAlignment.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchLowering.h"
 #include "velmor/IR/PragmaInfoPasses.h"
+#include "velmor/Support/VelmorOptions.h"
 #include "velmor/Target/OptionLookup.h"
 #include "velmor/Target/TargetMachineSettings.h"
 #include "velmor/Transforms/Utils/FreezeElimination.h"
@@ -101,8 +103,7 @@ static bool verifyMachineCode() {
 // induction-variable merging, block splitting per instruction,
 // code-generation preparation, the tail-call flag setter, machine
 // dead-code elimination, machine hoisting, branch folding, machine
-// partial-redundancy elimination, debug-label folding, the two-way branch
-// scheduler and the loop aligner.
+// partial-redundancy elimination, debug-label folding and the loop aligner.
 //===----------------------------------------------------------------------===//
 
 namespace {
@@ -261,6 +262,10 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
   if (TM.addPreEmitPass(PM, Fast))
     addMachineCodePrinter(PM);
   addMachineCodeVerifier(PM, "After PreEmit passes");
+  if (!Fast && OptimizeLevel != OptLevel::Nothing) {
+    PM.add(createTwoWayBranchSchedulerPass());
+    addMachineCodeVerifier(PM, "After two-way branch scheduling");
+  }
 
   switch (FileType) {
   case CGFT_AssemblyFile:

@@ -6,6 +6,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "VektPreEmitInstrScheduler.h"
+#include "VektPreRegAllocInstrScheduler.h"
 #include "VektStackObjectAddressOffsetAdjuster.h"
 #include "velmor/CodeGen/AroundAllocation/DeadStackObjectElim.h"
 #include "velmor/CodeGen/AroundAllocation/PrologEpilogInserter.h"
@@ -13,6 +15,7 @@
 #include "velmor/CodeGen/AroundAllocation/UnreachableMBBElim.h"
 #include "velmor/CodeGen/MachineIR/MachineFunctionRecord.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
+#include "velmor/CodeGen/Scheduling/TwoWayBranchScheduler.h"
 #include "velmor/IR/ModuleExtension.h"
 #include "velmor/IR/PragmaInfoManager.h"
 #include "velmor/PassTable/PassTable.h"
@@ -79,6 +82,12 @@ static Pass *createTestOnlyPass(StringRef Name, const TargetMachine &TM) {
     return createUnreachableMBBEliminationPass();
   if (Name == "prolog-epilog")
     return createPrologEpilogCodeInserter();
+  if (Name == "two-way-branch-scheduler")
+    return createTwoWayBranchSchedulerPass();
+  if (Name == "vekt-prera-scheduler")
+    return createVektPreRegAllocInstrSchedulerPass();
+  if (Name == "vekt-preemit-scheduler")
+    return createVektPreEmitInstrSchedulerPass();
   // The Vekt stack-object offset adjuster, correcting both kinds of
   // objects or only ordinary or only fixed ones.
   if (Name == "vekt-sp-offset-adjuster")

@@ -10,6 +10,7 @@
 #include "VektBfloat16ConstantStores.h"
 #include "VektISelDAGToDAG.h"
 #include "VektInstructionSelection.h"
+#include "VektPreRegAllocInstrScheduler.h"
 #include "VektStackObjectAddressOffsetAdjuster.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "TargetInfo/VektTargetInfo.h"
@@ -20,7 +21,9 @@
 #include "velmor/Target/TargetMachineSettings.h"
 #include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
+#include "velmor/Support/VelmorOptions.h"
 #include "velmor/Target/TargetLinking.h"
+#include "velmor/Target/TargetMachineSettings.h"
 #include "velmor/Target/VelmorTargetRegistry.h"
 #include "velmor/Transforms/Scalar.h"
 
@@ -65,6 +68,11 @@ bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {
 }
 
 bool VektTargetMachine::addPreRegAlloc(PassManagerBase &PM, bool Fast) {
+  // The superscalar scheduler of the speed level on ISA versions 2 and 3
+  // is not available; the single-issue one does not stand in for it.
+  if (PreRegAllocInstrScheduling &&
+      !(OptimizeLevel == OptLevel::Speed && Subtarget.getISAVersion() > 1))
+    PM.add(createVektPreRegAllocInstrSchedulerPass());
   // Last before allocation: the allocator finds an instruction position at
   // every block entry and fall-through exit.
   PM.add(createSpillRestoreSlotInserterPass(*this));

@@ -5,6 +5,15 @@
 ; RUN: kgenvekt -march=vekt -verify-machineinstrs -o - %t.bc | FileCheck %s
 ; RUN: kgenvekt -march=vekt -verify-machineinstrs -optimize-level=nothing \
 ; RUN:   -o - %t.bc | FileCheck %s
+; Both schedulers keep every call sequence whole; they may move other
+; instructions into a sequence, never a call.
+; RUN: kgenvekt -march=vekt -verify-machineinstrs -prera-instruction-scheduling \
+; RUN:   -preemit-instruction-scheduling -o - %t.bc \
+; RUN:   | FileCheck %s --check-prefix=SCHED
+; RUN: kgenvekt -march=vekt -verify-machineinstrs -prera-instruction-scheduling \
+; RUN:   -preemit-instruction-scheduling -optimize-level=speed \
+; RUN:   -vekt-instruction-set-architecture-version=3 -o - %t.bc \
+; RUN:   | FileCheck %s --check-prefix=SCHED
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 
@@ -16,6 +25,13 @@ target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f3
 ; CHECK-NEXT:  MOV.L #00000001H, [R0]
 ; CHECK-NEXT:  BSR _vsum
 ; CHECK-NEXT:  ADD #08H, R0
+; SCHED-LABEL: _nest:
+; SCHED-NOT:   SUB #08H, R0
+; SCHED:       BSR __COM_CONVd32s
+; SCHED:       SUB #08H, R0
+; SCHED-NOT:   BSR
+; SCHED:       BSR _vsum
+; SCHED-NEXT:  ADD #08H, R0
 define i32 @nest(double %d) {
   %a = fptosi double %d to i32
   %b = call i32 (i32, ...) @vsum(i32 1, i32 5)
@@ -28,6 +44,10 @@ define i32 @nest(double %d) {
 ; CHECK-NOT:   R0
 ; CHECK:       BSR _g
 ; CHECK-NEXT:  RTS
+; SCHED-LABEL: _empty:
+; SCHED-NOT:   R0
+; SCHED:       BSR _g
+; SCHED-NEXT:  RTS
 define void @empty() {
   call void @g()
   ret void

@@ -5,13 +5,13 @@
 ; flags class, which nothing can allocate or spill.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -optimize-level=nothing -verify-machineinstrs \
-; RUN:   -o - %t.bc | FileCheck %s
+; RUN:   -o - %t.bc | FileCheck %s --check-prefixes=CHECK,LEVEL0
 ; RUN: kgenvekt -march=vekt -optimize-level=default -verify-machineinstrs \
-; RUN:   -o - %t.bc | FileCheck %s
+; RUN:   -o - %t.bc | FileCheck %s --check-prefixes=CHECK,LEVELS
 ; RUN: kgenvekt -march=vekt -optimize-level=size -verify-machineinstrs \
-; RUN:   -o - %t.bc | FileCheck %s
+; RUN:   -o - %t.bc | FileCheck %s --check-prefixes=CHECK,LEVELS
 ; RUN: kgenvekt -march=vekt -optimize-level=speed -verify-machineinstrs \
-; RUN:   -o - %t.bc | FileCheck %s
+; RUN:   -o - %t.bc | FileCheck %s --check-prefixes=CHECK,LEVELS
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 
@@ -45,12 +45,15 @@ define i32 @five_fcmp(float %a, float %b) {
 ; The loop's branch condition is x != 0 and ((x == 0) or (y <u 1)); the
 ; compare of x is repeated for the branch after the OR and the decrement.
 ; The copy of the back edge's PHI value stands in front of the last branch,
-; after the compare it reads the flags of (the copy leaves them alone).
+; after the compare it reads the flags of (the copy leaves them alone). From
+; level 1 on the loop's exit is the unconditional arm of the first branch.
 ; CHECK-LABEL: _loop_condition:
 ; CHECK:       CMP #00H, R1
 ; CHECK:       OR R3, R4
 ; CHECK:       CMP #00H, R1
-; CHECK-NEXT:  BEQ [[EXIT:LBB[0-9_]+]]
+; LEVEL0-NEXT: BEQ [[EXIT:LBB[0-9_]+]]
+; LEVELS-NEXT: BNE
+; LEVELS-NEXT: BRA [[EXIT:LBB[0-9_]+]]
 ; CHECK:       CMP #00H, R4
 ; CHECK-NEXT:  MOV.L R3, R1
 ; CHECK-NEXT:  BNE

@@ -6,24 +6,38 @@
 ; the allocator, prologue insertion, the printer and the module's machine-code
 ; deleter last, with the option gates
 ; adding their passes at their places and -fast leaving out the
-; post-allocation scheduler.
+; post-allocation scheduler. The two-way branch scheduler follows the
+; target's pre-emission passes at levels 1 to 3, neither at level 0 nor
+; with -fast. The Vekt pre-allocation scheduler comes with its option,
+; first among the target's passes before allocation, except at level speed
+; on ISA versions 2 and 3, whose superscalar scheduler is not available.
+; The pre-emission scheduler does not run yet.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure %t.bc 2>&1 \
-; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN
+; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -optimize-level=nothing %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
-; RUN:   -optimize-level=size %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN
+; RUN:   -optimize-level=size %t.bc 2>&1 \
+; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
-; RUN:   -optimize-level=speed %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN
+; RUN:   -optimize-level=speed %t.bc 2>&1 \
+; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -perform-licm -perform-cse -enable-sinking -enable-exception \
 ; RUN:   -enable-peephole-opt \
 ; RUN:   -print-isel-input -disable-post-RA-scheduler=false %t.bc 2>&1 \
-; RUN:   | FileCheck %s --check-prefixes=ORDER,GATES
+; RUN:   | FileCheck %s --check-prefixes=ORDER,GATES,BRANCH
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure -fast \
 ; RUN:   -disable-post-RA-scheduler=false %t.bc 2>&1 \
 ; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -prera-instruction-scheduling -preemit-instruction-scheduling %t.bc \
+; RUN:   2>&1 | FileCheck %s --check-prefixes=ORDER,SCHED,BRANCH
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -prera-instruction-scheduling -preemit-instruction-scheduling \
+; RUN:   -optimize-level=speed -vekt-instruction-set-architecture-version=2 \
+; RUN:   %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH
 
 ; The code-generation pass manager is the second one.
 ; ORDER:       Pass Arguments:
@@ -47,6 +61,8 @@
 ; GATES:       Machine Loop Invariant Code Motion
 ; GATES:       Machine Common Subexpression Elimination
 ; GATES:       Machine code sinking
+; SCHED:       Pre RA Instruction Scheduler for Vekt
+; PLAIN-NOT:   Pre RA Instruction Scheduler for Vekt
 ; ORDER:       spill restore slot inserter pass.
 ; ORDER:       Machine DbgValue Modifier
 ; ORDER:       Live Variable Analysis
@@ -65,6 +81,9 @@
 ; GATES:       Post RA top-down list latency scheduler
 ; ORDER-NEXT:  Analyze Machine Code For Garbage Collection
 ; ORDER-NEXT:  Vekt MachineInstruction Selection
+; BRANCH-NEXT: MachineDominator Tree Construction
+; BRANCH-NEXT: Machine Natural Loop Construction
+; BRANCH-NEXT: Two-way branch scheduler
 ; ORDER-NEXT:  Vekt Assembly Printer
 ; ORDER-NEXT:  Free MachineFunction
 ; ORDER-NEXT:  Machine Code Deleter for module

@@ -72,6 +72,10 @@ public:
   bool noneDependsOnMemoryOperands(const llvm::MachineMemOperand &M,
                                    const llvm::MachineFrameInfo *MFI) const;
 
+  /// Whether a recorded instruction reads \p Reg, as produced before the
+  /// recorded group.
+  bool readsRegister(llvm::Register Reg) const { return test(ReadRegs, Reg); }
+
   /// Whether \p MI counts as a memory access: it has memory operands, may
   /// load or store (inline assembly's declared effects included), is a call
   /// or releases stack memory.
