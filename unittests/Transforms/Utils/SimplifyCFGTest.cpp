@@ -226,6 +226,36 @@ y:
   EXPECT_EQ(ConstantInt::getFalse(Ctx), BBr->getCondition());
 }
 
+TEST(PropagateConditionTest, DecidedValuesStayInTheirSubtree) {
+  LLVMContext Ctx;
+  auto M = test::parseModule(Ctx, R"IR(
+define i32 @f(i1 %c, i1 %d, i1 %k) {
+p:
+  br i1 %c, label %a, label %b
+a:
+  br i1 %d, label %a1, label %y
+a1:
+  br i1 %k, label %x, label %y
+b:
+  br i1 %k, label %b1, label %y
+b1:
+  br i1 %d, label %x, label %y
+x:
+  ret i32 1
+y:
+  ret i32 2
+}
+)IR");
+  Function &F = *M->getFunction("f");
+  // %d is known in a1 and %k in b1, but neither on the other side of %c,
+  // whichever side is visited first.
+  EXPECT_FALSE(propagateCondition(F));
+  auto *A1Br = cast<BranchInst>(findBlock(F, "a1")->getTerminator());
+  EXPECT_EQ(F.getArg(2), A1Br->getCondition());
+  auto *B1Br = cast<BranchInst>(findBlock(F, "b1")->getTerminator());
+  EXPECT_EQ(F.getArg(1), B1Br->getCondition());
+}
+
 } // namespace
 
 TEST(TransPhiToSelectTest, FoldsAnyPatternAndCleansUpTheArms) {
