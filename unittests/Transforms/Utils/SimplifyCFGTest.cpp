@@ -167,6 +167,48 @@ TEST(LoopIDTest, NewBackEdgeTakesTheHeadersID) {
   EXPECT_EQ(ID, loopID(F, "p"));
 }
 
+// Textual IR keeps the erase mark of an unreachable, which our bitcode
+// does not carry; so the mark is tested here rather than through lit.
+TEST(SimplifyCFGBlockTest, UnreachableDefaultKeptOnlyWhenMarked) {
+  const char *Head = R"IR(
+declare void @g(i32)
+define void @f(i32 %x) {
+entry:
+  switch i32 %x, label %never [
+    i32 1, label %never
+    i32 2, label %b
+    i32 3, label %c
+    i32 4, label %c
+  ]
+b:
+  call void @g(i32 2)
+  ret void
+c:
+  call void @g(i32 3)
+  ret void
+never:
+  unreachable)IR";
+  const char *Tail = "\n}\n!0 = !{}\n";
+  struct {
+    const char *Mark;
+    const char *Default;
+    unsigned Cases;
+  } Table[] = {{"", "c", 1}, {", !velmor.erase_unreachable !0", "never", 3}};
+  for (const auto &T : Table) {
+    SCOPED_TRACE(T.Mark);
+    LLVMContext Ctx;
+    std::string Text = std::string(Head) + T.Mark + Tail;
+    auto M = test::parseModule(Ctx, Text);
+    Function &F = *M->getFunction("f");
+    EXPECT_TRUE(SimplifyCFG(findBlock(F, "never")));
+    auto *SI = cast<SwitchInst>(F.getEntryBlock().getTerminator());
+    EXPECT_EQ(T.Default, SI->getDefaultDest()->getName());
+    EXPECT_EQ(T.Cases, SI->getNumCases());
+    for (auto Case : SI->cases())
+      EXPECT_NE(SI->getDefaultDest(), Case.getCaseSuccessor());
+  }
+}
+
 TEST(PropagateConditionTest, KnownOnEntry) {
   LLVMContext Ctx;
   auto M = test::parseModule(Ctx, R"IR(
