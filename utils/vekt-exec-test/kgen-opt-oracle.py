@@ -250,8 +250,8 @@ def optimise_and_run(task):
     status, _, err = vektexec.run(
         [args.tools_kgenvekt, '-march=vekt', '-optimize-level=' + level,
          '-adjust-cc-march=' + args.adjust_cc_march, '-printerrormessage',
-         '-f', '-opt-postdump',
-         '-o', os.path.join(work, level + '.s'), bitcode], args.opt_timeout)
+         '-f', '-opt-postdump'] + args.kgenvekt_flags +
+        ['-o', os.path.join(work, level + '.s'), bitcode], args.opt_timeout)
     if not os.path.exists(optimised):
         what = ('time-out' if status is None else
                 vektexec.error_summary(err) or 'status %d' % status)
@@ -300,6 +300,11 @@ def main():
                         choices=['none', 'vekt', 'kesh', 'orbo'],
                         help='calling convention the optimiser adjusts the '
                         'host module to (default: vekt)')
+    parser.add_argument('--kgenvekt-flag', dest='kgenvekt_flags',
+                        action='append', default=[], metavar='FLAG',
+                        help='one more option for kgenvekt, given as '
+                        '--kgenvekt-flag=-process-denormal-as-nonzero; '
+                        'repeatable')
     parser.add_argument('-I', dest='includes', action='append', default=[])
     parser.add_argument('-D', dest='defines', action='append', default=[])
     args = parser.parse_args()

@@ -5,6 +5,8 @@
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Transforms/Utils/DominatorTreeOnDemand.h"
 
+#include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/Optional.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/IR/CFG.h"
@@ -16,28 +18,62 @@
 using namespace llvm;
 using namespace velmor;
 
+/// The value a branch condition is known to have in the blocks that block
+/// \p D dominates: known when \p D is reached only from a branch on that
+/// condition, which took the edge to \p D.
+static Optional<std::pair<Value *, bool>> decidedOnEntry(BasicBlock *D) {
+  BasicBlock *P = D->getSinglePredecessor();
+  if (!P)
+    return None;
+  auto *PBI = dyn_cast<BranchInst>(P->getTerminator());
+  if (!PBI || !PBI->isConditional() || isa<Constant>(PBI->getCondition()))
+    return None;
+  return std::make_pair(PBI->getCondition(), PBI->getSuccessor(0) == D);
+}
+
 bool velmor::propagateCondition(Function &F) {
+  // One walk over the dominator tree keeps, for each condition, the values
+  // decided by the dominators of the current block, the nearest last; a
+  // walk up the tree from every branch would be quadratic in its depth.
   DominatorTree DT(F);
+  DenseMap<Value *, SmallVector<bool, 2>> Known;
+  struct Frame {
+    DomTreeNode *Node;
+    DomTreeNode::const_iterator Child;
+    Value *Decided;
+  };
+  SmallVector<Frame, 32> Stack;
   bool Changed = false;
-  for (BasicBlock &BB : F) {
-    auto *BI = dyn_cast<BranchInst>(BB.getTerminator());
-    // A constant condition would be "replaced" by itself forever.
-    if (!BI || !BI->isConditional() || isa<Constant>(BI->getCondition()))
-      continue;
-    Value *Cond = BI->getCondition();
-    for (DomTreeNode *N = DT.getNode(&BB); N; N = N->getIDom()) {
-      BasicBlock *D = N->getBlock();
-      BasicBlock *P = D->getSinglePredecessor();
-      if (!P)
-        continue;
-      auto *PBI = dyn_cast<BranchInst>(P->getTerminator());
-      if (!PBI || !PBI->isConditional() || PBI->getCondition() != Cond)
-        continue;
-      BI->setCondition(ConstantInt::getBool(F.getContext(),
-                                            PBI->getSuccessor(0) == D));
-      Changed = true;
-      break;
+  auto Enter = [&](DomTreeNode *N) {
+    BasicBlock *BB = N->getBlock();
+    Value *Decided = nullptr;
+    if (auto Entry = decidedOnEntry(BB)) {
+      Decided = Entry->first;
+      Known[Decided].push_back(Entry->second);
     }
+    auto *BI = dyn_cast<BranchInst>(BB->getTerminator());
+    // A constant condition would be "replaced" by itself forever.
+    if (BI && BI->isConditional() && !isa<Constant>(BI->getCondition())) {
+      auto It = Known.find(BI->getCondition());
+      if (It != Known.end() && !It->second.empty()) {
+        BI->setCondition(
+            ConstantInt::getBool(F.getContext(), It->second.back()));
+        Changed = true;
+      }
+    }
+    Stack.push_back({N, N->begin(), Decided});
+  };
+  Enter(DT.getRootNode());
+  while (!Stack.empty()) {
+    Frame &Top = Stack.back();
+    if (Top.Child != Top.Node->end()) {
+      DomTreeNode *Next = *Top.Child++;
+      Enter(Next);
+      continue;
+    }
+    if (Top.Decided)
+      Known[Top.Decided].pop_back();
+    Stack.pop_back();
   }
   return Changed;
 }

@@ -83,6 +83,25 @@ void velmor::eraseTerminatorAndDCECond(Instruction *TI) {
     RecursivelyDeleteTriviallyDeadInstructions(Cond);
 }
 
+bool velmor::safeToMergeTerminators(Instruction *T1, Instruction *T2) {
+  BasicBlock *B1 = T1->getParent(), *B2 = T2->getParent();
+  if (B1 == B2)
+    return false;
+  SmallPtrSet<BasicBlock *, 16> Succs1(succ_begin(B1), succ_end(B1));
+  for (BasicBlock *S : successors(B2))
+    if (Succs1.count(S))
+      for (PHINode &PN : S->phis())
+        if (PN.getIncomingValueForBlock(B1) != PN.getIncomingValueForBlock(B2))
+          return false;
+  return true;
+}
+
+void velmor::addPredecessorToBlock(BasicBlock *Succ, BasicBlock *NewPred,
+                                   BasicBlock *ExistPred) {
+  for (PHINode &PN : Succ->phis())
+    PN.addIncoming(PN.getIncomingValueForBlock(ExistPred), NewPred);
+}
+
 /// Erases \p I after giving its remaining users an undefined value.
 static void eraseWithUndef(Instruction *I) {
   if (!I->use_empty())
@@ -565,15 +584,29 @@ static bool simplifyBlock(BasicBlock *BB, bool &Again) {
       if (First == BI && S != BB && BB != &BB->getParent()->getEntryBlock() &&
           tryToSimplifyUncondBranchFromEmptyBlock(BB, S))
         return true;
-    } else if (isValueEqualityComparison(BI)) {
-      if (BasicBlock *P = BB->getSinglePredecessor())
-        if (simplifyEqualityComparisonWithOnlyPredecessor(BI, P))
+    } else {
+      if (isValueEqualityComparison(BI)) {
+        if (BasicBlock *P = BB->getSinglePredecessor())
+          if (simplifyEqualityComparisonWithOnlyPredecessor(BI, P))
+            return Again = true;
+        Instruction *First = getFirstRelevantInst(BB);
+        if ((First == BI || (First == BI->getCondition() &&
+                             getNextRelevantInst(First) == BI)) &&
+            foldValueComparisonIntoPredecessors(BI))
           return Again = true;
-      Instruction *First = getFirstRelevantInst(BB);
-      if ((First == BI ||
-           (First == BI->getCondition() && getNextRelevantInst(First) == BI)) &&
-          foldValueComparisonIntoPredecessors(BI))
+      }
+      if (auto *PN = dyn_cast<PHINode>(BI->getCondition()))
+        if (PN->getParent() == BB && foldCondBranchOnPHI(BI))
+          return Again = true;
+      if (foldBranchToCommonDest(BI))
         return Again = true;
+      SmallVector<BasicBlock *, 8> Preds(predecessors(BB));
+      for (BasicBlock *P : Preds) {
+        auto *PBI = dyn_cast<BranchInst>(P->getTerminator());
+        if (PBI && PBI != BI && PBI->isConditional() &&
+            simplifyCondBranchToCondBranch(PBI, BI))
+          return Again = true;
+      }
     }
   } else if (auto *U = dyn_cast<UnreachableInst>(TI)) {
     bool Erased = false;

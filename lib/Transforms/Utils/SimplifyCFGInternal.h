@@ -37,6 +37,34 @@ llvm::Instruction *getNextRelevantInst(llvm::Instruction *I);
 /// Erases terminator \p TI and then its condition when that became dead.
 void eraseTerminatorAndDCECond(llvm::Instruction *TI);
 
+/// False when a successor common to the blocks of both terminators would
+/// need two different PHI values for the one merged block.
+bool safeToMergeTerminators(llvm::Instruction *T1, llvm::Instruction *T2);
+
+/// \p NewPred now reaches \p Succ as \p ExistPred does.
+void addPredecessorToBlock(llvm::BasicBlock *Succ, llvm::BasicBlock *NewPred,
+                           llvm::BasicBlock *ExistPred);
+
+/// Folds a block that only computes the condition of its branch \p BI into
+/// a predecessor branching to one of the same destinations, combining both
+/// conditions; true when one was folded.
+bool foldBranchToCommonDest(llvm::BranchInst *BI);
+
+/// True when the block ending in the conditional branch \p BB holds at most
+/// 11 instructions besides it, none used outside the block or by a PHI node.
+bool blockIsSimpleEnoughToThreadThrough(llvm::BasicBlock *BB);
+
+/// Threads each predecessor that gives the PHI-node condition of \p BI a
+/// constant straight to the destination it decides; true when it did.
+bool foldCondBranchOnPHI(llvm::BranchInst *BI);
+
+/// Simplifies the conditional branch \p BI using the conditional branch
+/// \p PBI of a predecessor: decides BI when both test the same condition, or
+/// merges both into \p PBI when BI is alone in its block and they share a
+/// destination; true when it changed anything.
+bool simplifyCondBranchToCondBranch(llvm::BranchInst *PBI,
+                                    llvm::BranchInst *BI);
+
 /// Folds \p BB, which holds only PHI nodes, debug-information instructions
 /// and an unconditional branch to \p Succ, into \p Succ; true when it did.
 bool tryToSimplifyUncondBranchFromEmptyBlock(llvm::BasicBlock *BB,

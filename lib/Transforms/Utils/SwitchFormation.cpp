@@ -156,28 +156,6 @@ bool velmor::simplifyEqualityComparisonWithOnlyPredecessor(Instruction *TI,
   return true;
 }
 
-/// False when a successor common to both terminators would need two
-/// different PHI values for the one merged block.
-static bool safeToMergeTerminators(Instruction *T1, Instruction *T2) {
-  BasicBlock *B1 = T1->getParent(), *B2 = T2->getParent();
-  if (B1 == B2)
-    return false;
-  SmallPtrSet<BasicBlock *, 16> Succs1(succ_begin(B1), succ_end(B1));
-  for (BasicBlock *S : successors(B2))
-    if (Succs1.count(S))
-      for (PHINode &PN : S->phis())
-        if (PN.getIncomingValueForBlock(B1) != PN.getIncomingValueForBlock(B2))
-          return false;
-  return true;
-}
-
-/// \p NewPred now reaches \p Succ as \p ExistPred does.
-static void addPredecessorToBlock(BasicBlock *Succ, BasicBlock *NewPred,
-                                  BasicBlock *ExistPred) {
-  for (PHINode &PN : Succ->phis())
-    PN.addIncoming(PN.getIncomingValueForBlock(ExistPred), NewPred);
-}
-
 bool velmor::foldValueComparisonIntoPredecessors(Instruction *TI) {
   BasicBlock *BB = TI->getParent();
   Value *CV = isValueEqualityComparison(TI);
@@ -196,7 +174,7 @@ bool velmor::foldValueComparisonIntoPredecessors(Instruction *TI) {
     if (!EnableGenSwitch && isa<BranchInst>(PTI))
       return Changed;
     if (PTI == TI || isValueEqualityComparison(PTI) != CV ||
-        !safeToMergeTerminators(TI, PTI))
+        !velmor::safeToMergeTerminators(TI, PTI))
       continue;
     DominatorTreeOnDemand DT;
     maintainLoopIDConservativelyOnJumpThreading(Pred, BB, DT);
@@ -238,7 +216,7 @@ bool velmor::foldValueComparisonIntoPredecessors(Instruction *TI) {
       }
     }
     for (BasicBlock *S : NewSuccessors)
-      addPredecessorToBlock(S, Pred, BB);
+      velmor::addPredecessorToBlock(S, Pred, BB);
 
     auto *NewSI = SwitchInst::Create(CV, PredDefault, PredCases.size(), PTI);
     for (const ComparisonCase &C : PredCases)

@@ -96,6 +96,32 @@ never:
   unreachable
 }
 
+; An empty latch goes; its loop ID moves to the branches that now close the
+; loop.
+; CHECK-LABEL: define void @emptylatch(
+; CHECK:       a:
+; CHECK:         br i1 %d, label %h, label %exit, !llvm.loop ![[ID]]
+; CHECK:       b:
+; CHECK:         br label %h, !llvm.loop ![[ID]]
+; CHECK-NOT:   latch:
+define void @emptylatch(i1 %c, i1 %d) {
+entry:
+  br label %h
+h:
+  call void @g()
+  br i1 %c, label %a, label %b
+a:
+  call void @g()
+  br i1 %d, label %latch, label %exit
+b:
+  call void @g()
+  br label %latch
+latch:
+  br label %h, !llvm.loop !0
+exit:
+  ret void
+}
+
 ; A volatile write in front of unreachable code stays, as a call does.
 ; CHECK-LABEL: define void @reset(
 ; CHECK:       store volatile i32 1, i32* %reg

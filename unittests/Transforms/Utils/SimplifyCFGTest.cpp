@@ -167,6 +167,48 @@ TEST(LoopIDTest, NewBackEdgeTakesTheHeadersID) {
   EXPECT_EQ(ID, loopID(F, "p"));
 }
 
+// Textual IR keeps the erase mark of an unreachable, which our bitcode
+// does not carry; so the mark is tested here rather than through lit.
+TEST(SimplifyCFGBlockTest, UnreachableDefaultKeptOnlyWhenMarked) {
+  const char *Head = R"IR(
+declare void @g(i32)
+define void @f(i32 %x) {
+entry:
+  switch i32 %x, label %never [
+    i32 1, label %never
+    i32 2, label %b
+    i32 3, label %c
+    i32 4, label %c
+  ]
+b:
+  call void @g(i32 2)
+  ret void
+c:
+  call void @g(i32 3)
+  ret void
+never:
+  unreachable)IR";
+  const char *Tail = "\n}\n!0 = !{}\n";
+  struct {
+    const char *Mark;
+    const char *Default;
+    unsigned Cases;
+  } Table[] = {{"", "c", 1}, {", !velmor.erase_unreachable !0", "never", 3}};
+  for (const auto &T : Table) {
+    SCOPED_TRACE(T.Mark);
+    LLVMContext Ctx;
+    std::string Text = std::string(Head) + T.Mark + Tail;
+    auto M = test::parseModule(Ctx, Text);
+    Function &F = *M->getFunction("f");
+    EXPECT_TRUE(SimplifyCFG(findBlock(F, "never")));
+    auto *SI = cast<SwitchInst>(F.getEntryBlock().getTerminator());
+    EXPECT_EQ(T.Default, SI->getDefaultDest()->getName());
+    EXPECT_EQ(T.Cases, SI->getNumCases());
+    for (auto Case : SI->cases())
+      EXPECT_NE(SI->getDefaultDest(), Case.getCaseSuccessor());
+  }
+}
+
 TEST(PropagateConditionTest, KnownOnEntry) {
   LLVMContext Ctx;
   auto M = test::parseModule(Ctx, R"IR(
@@ -224,6 +266,36 @@ y:
   EXPECT_TRUE(propagateCondition(F));
   auto *BBr = cast<BranchInst>(findBlock(F, "b")->getTerminator());
   EXPECT_EQ(ConstantInt::getFalse(Ctx), BBr->getCondition());
+}
+
+TEST(PropagateConditionTest, DecidedValuesStayInTheirSubtree) {
+  LLVMContext Ctx;
+  auto M = test::parseModule(Ctx, R"IR(
+define i32 @f(i1 %c, i1 %d, i1 %k) {
+p:
+  br i1 %c, label %a, label %b
+a:
+  br i1 %d, label %a1, label %y
+a1:
+  br i1 %k, label %x, label %y
+b:
+  br i1 %k, label %b1, label %y
+b1:
+  br i1 %d, label %x, label %y
+x:
+  ret i32 1
+y:
+  ret i32 2
+}
+)IR");
+  Function &F = *M->getFunction("f");
+  // %d is known in a1 and %k in b1, but neither on the other side of %c,
+  // whichever side is visited first.
+  EXPECT_FALSE(propagateCondition(F));
+  auto *A1Br = cast<BranchInst>(findBlock(F, "a1")->getTerminator());
+  EXPECT_EQ(F.getArg(2), A1Br->getCondition());
+  auto *B1Br = cast<BranchInst>(findBlock(F, "b1")->getTerminator());
+  EXPECT_EQ(F.getArg(1), B1Br->getCondition());
 }
 
 } // namespace
