@@ -266,10 +266,13 @@ Instruction *InstCombiner::visitAnd(BinaryOperator &I) {
     return ReplaceInstUsesWith(I, R);
   if (match(R, m_c_Or(m_Specific(L), m_Value())))
     return ReplaceInstUsesWith(I, L);
-  // A & (A ^ B) is A & ~B.
+  // A & (A ^ B) is A & ~B. Not for a constant A: the demanded bits of
+  // C & ~B shrink the not's all-ones to C, giving back C & (C ^ B), so the
+  // two rules would undo each other for ever.
   for (unsigned Idx = 0; Idx != 2; ++Idx) {
     Value *Self = I.getOperand(Idx), *Other = I.getOperand(1 - Idx);
-    if (match(Other, m_OneUse(m_c_Xor(m_Specific(Self), m_Value(B)))) &&
+    if (!isa<Constant>(Self) &&
+        match(Other, m_OneUse(m_c_Xor(m_Specific(Self), m_Value(B)))) &&
         !isa<Constant>(B)) {
       Instruction *NotB =
           InsertNewInstBefore(BinaryOperator::CreateNot(B, "tmp"), I);
