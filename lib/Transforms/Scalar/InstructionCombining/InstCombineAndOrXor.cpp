@@ -231,6 +231,31 @@ static Instruction *foldLogicOfShifts(InstCombiner &IC, BinaryOperator &I) {
   return BinaryOperator::Create(LS->getOpcode(), Op, LS->getOperand(1));
 }
 
+/// (fcmp ord x, C1) & (fcmp ord y, C2) is fcmp ord x, y, and
+/// (fcmp uno x, C1) | (fcmp uno y, C2) is fcmp uno x, y, for floating-point
+/// constants C1 and C2: a constant is never a NaN unless it is one, and then
+/// the pair is false (ord) or true (uno). \p Pred is ord for and, uno for
+/// or. Only with -instcombine-enable-optimize.
+static Instruction *foldNaNTestPair(InstCombiner &IC, BinaryOperator &I,
+                                    FCmpInst::Predicate Pred) {
+  if (!InstCombineEnableOpt)
+    return nullptr;
+  auto *LC = dyn_cast<FCmpInst>(I.getOperand(0));
+  auto *RC = dyn_cast<FCmpInst>(I.getOperand(1));
+  if (!LC || !RC || LC->getPredicate() != Pred ||
+      RC->getPredicate() != Pred ||
+      LC->getOperand(0)->getType() != RC->getOperand(0)->getType())
+    return nullptr;
+  auto *LK = dyn_cast<ConstantFP>(LC->getOperand(1));
+  auto *RK = dyn_cast<ConstantFP>(RC->getOperand(1));
+  if (!LK || !RK)
+    return nullptr;
+  if (LK->getValueAPF().isNaN() || RK->getValueAPF().isNaN())
+    return IC.ReplaceInstUsesWith(
+        I, ConstantInt::get(I.getType(), Pred == FCmpInst::FCMP_UNO));
+  return new FCmpInst(Pred, LC->getOperand(0), RC->getOperand(0));
+}
+
 /// X op ~X is \p WithComplement; ~A op ~B, both nots used once, is
 /// ~(A \p Dual B), named after \p I with ".demorgan".
 static Instruction *foldComplements(InstCombiner &IC, BinaryOperator &I,
@@ -312,6 +337,8 @@ Instruction *InstCombiner::visitAnd(BinaryOperator &I) {
   if (Stop)
     return Changed ? &I : nullptr;
   if (Instruction *NV = foldLogicOfShifts(*this, I))
+    return NV;
+  if (Instruction *NV = foldNaNTestPair(*this, I, FCmpInst::FCMP_ORD))
     return NV;
   return Changed ? &I : nullptr;
 }
@@ -431,6 +458,10 @@ Instruction *InstCombiner::visitOr(BinaryOperator &I) {
 
   bool Stop;
   if (Instruction *NV = foldLogicOfCasts(*this, I, Stop))
+    return NV;
+  if (Stop)
+    return Changed ? &I : nullptr;
+  if (Instruction *NV = foldNaNTestPair(*this, I, FCmpInst::FCMP_UNO))
     return NV;
   return Changed ? &I : nullptr;
 }
