@@ -101,7 +101,7 @@ define double @from_int(i32 %i, i32 %j) {
 
 ; CHECK-LABEL: _narrow:
 ; CHECK:      FTOD R3, DR[[F:[0-9]+]]
-; CHECK-NEXT: DADD DR[[F]], DR[[A:[0-9]+]], DR[[A]]
+; CHECK-NEXT: DADD DR[[A:[0-9]+]], DR[[F]], DR[[A]]
 ; CHECK-NEXT: DTOF DR[[A]], DR[[T:[0-9]+]]
 ; CHECK-NEXT: DMOV.L DRL[[T]], R1
 ; SOFT-LABEL: _narrow:

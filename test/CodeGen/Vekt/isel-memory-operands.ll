@@ -18,7 +18,7 @@ declare void @use(i32*)
 ; SIZE:       ADD_MrL_R %1:gpregs, %0:gpregs(tied-def 0), {{.*}} :: (load (s32) from %ir.p)
 ; SPEED-LABEL: function add_l_mr:
 ; SPEED:      [[V:%[0-9]+]]:gpregs = MOV_L_Mr_R %1:gpregs
-; SPEED-NEXT: ADD_R_R {{(killed )?}}[[V]]:gpregs, %0:gpregs(tied-def 0)
+; SPEED-NEXT: ADD_R_R %0:gpregs, [[V]]:gpregs(tied-def 0)
 define i32 @add_l_mr(i32 %a, i32* %p) {
   %v = load i32, i32* %p
   %r = add i32 %a, %v
@@ -64,7 +64,7 @@ define i32 @sub_load_first(i32 %a, i32* %p) {
 ; A load with a second use stays a load.
 ; SIZE-LABEL: function two_uses:
 ; SIZE:       [[V:%[0-9]+]]:gpregs = MOV_L_Mr_R %1:gpregs
-; SIZE-NEXT:  [[S:%[0-9]+]]:gpregs = ADD_R_R {{(killed )?}}[[V]]:gpregs, %0:gpregs(tied-def 0)
+; SIZE-NEXT:  [[S:%[0-9]+]]:gpregs = ADD_R_R %0:gpregs, [[V]]:gpregs(tied-def 0)
 ; SIZE-NEXT:  MUL_R_R [[V]]:gpregs, [[S]]:gpregs(tied-def 0)
 define i32 @two_uses(i32 %a, i32* %p) {
   %v = load i32, i32* %p
@@ -109,7 +109,7 @@ define i32 @ub_constant(i8* %p, i8* %q) {
 ; form.
 ; SIZE-LABEL: function indexed:
 ; SIZE:       [[V:%[0-9]+]]:gpregs = MOV_L_Mrr_R %2:gpregs, %1:gpregs
-; SIZE-NEXT:  ADD_R_R killed [[V]]:gpregs, %0:gpregs(tied-def 0)
+; SIZE-NEXT:  ADD_R_R %0:gpregs, [[V]]:gpregs(tied-def 0)
 define i32 @indexed(i32 %a, i32* %p, i32 %i) {
   %e = getelementptr i32, i32* %p, i32 %i
   %v = load i32, i32* %e

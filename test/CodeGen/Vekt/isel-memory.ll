@@ -95,7 +95,7 @@ define i32 @elements(i32* %p, i8* %q, i32 %i) {
 ; optimising for size.
 ; CHECK-LABEL: function folded:
 ; CHECK:      [[V:%[0-9]+]]:gpregs = MOV_L_Md16r_R 131072, %{{[0-9]+}}:gpregs
-; CHECK-NEXT: ADD_R_R killed [[V]]:gpregs
+; CHECK-NEXT: ADD_R_R %{{[0-9]+}}:gpregs, {{(killed )?}}[[V]]:gpregs(tied-def 0)
 ; RUN: kgenvekt -march=vekt -print-after=finalize-isel \
 ; RUN:   -optimize-size -o %t.s %t.bc 2>&1 | FileCheck --check-prefix=SIZE %s
 ; SIZE-LABEL: function folded:
@@ -116,7 +116,7 @@ define i32 @folded(i32 %a, i32* %p) {
 ; BASE-LABEL: function folded:
 ; BASE:      [[R:%[0-9]+]]:gpregs = COPY $r13
 ; BASE-NEXT: [[V:%[0-9]+]]:gpregs = MOV_L_Mrr_R [[R]]:gpregs, %{{[0-9]+}}:gpregs
-; BASE-NEXT: ADD_R_R killed [[V]]:gpregs
+; BASE-NEXT: ADD_R_R %{{[0-9]+}}:gpregs, {{(killed )?}}[[V]]:gpregs(tied-def 0)
 
 ; Locals are frame objects, accessed and addressed through them.
 ; CHECK-LABEL: function locals:

@@ -77,9 +77,9 @@ define i32 @masks(i32 %x, i32 %y) {
 ; part; select(c, N - O, 0) + O.
 ; CHECK-LABEL: define i32 @factors(
 ; CHECK:  %[[S1:.*]] = add i32 %b, %c
-; CHECK:  mul i32 %a, %[[S1]]
+; CHECK:  mul i32 %[[S1]], %a
 ; CHECK:  %[[S2:.*]] = add i32 %b, %c
-; CHECK:  mul i32 %a, %[[S2]]
+; CHECK:  mul i32 %[[S2]], %a
 ; CHECK:  %[[M:.*]] = add i32 %x, 256
 ; CHECK:  and i32 %[[M]], -256
 ; CHECK:  %f5 = add i32 %l, 256

@@ -149,7 +149,7 @@ define i8 @casts(i32 %a, i32 %b, i8 %c, i8 %d, i32 %n) {
 ; CHECK: %[[B:.*]] = or i32 %x, 3
 ; CHECK: xor i32 %[[B]], 12
 ; CHECK: %[[C:.*]] = or i32 %y, %z
-; CHECK: and i32 %x, %[[C]]
+; CHECK: and i32 %[[C]], %x
 ; CHECK: call void @use(i32 %sum)
 ; CHECK: call void @use(i32 %x)
 ; CHECK: %[[D:.*]] = and i32 %x, %y
@@ -222,5 +222,44 @@ define void @xor_rules(i32 %x, i32 %y) {
   %lt = icmp slt i32 %x, %y
   %c = xor i1 %lt, true
   call void @use1(i1 %c)
+  ret void
+}
+
+; Two NaN tests against constants: ord under and, uno under or, merge into
+; one test of the two values (or a constant when a constant is a NaN) only
+; with -instcombine-enable-optimize; other predicates and mixed types stay.
+; CHECK-LABEL: define void @nan_tests(
+; DEF:   %r1 = and i1 %o1, %o2
+; OPT:   %r1 = fcmp ord double %a, %b
+; OPT:   call void @use1(i1 false)
+; OPT:   %r3 = fcmp uno double %a, %b
+; OPT:   call void @use1(i1 true)
+; CHECK: %r5 = or i1 %u5, %v5
+; CHECK: %r6 = and i1 %u6, %v6
+define void @nan_tests(double %a, double %b, float %f) {
+  %o1 = fcmp ord double %a, 0.0
+  %o2 = fcmp ord double %b, 0.0
+  %r1 = and i1 %o1, %o2
+  call void @use1(i1 %r1)
+  %o3 = fcmp ord double %a, 0.0
+  %o4 = fcmp ord double %b, 0x7FF8000000000000
+  %r2 = and i1 %o3, %o4
+  call void @use1(i1 %r2)
+  %u1 = fcmp uno double %a, 1.0
+  %u2 = fcmp uno double %b, 0.0
+  %r3 = or i1 %u1, %u2
+  call void @use1(i1 %r3)
+  %u3 = fcmp uno double %a, 0x7FF8000000000000
+  %u4 = fcmp uno double %b, 0.0
+  %r4 = or i1 %u3, %u4
+  call void @use1(i1 %r4)
+  %u5 = fcmp uno double %a, 0.0
+  %v5 = fcmp uno float %f, 0.0
+  %r5 = or i1 %u5, %v5
+  call void @use1(i1 %r5)
+  %u6 = fcmp uno double %a, 0.0
+  %v6 = fcmp uno double %b, 0.0
+  %r6 = and i1 %u6, %v6
+  call void @use1(i1 %r6)
   ret void
 }

@@ -15,9 +15,9 @@ declare void @use(i32)
 ; CHECK-NEXT: %[[S:.*]] = select i1 %c, i32 1, i32 4
 ; CHECK-NEXT: %d3 = lshr i32 %x, %[[S]]
 ; CHECK-NEXT: %[[M:.*]] = add i32 %s4, -1
-; CHECK-NEXT: %r1 = and i32 %x, %[[M]]
+; CHECK-NEXT: %r1 = and i32 %[[M]], %x
 ; CHECK-NEXT: %[[M2:.*]] = select i1 %c, i32 1, i32 15
-; CHECK-NEXT: %r2 = and i32 %x, %[[M2]]
+; CHECK-NEXT: %r2 = and i32 %[[M2]], %x
 ; CHECK-NEXT: %s3 = shl i32 3, %n
 ; CHECK-NEXT: %r3 = urem i32 %x, %s3
 define void @powers(i32 %x, i32 %n, i1 %c) {

@@ -78,7 +78,7 @@ define void @compares(i32 %a, i32 %b, float %f, float %g) {
 ; into a select with one constant arm.
 ; CHECK-LABEL: define void @arms(
 ; CHECK-NEXT: %[[V:.*]] = select i1 %c, i32 %y, i32 %z
-; CHECK-NEXT: %s1 = add i32 %x, %[[V]]
+; CHECK-NEXT: %s1 = add i32 %[[V]], %x
 ; CHECK-NEXT: %[[I:.*]] = select i1 %c, i32 %y, i32 0
 ; CHECK-NEXT: %s2 = sub i32 %x, %[[I]]
 ; CHECK-NEXT: %[[W:.*]] = select i1 %c, i8 %p, i8 %q

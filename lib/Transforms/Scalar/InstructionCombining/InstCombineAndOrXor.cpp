@@ -106,28 +106,15 @@ static Value *matchBSwap(BinaryOperator &I) {
   return Bytes[0];
 }
 
-/// True when \p V is icmp uge W, X or icmp ule X, W, with X in \p X.
-static bool isAtLeastTest(Value *V, Value *&X) {
+/// True when \p V is icmp \p Pred X, W or icmp swapped-\p Pred W, X (any W),
+/// with X in \p X.
+static bool isCompareOf(Value *V, ICmpInst::Predicate Pred, Value *&X) {
   auto *Cmp = dyn_cast<ICmpInst>(V);
   if (!Cmp)
     return false;
-  if (Cmp->getPredicate() == ICmpInst::ICMP_UGE)
-    X = Cmp->getOperand(1);
-  else if (Cmp->getPredicate() == ICmpInst::ICMP_ULE)
+  if (Cmp->getPredicate() == Pred)
     X = Cmp->getOperand(0);
-  else
-    return false;
-  return true;
-}
-
-/// True when \p V is icmp ugt X, W or icmp ult W, X, with X in \p X.
-static bool isAboveTest(Value *V, Value *&X) {
-  auto *Cmp = dyn_cast<ICmpInst>(V);
-  if (!Cmp)
-    return false;
-  if (Cmp->getPredicate() == ICmpInst::ICMP_UGT)
-    X = Cmp->getOperand(0);
-  else if (Cmp->getPredicate() == ICmpInst::ICMP_ULT)
+  else if (Cmp->getPredicate() == ICmpInst::getSwappedPredicate(Pred))
     X = Cmp->getOperand(1);
   else
     return false;
@@ -145,7 +132,13 @@ static bool isZeroTest(Value *V, ICmpInst::Predicate Pred, Value *X) {
 Instruction *InstCombiner::removeImpliedZeroTest(BinaryOperator &I) {
   bool IsOr = I.getOpcode() == Instruction::Or;
   ICmpInst::Predicate ZeroPred = IsOr ? ICmpInst::ICMP_EQ : ICmpInst::ICMP_NE;
-  auto Implies = IsOr ? isAtLeastTest : isAboveTest;
+  // X == 0 implies X u<= W, so an or needs no zero test beside it; X u> W
+  // implies X != 0, so an and needs no non-zero test beside it.
+  ICmpInst::Predicate ImplyingPred =
+      IsOr ? ICmpInst::ICMP_ULE : ICmpInst::ICMP_UGT;
+  auto Implies = [ImplyingPred](Value *V, Value *&X) {
+    return isCompareOf(V, ImplyingPred, X);
+  };
   Value *R = I.getOperand(1);
   Value *X = nullptr;
   // Either the zero test is sought for the compare on the right, which is
@@ -169,6 +162,14 @@ Instruction *InstCombiner::removeImpliedZeroTest(BinaryOperator &I) {
   if (!AssociativeOpt(I, IsPartner))
     return nullptr;
   return ReplaceInstUsesWith(I, KeepRight ? I.getOperand(1) : I.getOperand(0));
+}
+
+Instruction *InstCombiner::foldLogicOfCompares(BinaryOperator &I) {
+  if (!isa<ICmpInst>(I.getOperand(1)))
+    return nullptr;
+  if (Instruction *NV = removeImpliedZeroTest(I))
+    return NV;
+  return foldCompareConstantPair(I);
 }
 
 /// Two compares of values with constants, combined by \p I: the merged
@@ -230,18 +231,71 @@ static Instruction *foldLogicOfShifts(InstCombiner &IC, BinaryOperator &I) {
   return BinaryOperator::Create(LS->getOpcode(), Op, LS->getOperand(1));
 }
 
+/// (fcmp ord x, C1) & (fcmp ord y, C2) is fcmp ord x, y, and
+/// (fcmp uno x, C1) | (fcmp uno y, C2) is fcmp uno x, y, for floating-point
+/// constants C1 and C2: a constant is never a NaN unless it is one, and then
+/// the pair is false (ord) or true (uno). \p Pred is ord for and, uno for
+/// or. Only with -instcombine-enable-optimize.
+static Instruction *foldNaNTestPair(InstCombiner &IC, BinaryOperator &I,
+                                    FCmpInst::Predicate Pred) {
+  if (!InstCombineEnableOpt)
+    return nullptr;
+  auto *LC = dyn_cast<FCmpInst>(I.getOperand(0));
+  auto *RC = dyn_cast<FCmpInst>(I.getOperand(1));
+  if (!LC || !RC || LC->getPredicate() != Pred ||
+      RC->getPredicate() != Pred ||
+      LC->getOperand(0)->getType() != RC->getOperand(0)->getType())
+    return nullptr;
+  auto *LK = dyn_cast<ConstantFP>(LC->getOperand(1));
+  auto *RK = dyn_cast<ConstantFP>(RC->getOperand(1));
+  if (!LK || !RK)
+    return nullptr;
+  if (LK->getValueAPF().isNaN() || RK->getValueAPF().isNaN())
+    return IC.ReplaceInstUsesWith(
+        I, ConstantInt::get(I.getType(), Pred == FCmpInst::FCMP_UNO));
+  return new FCmpInst(Pred, LC->getOperand(0), RC->getOperand(0));
+}
+
+/// X op ~X is \p WithComplement; ~A op ~B, both nots used once, is
+/// ~(A \p Dual B), named after \p I with ".demorgan".
+static Instruction *foldComplements(InstCombiner &IC, BinaryOperator &I,
+                                    Constant *WithComplement,
+                                    Instruction::BinaryOps Dual) {
+  Value *L = I.getOperand(0), *R = I.getOperand(1), *A, *B;
+  if (match(L, m_Not(m_Specific(R))) || match(R, m_Not(m_Specific(L))))
+    return IC.ReplaceInstUsesWith(I, WithComplement);
+  if (!match(L, m_OneUse(m_Not(m_Value(A)))) ||
+      !match(R, m_OneUse(m_Not(m_Value(B)))))
+    return nullptr;
+  Instruction *Inner = IC.InsertNewInstBefore(
+      BinaryOperator::Create(Dual, A, B, I.getName() + ".demorgan"), I);
+  return BinaryOperator::CreateNot(Inner);
+}
+
+/// The first rules of and and or: X op undef is \p UndefResult (unless
+/// -instcombine-disable-undef-optimize), X op X is X, and a scalar goes
+/// through the demanded bits with all bits demanded.
+static Instruction *foldUndefSameOrDemanded(InstCombiner &IC,
+                                           BinaryOperator &I,
+                                           Constant *UndefResult) {
+  Value *L = I.getOperand(0), *R = I.getOperand(1);
+  if (isa<UndefValue>(R) && !InstCombineDisableUndefOpt)
+    return IC.ReplaceInstUsesWith(I, UndefResult);
+  if (L == R)
+    return IC.ReplaceInstUsesWith(I, L);
+  if (!I.getType()->isVectorTy() && IC.SimplifyDemandedInstructionBits(I))
+    return &I;
+  return nullptr;
+}
+
 Instruction *InstCombiner::visitAnd(BinaryOperator &I) {
   bool Changed = SimplifyCommutative(I);
   Value *L = I.getOperand(0), *R = I.getOperand(1);
   Type *Ty = I.getType();
-  if (isa<UndefValue>(R) && !InstCombineDisableUndefOpt)
-    return ReplaceInstUsesWith(I, Constant::getNullValue(Ty));
-  if (L == R)
-    return ReplaceInstUsesWith(I, L);
-  if (!Ty->isVectorTy()) {
-    if (SimplifyDemandedInstructionBits(I))
-      return &I;
-  } else {
+  if (Instruction *NV =
+          foldUndefSameOrDemanded(*this, I, Constant::getNullValue(Ty)))
+    return NV;
+  if (Ty->isVectorTy()) {
     if (match(R, m_Zero()))
       return ReplaceInstUsesWith(I, R);
     if (match(R, m_AllOnes()))
@@ -251,25 +305,23 @@ Instruction *InstCombiner::visitAnd(BinaryOperator &I) {
     if (Instruction *NV = foldIntoSelectOrPhi(I))
       return NV;
 
-  Value *A, *B;
+  Value *B;
   // A & ~A is 0; ~A & ~B is ~(A | B).
-  if (match(L, m_Not(m_Specific(R))) || match(R, m_Not(m_Specific(L))))
-    return ReplaceInstUsesWith(I, Constant::getNullValue(Ty));
-  if (match(L, m_OneUse(m_Not(m_Value(A)))) &&
-      match(R, m_OneUse(m_Not(m_Value(B))))) {
-    Instruction *Or = InsertNewInstBefore(
-        BinaryOperator::CreateOr(A, B, I.getName() + ".demorgan"), I);
-    return BinaryOperator::CreateNot(Or);
-  }
+  if (Instruction *NV = foldComplements(*this, I, Constant::getNullValue(Ty),
+                                        Instruction::Or))
+    return NV;
   // (A | B) & A is A.
   if (match(L, m_c_Or(m_Specific(R), m_Value())))
     return ReplaceInstUsesWith(I, R);
   if (match(R, m_c_Or(m_Specific(L), m_Value())))
     return ReplaceInstUsesWith(I, L);
-  // A & (A ^ B) is A & ~B.
+  // A & (A ^ B) is A & ~B. Not for a constant A: the demanded bits of
+  // C & ~B shrink the not's all-ones to C, giving back C & (C ^ B), so the
+  // two rules would undo each other for ever.
   for (unsigned Idx = 0; Idx != 2; ++Idx) {
     Value *Self = I.getOperand(Idx), *Other = I.getOperand(1 - Idx);
-    if (match(Other, m_OneUse(m_c_Xor(m_Specific(Self), m_Value(B)))) &&
+    if (!isa<Constant>(Self) &&
+        match(Other, m_OneUse(m_c_Xor(m_Specific(Self), m_Value(B)))) &&
         !isa<Constant>(B)) {
       Instruction *NotB =
           InsertNewInstBefore(BinaryOperator::CreateNot(B, "tmp"), I);
@@ -277,18 +329,16 @@ Instruction *InstCombiner::visitAnd(BinaryOperator &I) {
     }
   }
 
-  if (isa<ICmpInst>(R)) {
-    if (Instruction *NV = removeImpliedZeroTest(I))
-      return NV;
-    if (Instruction *NV = foldCompareConstantPair(I))
-      return NV;
-  }
+  if (Instruction *NV = foldLogicOfCompares(I))
+    return NV;
   bool Stop;
   if (Instruction *NV = foldLogicOfCasts(*this, I, Stop))
     return NV;
   if (Stop)
     return Changed ? &I : nullptr;
   if (Instruction *NV = foldLogicOfShifts(*this, I))
+    return NV;
+  if (Instruction *NV = foldNaNTestPair(*this, I, FCmpInst::FCMP_ORD))
     return NV;
   return Changed ? &I : nullptr;
 }
@@ -297,14 +347,10 @@ Instruction *InstCombiner::visitOr(BinaryOperator &I) {
   bool Changed = SimplifyCommutative(I);
   Value *L = I.getOperand(0), *R = I.getOperand(1);
   Type *Ty = I.getType();
-  if (isa<UndefValue>(R) && !InstCombineDisableUndefOpt)
-    return ReplaceInstUsesWith(I, Constant::getAllOnesValue(Ty));
-  if (L == R)
-    return ReplaceInstUsesWith(I, L);
-  if (!Ty->isVectorTy()) {
-    if (SimplifyDemandedInstructionBits(I))
-      return &I;
-  } else if (match(R, m_Zero()) || match(R, m_AllOnes())) {
+  if (Instruction *NV =
+          foldUndefSameOrDemanded(*this, I, Constant::getAllOnesValue(Ty)))
+    return NV;
+  if (Ty->isVectorTy() && (match(R, m_Zero()) || match(R, m_AllOnes()))) {
     // Held back by default: the visit stops.
     if (!InstCombineEnableOpt)
       return nullptr;
@@ -403,24 +449,19 @@ Instruction *InstCombiner::visitOr(BinaryOperator &I) {
     return NV;
 
   // ~A | A is all ones; ~A | ~B is ~(A & B).
-  if (match(L, m_Not(m_Specific(R))) || match(R, m_Not(m_Specific(L))))
-    return ReplaceInstUsesWith(I, Constant::getAllOnesValue(Ty));
-  if (match(L, m_OneUse(m_Not(m_Value(A)))) &&
-      match(R, m_OneUse(m_Not(m_Value(B))))) {
-    Instruction *And = InsertNewInstBefore(
-        BinaryOperator::CreateAnd(A, B, I.getName() + ".demorgan"), I);
-    return BinaryOperator::CreateNot(And);
-  }
+  if (Instruction *NV = foldComplements(
+          *this, I, Constant::getAllOnesValue(Ty), Instruction::And))
+    return NV;
 
-  if (isa<ICmpInst>(R)) {
-    if (Instruction *NV = removeImpliedZeroTest(I))
-      return NV;
-    if (Instruction *NV = foldCompareConstantPair(I))
-      return NV;
-  }
+  if (Instruction *NV = foldLogicOfCompares(I))
+    return NV;
 
   bool Stop;
   if (Instruction *NV = foldLogicOfCasts(*this, I, Stop))
+    return NV;
+  if (Stop)
+    return Changed ? &I : nullptr;
+  if (Instruction *NV = foldNaNTestPair(*this, I, FCmpInst::FCMP_UNO))
     return NV;
   return Changed ? &I : nullptr;
 }

@@ -123,35 +123,48 @@ static SelectInst *selectOfPowersOfTwo(Value *R, ConstantInt *&T,
   return Sel;
 }
 
+/// The unsigned division or remainder \p I by a power of two: a constant
+/// one, 2^k << N, or a select between two constant ones. \p ByConstant
+/// builds the result for a constant divisor (not yet inserted, named as
+/// given), \p ByShifted the one for 2^k << N from N and k.
+template <typename ByConstantT, typename ByShiftedT>
+static Instruction *divideByPowerOfTwo(InstCombiner &IC, BinaryOperator &I,
+                                       ByConstantT ByConstant,
+                                       ByShiftedT ByShifted) {
+  Value *R = I.getOperand(1);
+  if (auto *C = dyn_cast<ConstantInt>(R))
+    return C->getValue().isPowerOf2() ? ByConstant(C, "") : nullptr;
+  unsigned K;
+  if (Value *N = shiftedPowerOfTwo(R, K))
+    return ByShifted(N, K);
+  ConstantInt *T, *F;
+  SelectInst *Sel = selectOfPowersOfTwo(R, T, F);
+  if (!Sel)
+    return nullptr;
+  Instruction *TV =
+      IC.InsertNewInstBefore(ByConstant(T, Sel->getName() + ".t"), I);
+  Instruction *FV =
+      IC.InsertNewInstBefore(ByConstant(F, Sel->getName() + ".f"), I);
+  return SelectInst::Create(Sel->getCondition(), TV, FV, Sel->getName());
+}
+
 Instruction *InstCombiner::visitUDiv(BinaryOperator &I) {
   if (Instruction *Common = commonIDivTransforms(I))
     return Common;
   Value *L = I.getOperand(0), *R = I.getOperand(1);
   Type *Ty = I.getType();
-  if (auto *C = dyn_cast<ConstantInt>(R))
-    if (C->getValue().isPowerOf2())
-      return BinaryOperator::CreateLShr(
-          L, ConstantInt::get(Ty, C->getValue().logBase2()));
-  unsigned K;
-  if (Value *N = shiftedPowerOfTwo(R, K)) {
+  auto ShiftRight = [&](ConstantInt *C, const Twine &Name) {
+    return BinaryOperator::CreateLShr(
+        L, ConstantInt::get(Ty, C->getValue().logBase2()), Name);
+  };
+  auto ShiftRightBy = [&](Value *N, unsigned K) {
     if (K != 0)
       N = InsertNewInstBefore(
           BinaryOperator::CreateAdd(N, ConstantInt::get(Ty, K), "tmp"), I);
     return BinaryOperator::CreateLShr(L, N);
-  }
-  ConstantInt *T, *F;
-  if (SelectInst *Sel = selectOfPowersOfTwo(R, T, F)) {
-    auto Shift = [&](ConstantInt *C, const char *Suffix) {
-      return InsertNewInstBefore(
-          BinaryOperator::CreateLShr(
-              L, ConstantInt::get(Ty, C->getValue().logBase2()),
-              Sel->getName() + Suffix),
-          I);
-    };
-    Instruction *TS = Shift(T, ".t");
-    Instruction *FS = Shift(F, ".f");
-    return SelectInst::Create(Sel->getCondition(), TS, FS, Sel->getName());
-  }
+  };
+  if (Instruction *NV = divideByPowerOfTwo(*this, I, ShiftRight, ShiftRightBy))
+    return NV;
   if (L == R)
     return ReplaceInstUsesWith(I, ConstantInt::get(I.getType(), 1));
   Value *X;
@@ -282,23 +295,16 @@ Instruction *InstCombiner::visitURem(BinaryOperator &I) {
     return Common;
   Value *L = I.getOperand(0), *R = I.getOperand(1);
   Type *Ty = I.getType();
-  if (auto *C = dyn_cast<ConstantInt>(R))
-    if (C->getValue().isPowerOf2())
-      return BinaryOperator::CreateAnd(L, SubOne(C));
-  unsigned K;
-  if (shiftedPowerOfTwo(R, K)) {
+  auto MaskBelow = [&](ConstantInt *C, const Twine &Name) {
+    return BinaryOperator::CreateAnd(L, SubOne(C), Name);
+  };
+  auto MaskBelowShifted = [&](Value *, unsigned) {
     Instruction *Mask = InsertNewInstBefore(
         BinaryOperator::CreateAdd(R, Constant::getAllOnesValue(Ty), "tmp"), I);
     return BinaryOperator::CreateAnd(L, Mask);
-  }
-  ConstantInt *T, *F;
-  if (SelectInst *Sel = selectOfPowersOfTwo(R, T, F)) {
-    Instruction *TM = InsertNewInstBefore(
-        BinaryOperator::CreateAnd(L, SubOne(T), Sel->getName() + ".t"), I);
-    Instruction *FM = InsertNewInstBefore(
-        BinaryOperator::CreateAnd(L, SubOne(F), Sel->getName() + ".f"), I);
-    return SelectInst::Create(Sel->getCondition(), TM, FM, Sel->getName());
-  }
+  };
+  if (Instruction *NV = divideByPowerOfTwo(*this, I, MaskBelow, MaskBelowShifted))
+    return NV;
   if (L == R)
     return ReplaceInstUsesWith(I, Constant::getNullValue(I.getType()));
   return nullptr;

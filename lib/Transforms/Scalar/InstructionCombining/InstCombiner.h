@@ -124,6 +124,9 @@ public:
   /// that another compare of the chain implies: X u<= W makes X == 0
   /// redundant in an or, X u> W makes X != 0 redundant in an and.
   llvm::Instruction *removeImpliedZeroTest(llvm::BinaryOperator &I);
+  /// The rules for two compares combined by the and or or \p I whose
+  /// right operand is an integer compare.
+  llvm::Instruction *foldLogicOfCompares(llvm::BinaryOperator &I);
   llvm::Instruction *foldCompareConstantPair(llvm::BinaryOperator &I);
   /// The regroupings of -instcombine-approxdiv for the division \p I and
   /// for the product \p I of a quotient.

@@ -33,10 +33,12 @@
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DataLayout.h"
 #include "llvm/IR/Module.h"
+#include "llvm/IR/PatternMatch.h"
 #include "llvm/Transforms/Utils.h"
 #include "llvm/Transforms/Utils/Local.h"
 
 using namespace llvm;
+using namespace llvm::PatternMatch;
 using namespace velmor;
 
 #define DEBUG_TYPE "instcombine"
@@ -154,8 +156,18 @@ APInt InstCombiner::unsignedMax(Value *V) const {
 }
 
 /// The rank by which operands of a commutative operator are ordered: the
-/// higher-ranked operand goes first, so constants end up second.
+/// higher-ranked operand goes first, so constants end up second and a
+/// negation or an argument after another instruction. Undef 0, other
+/// constants 1, other values that are no argument or instruction 2,
+/// arguments and negations (0 - X, -X, ~X) 3, other instructions 4.
 static unsigned getComplexity(Value *V) {
+  if (isa<Instruction>(V))
+    return match(V, m_Neg(m_Value())) || match(V, m_FNeg(m_Value())) ||
+                   match(V, m_Not(m_Value()))
+               ? 3
+               : 4;
+  if (isa<Argument>(V))
+    return 3;
   if (isa<UndefValue>(V))
     return 0;
   return isa<Constant>(V) ? 1 : 2;
