@@ -18,7 +18,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from passbench import (codebase_inputs, growth, kgenvekt, main,
+from passbench import (pass_table_inputs, growth, kgenvekt, main,
                        no_lines_argument, pass_seconds,
                        print_instruction_lines, run)
 
@@ -37,11 +37,9 @@ SETTINGS = [('vekt preset', []),
 
 
 def bench_codebase(args, src):
-    inputs = codebase_inputs(args, src)
+    inputs = pass_table_inputs(args, src, width=40)
     if inputs is None:
         return 1
-    print()
-    print('%-10s %-40s %10s' % ('', 'pass', 'cpu s'))
     for stem, ll, bc, _, _ in inputs:
         asm = os.path.join(args.out, stem + '.s')
         ours = pass_seconds(

@@ -15,7 +15,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from passbench import codebase_inputs, growth, kgenvekt, main, pass_times, run
+from passbench import (pass_table_inputs, growth, kgenvekt, main, pass_times,
+                       run)
 
 DA = 'Dependence Analysis'
 
@@ -27,11 +28,9 @@ def da_time(tools, bc, out):
 
 
 def bench_codebase(args, src):
-    inputs = codebase_inputs(args, src)
+    inputs = pass_table_inputs(args, src)
     if inputs is None:
         return 1
-    print()
-    print('%-10s %-28s %10s' % ('', 'pass', 'cpu s'))
     for stem, ll, bc, _, _ in inputs:
         ours = da_time(args.tools, bc, os.path.join(args.out, stem + '.s'))
         print('%-10s %-28s %10.4f' % (stem, 'kgenvekt -da (full)', ours))

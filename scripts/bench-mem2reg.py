@@ -16,7 +16,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from passbench import codebase_inputs, growth, kgenvekt, main, pass_times, run
+from passbench import (pass_table_inputs, growth, kgenvekt, main, pass_times,
+                       run)
 
 OURS = 'Promote Memory to Register'
 
@@ -30,11 +31,9 @@ def promote(args, bc, asm):
 
 
 def bench_codebase(args, src):
-    inputs = codebase_inputs(args, src)
+    inputs = pass_table_inputs(args, src)
     if inputs is None:
         return 1
-    print()
-    print('%-10s %-28s %10s' % ('', 'pass', 'cpu s'))
     for stem, ll, bc, _, _ in inputs:
         ours = promote(args, bc, os.path.join(args.out, stem + '.s'))
         theirs = pass_times(

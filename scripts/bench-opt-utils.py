@@ -15,7 +15,8 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from passbench import codebase_inputs, growth, kgenvekt, main, pass_times, run
+from passbench import (pass_table_inputs, growth, kgenvekt, main, pass_times,
+                       run)
 
 # The passes measured, by the names -time-passes gives them.
 OUR_PASSES = ['Fuse unconditional block', 'FreezeInst Elimination Pass',
@@ -33,11 +34,9 @@ def count_freezes(textual_ir):
 
 
 def bench_codebase(args, src):
-    inputs = codebase_inputs(args, src)
+    inputs = pass_table_inputs(args, src, width=34)
     if inputs is None:
         return 1
-    print()
-    print('%-10s %-34s %10s' % ('', 'pass', 'cpu s'))
     for stem, ll, bc, _, _ in inputs:
         asm = os.path.join(args.out, stem + '.s')
         times = pass_times(

@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from passbench import (codebase_inputs, growth, kgenvekt, main,
+from passbench import (pass_table_inputs, growth, kgenvekt, main,
                        no_lines_argument, pass_times,
                        print_instruction_lines, run)
 
@@ -25,11 +25,9 @@ SETTINGS = [('simplifycfg', []), ('disabled', ['-disable-simplifycfg'])]
 
 
 def bench_codebase(args, src):
-    inputs = codebase_inputs(args, src)
+    inputs = pass_table_inputs(args, src)
     if inputs is None:
         return 1
-    print()
-    print('%-10s %-28s %10s' % ('', 'pass', 'cpu s'))
     for stem, ll, bc, _, _ in inputs:
         asm = os.path.join(args.out, stem + '.s')
         ours = pass_times(

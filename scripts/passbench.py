@@ -131,3 +131,13 @@ def codebase_inputs(args, src):
     args.out = os.path.join(args.cache, PROGRAM, args.codebase)
     os.makedirs(args.out, exist_ok=True)
     return real_code.vekt_inputs(args, src)
+
+
+def pass_table_inputs(args, src, width=28):
+    """The inputs of codebase_inputs, after the head of a table of pass times
+    whose pass column is WIDTH wide; None when they could not be made."""
+    inputs = codebase_inputs(args, src)
+    if inputs is not None:
+        print()
+        print('%-10s %-*s %10s' % ('', width, 'pass', 'cpu s'))
+    return inputs
