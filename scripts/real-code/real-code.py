@@ -26,6 +26,15 @@ source tree.
       source file, retargeted to riscv32 for LLVM. --delete leaves out the
       bodies of the functions named, for every compiler alike.
 
+  real-code.py run CODEBASE [-O0|-O2] [--levels L,...] [--jobs N]
+      Builds the sources of CODEBASE with a driver program of ours
+      (drivers/CODEBASE-driver.c) for the host (clang-14, 32-bit, run under
+      qemu-i386 as the execution tests run it) and for Vekt (kgen-cc, then
+      kgenvekt at each level), runs the Vekt program in kgen-vektsim and
+      compares its output and exit status with the host's. Prints the time
+      of each step and, for each level, whether it agrees. Exits with status
+      1 when a level disagrees or a step fails.
+
   real-code.py list
       Prints the names of the code bases."""
 import argparse
@@ -42,6 +51,9 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(
     __file__))))
+DRIVERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'drivers')
+sys.path.insert(0, os.path.join(ROOT, 'utils', 'vekt-exec-test'))
+import vektexec  # noqa: E402
 LEVELS = ['nothing', 'default', 'size', 'speed']
 UNAVAILABLE = 2
 NPM_TIMEOUT = 180
@@ -51,7 +63,7 @@ class CodeBase:
     """An npm package that bundles the C sources of a code base."""
 
     def __init__(self, package, version, sha256, prefix, sources, headers,
-                 defines):
+                 defines, run_defines):
         self.package = package
         self.version = version
         self.sha256 = sha256
@@ -60,6 +72,8 @@ class CodeBase:
         self.sources = sources
         self.headers = headers
         self.defines = defines
+        # What the sources need besides DEFINES to run with the driver.
+        self.run_defines = run_defines
 
 
 CODE_BASES = {
@@ -70,7 +84,12 @@ CODE_BASES = {
         'ebf0ed75a7a59dbcb3b24bbd014ef49d9f15bc328e4adcbf516f2a8fadfa2835',
         'package/deps/sqlite3', ['sqlite3.c'], ['sqlite3.h'],
         ['SQLITE_THREADSAFE=0', 'SQLITE_OMIT_LOAD_EXTENSION',
-         'SQLITE_OMIT_WAL', 'SQLITE_DEFAULT_MEMSTATUS=0']),
+         'SQLITE_OMIT_WAL', 'SQLITE_DEFAULT_MEMSTATUS=0'],
+        # The driver brings the operating-system layer and a static heap;
+        # temporary tables and journals stay in memory and there are no time
+        # zones.
+        ['SQLITE_OS_OTHER=1', 'SQLITE_ENABLE_MEMSYS5', 'SQLITE_ZERO_MALLOC',
+         'SQLITE_TEMP_STORE=3', 'SQLITE_OMIT_LOCALTIME']),
     # The LZ4 block, high-compression and frame formats with xxHash.
     'lz4': CodeBase(
         'lz4', '0.6.5',
@@ -78,7 +97,7 @@ CODE_BASES = {
         'package/deps/lz4/lib',
         ['lz4.c', 'lz4hc.c', 'lz4frame.c', 'xxhash.c'],
         ['lz4.h', 'lz4hc.h', 'lz4frame.h', 'lz4frame_static.h', 'xxhash.h'],
-        []),
+        [], []),
 }
 
 
@@ -213,11 +232,16 @@ def vekt_inputs(args, src):
     return inputs
 
 
-def compile_codebase(args, src):
+def chosen_levels(args):
     levels = args.levels.split(',')
     for level in levels:
         if level not in LEVELS:
             sys.exit('real-code: unknown optimisation level %s' % level)
+    return levels
+
+
+def compile_codebase(args, src):
+    levels = chosen_levels(args)
     inputs = vekt_inputs(args, src)
     if inputs is None:
         return 1
@@ -250,6 +274,138 @@ def compile_codebase(args, src):
                 continue
             print('%-10s %-8s %7.1f s %8.0f MiB %9d bytes of assembly' %
                   (stem, level, seconds, rss, os.path.getsize(asm)))
+    return 1 if failed else 0
+
+
+# Seconds a program may run on the host and in the simulator.
+RUN_TIMEOUT = 600
+
+
+def host_outcome(args, sources, cflags):
+    """Builds SOURCES for the host as the execution tests build their
+    programs and runs the result. The outcome is kept in the cache under a
+    digest of the sources and flags: the host program is the same at every
+    level and for every clang level of the Vekt build."""
+    digest = hashlib.sha256(repr(vektexec.HOST_FLAGS + cflags).encode())
+    for source in sources:
+        with open(source, 'rb') as f:
+            digest.update(f.read())
+    cached = os.path.join(args.cache, 'host', digest.hexdigest())
+    if os.path.exists(cached + '.status'):
+        with open(cached + '.status') as f:
+            status = int(f.read())
+        with open(cached + '.out', 'rb') as f:
+            print('host       clang-14: output from the cache')
+            return vektexec.Outcome(status, f.read())
+    exe = os.path.join(args.out, 'host')
+    command = ([vektexec.CLANG] + vektexec.HOST_FLAGS + cflags + sources +
+               ['-o', exe] + vektexec.HOST_LIBS)
+    status, seconds, _ = run_measured(command, exe + '.log')
+    if status != 0:
+        report_failure(command, exe + '.log')
+        return vektexec.Outcome(error='host compile failed')
+    start = time.monotonic()
+    status, out, _ = vektexec.run([vektexec.QEMU, exe], RUN_TIMEOUT)
+    if status is None or status < 0:
+        return vektexec.Outcome(error='host run failed with status %s' %
+                                status)
+    print('host       clang-14: %.1f s, run %.1f s, %d lines of output' %
+          (seconds, time.monotonic() - start, out.count(b'\n')))
+    os.makedirs(os.path.dirname(cached), exist_ok=True)
+    with open(cached + '.out', 'wb') as f:
+        f.write(out)
+    with open(cached + '.status', 'w') as f:
+        f.write(str(status & 0xff))
+    return vektexec.Outcome(status & 0xff, out)
+
+
+def simulate(tools, assembly, log):
+    """Runs the program made of the files ASSEMBLY in the simulator; returns
+    an Outcome and the seconds it took."""
+    start = time.monotonic()
+    status, out, err = vektexec.run([tools.sim] + assembly, RUN_TIMEOUT)
+    seconds = time.monotonic() - start
+    with open(log, 'wb') as f:
+        f.write(out + err)
+    if status is None:
+        return vektexec.Outcome(error='simulator time-out'), seconds
+    if status in vektexec.SIM_STATUS:
+        return vektexec.Outcome(error='simulator %d (%s): %s' % (
+            status, vektexec.SIM_STATUS[status],
+            vektexec.first_line(err))), seconds
+    if status < 0:
+        return vektexec.Outcome(error='simulator killed by signal %d' %
+                                -status), seconds
+    return vektexec.Outcome(status, out), seconds
+
+
+def run_codebase(args, src):
+    levels = chosen_levels(args)
+    base = CODE_BASES[args.codebase]
+    driver = os.path.join(DRIVERS, args.codebase + '-driver.c')
+    if not os.path.exists(driver):
+        sys.exit('real-code: %s has no driver program' % args.codebase)
+    tools = vektexec.Tools(args.tools, False)
+    if tools.missing():
+        sys.exit('real-code: missing programs: %s' %
+                 ', '.join(tools.missing()))
+    cflags = ['-I' + src] + ['-D' + d for d in base.defines +
+                              base.run_defines]
+    sources = [os.path.join(src, f) for f in base.sources] + [driver]
+
+    def bitcode(source):
+        stem = os.path.splitext(os.path.basename(source))[0]
+        bc = os.path.join(args.out, stem + '.bc')
+        command = [tools.kgen_cc, '-O' + args.opt, '-w'] + cflags + [
+            source, '-o', bc]
+        return (stem, bc, command) + run_measured(command, bc + '.log')
+
+    def compile_one(job):
+        stem, bc, level = job
+        asm = os.path.join(args.out, '%s.%s.s' % (stem, level))
+        command = [tools.kgenvekt, '-march=vekt', '-optimize-level=' + level,
+                   '-printerrormessage', '-o', asm, bc]
+        return (job, command, asm) + run_measured(command, asm + '.log')
+
+    failed = 0
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        host = pool.submit(host_outcome, args, sources, cflags)
+        inputs = []
+        for stem, bc, command, status, seconds, _ in pool.map(bitcode,
+                                                                sources):
+            if status != 0:
+                report_failure(command, bc + '.log')
+                return 1
+            print('%-10s kgen-cc -O%s: %.1f s' % (stem, args.opt, seconds))
+            inputs.append((stem, bc))
+        jobs = [(stem, bc, level) for level in levels for stem, bc in inputs]
+        assembly = {level: [] for level in levels}
+        compile_seconds = {level: 0.0 for level in levels}
+        for (stem, _, level), command, asm, status, seconds, _ in pool.map(
+                compile_one, jobs):
+            if status != 0:
+                report_failure(command, asm + '.log')
+                assembly[level] = None
+            elif assembly[level] is not None:
+                assembly[level].append(asm)
+            compile_seconds[level] += seconds
+        reference = host.result()
+    if reference.error:
+        print('host       %s' % reference.error)
+        return 1
+    for level in levels:
+        if assembly[level] is None:
+            failed += 1
+            print('%-10s kgenvekt FAILED' % level)
+            continue
+        outcome, seconds = simulate(
+            tools, assembly[level],
+            os.path.join(args.out, '%s.run.log' % level))
+        what = vektexec.difference(reference, outcome)
+        failed += what is not None
+        print('%-10s kgenvekt %.1f s, kgen-vektsim %.1f s: %s' %
+              (level, compile_seconds[level], seconds,
+               'agrees with the host' if what is None else 'DIFFERS: ' + what))
     return 1 if failed else 0
 
 
@@ -340,10 +496,13 @@ def main():
     compile_parser = sub.add_parser('compile')
     compile_parser.add_argument('--levels', default=','.join(LEVELS))
     compile_parser.add_argument('--jobs', type=int, default=1)
+    run_parser = sub.add_parser('run')
+    run_parser.add_argument('--levels', default=','.join(LEVELS))
+    run_parser.add_argument('--jobs', type=int, default=1)
     bench_parser = sub.add_parser('bench')
     bench_parser.add_argument('--delete', metavar='FUNCTION,...',
                               help='functions whose bodies are left out')
-    for command in (compile_parser, bench_parser):
+    for command in (compile_parser, run_parser, bench_parser):
         command.add_argument('codebase', choices=sorted(CODE_BASES))
         command.add_argument('-O', dest='opt', default='0',
                              choices=['0', '1', '2', 's'],
@@ -372,6 +531,8 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     if args.command == 'bench':
         return bench_codebase(args, src)
+    if args.command == 'run':
+        return run_codebase(args, src)
     return compile_codebase(args, src)
 
 

@@ -309,7 +309,8 @@ TEST_F(CLibraryRoutineTest, MemoryFunctions) {
 
 TEST_F(CLibraryRoutineTest, StringFunctions) {
   uint32_t Abc = placeString("abc"), Abd = placeString("abd"),
-           Ab = placeString("ab"), Empty = placeString("");
+           Ab = placeString("ab"), Empty = placeString(""),
+           Aba = placeString("aba");
   const struct {
     const char *Symbol;
     uint32_t X, Y, N;
@@ -329,6 +330,18 @@ TEST_F(CLibraryRoutineTest, StringFunctions) {
       {"_strchr", Abc, 'c', 0, int32_t(Abc + 2)},
       {"_strchr", Abc, 'z', 0, 0},
       {"_strchr", Abc, 0x100, 0, int32_t(Abc + 3)},
+      {"_strrchr", Aba, 'a', 0, int32_t(Aba + 2)},
+      {"_strrchr", Aba, 'z', 0, 0},
+      {"_strrchr", Aba, 0, 0, int32_t(Aba + 3)},
+      {"_memchr", Aba, 'a', 3, int32_t(Aba)},
+      {"_memchr", Aba, 'b', 1, 0},
+      {"_memchr", Aba, 0x100, 4, int32_t(Aba + 3)},
+      {"_strspn", Aba, Ab, 0, 3},
+      {"_strspn", Abc, Ab, 0, 2},
+      {"_strspn", Abc, Empty, 0, 0},
+      {"_strcspn", Abc, placeString("dc"), 0, 2},
+      {"_strcspn", Abc, Empty, 0, 3},
+      {"_strcspn", Empty, Ab, 0, 0},
   };
   for (const auto &C : Cases) {
     State.R[1] = C.X;
@@ -357,7 +370,12 @@ TEST_F(CLibraryRoutineTest, StringFunctions) {
   State.R[3] = 2;
   call("_strncpy");
   EXPECT_EQ(std::string(reinterpret_cast<char *>(Mem.at(Buffer)), 10),
-            std::string("ab\0\0\0#####", 10));
+            std::string("ab\0\0\0#####", 10));  State.R[1] = Buffer;
+  State.R[2] = Aba;
+  call("_strcat");
+  EXPECT_EQ(State.R[1], Buffer);
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(Mem.at(Buffer)), 10),
+            std::string("ababa\0####", 10));
 }
 
 // A bad pointer or an unterminated string stops the call before it writes.
@@ -390,6 +408,9 @@ TEST_F(CLibraryRoutineTest, MemoryFaults) {
       {"_puts", 0, 0, 0,
        "puts: string from 0x00000000 reaches the byte at 0x00000000, "
        "outside memory"},
+      {"_memchr", End - 4, 'y', 8,
+       "memchr: access of 1 bytes from 0x00011000 reaches the byte at "
+       "0x00011000, outside memory"},
   };
   for (const auto &C : Cases) {
     State.R[1] = C.R1;
@@ -406,6 +427,12 @@ TEST_F(CLibraryRoutineTest, MemoryFaults) {
   State.R[2] = 0;
   State.R[3] = 0;
   EXPECT_EQ(call("_memcpy").Status, NativeResult::Returned);
+  // memchr reads no further than the byte it finds.
+  State.R[1] = End - 4;
+  State.R[2] = 'z';
+  State.R[3] = 8;
+  EXPECT_EQ(call("_memchr").Status, NativeResult::Returned);
+  EXPECT_EQ(State.R[1], End - 4);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 //===- StringRoutines.cpp - C library memory and string functions ---------===//
 //
-// memcpy, memmove, memset, memcmp and the str* functions on simulated
+// memcpy, memmove, memset, memcmp, memchr and the str* functions on simulated
 // memory. Every byte they touch is checked first: a pointer outside memory,
 // or a string that runs to the end of memory without its terminating zero,
 // stops the program with a fault instead of a partial result. Comparisons
@@ -52,6 +52,21 @@ NativeResult copyBytes(const char *Name, MachineState &State, Memory &Mem) {
   if (Size)
     std::memmove(Mem.at(Dst), Mem.at(Src), Size);
   return Call.returnWord(Dst);
+}
+
+/// strspn and strcspn: the length of the longest prefix of the string whose
+/// bytes are all in the set (Inside) or all outside it.
+NativeResult spanOf(const char *Name, bool Inside, MachineState &State,
+                    Memory &Mem) {
+  NativeCall Call(Name, State, Mem);
+  uint32_t Str = Call.word(), Set = Call.word();
+  std::string Text, Bytes;
+  if (!Call.readString(Str, Text) || !Call.readString(Set, Bytes))
+    return Call.fault();
+  size_t Pos = Inside ? Text.find_first_not_of(Bytes)
+                      : Text.find_first_of(Bytes);
+  return Call.returnWord(static_cast<uint32_t>(
+      Pos == std::string::npos ? Text.size() : Pos));
 }
 
 } // namespace
@@ -151,6 +166,57 @@ NativeResult cStrchr(MachineState &State, Memory &Mem, llvm::raw_ostream &) {
   size_t Pos = Wanted ? Text.find(Wanted) : Text.size();
   return Call.returnWord(
       Pos == std::string::npos ? 0 : Str + static_cast<uint32_t>(Pos));
+}
+
+// The first Size bytes are searched only as far as the byte found: a block
+// that ends in memory's last byte before Size does not fault.
+NativeResult cMemchr(MachineState &State, Memory &Mem, llvm::raw_ostream &) {
+  NativeCall Call("memchr", State, Mem);
+  uint32_t Block = Call.word();
+  uint8_t Wanted = static_cast<uint8_t>(Call.word());
+  uint32_t Size = Call.word();
+  for (uint32_t I = 0; I < Size; ++I) {
+    if (!Call.checkRange(Block + I, 1))
+      return Call.fault();
+    if (*Mem.at(Block + I) == Wanted)
+      return Call.returnWord(Block + I);
+  }
+  return Call.returnWord(0);
+}
+
+// As strchr, the last occurrence.
+NativeResult cStrrchr(MachineState &State, Memory &Mem, llvm::raw_ostream &) {
+  NativeCall Call("strrchr", State, Mem);
+  uint32_t Str = Call.word();
+  char Wanted = static_cast<char>(Call.word());
+  std::string Text;
+  if (!Call.readString(Str, Text))
+    return Call.fault();
+  size_t Pos = Wanted ? Text.rfind(Wanted) : Text.size();
+  return Call.returnWord(
+      Pos == std::string::npos ? 0 : Str + static_cast<uint32_t>(Pos));
+}
+
+NativeResult cStrcat(MachineState &State, Memory &Mem, llvm::raw_ostream &) {
+  NativeCall Call("strcat", State, Mem);
+  uint32_t Dst = Call.word(), Src = Call.word();
+  std::string Head, Tail;
+  if (!Call.readString(Dst, Head) || !Call.readString(Src, Tail))
+    return Call.fault();
+  uint32_t End = Dst + static_cast<uint32_t>(Head.size());
+  uint32_t Size = static_cast<uint32_t>(Tail.size()) + 1;
+  if (!Call.checkRange(End, Size))
+    return Call.fault();
+  std::memmove(Mem.at(End), Tail.c_str(), Size);
+  return Call.returnWord(Dst);
+}
+
+NativeResult cStrspn(MachineState &State, Memory &Mem, llvm::raw_ostream &) {
+  return spanOf("strspn", true, State, Mem);
+}
+
+NativeResult cStrcspn(MachineState &State, Memory &Mem, llvm::raw_ostream &) {
+  return spanOf("strcspn", false, State, Mem);
 }
 
 } // namespace routines
