@@ -97,7 +97,7 @@ CODE_BASES = {
         'package/deps/lz4/lib',
         ['lz4.c', 'lz4hc.c', 'lz4frame.c', 'xxhash.c'],
         ['lz4.h', 'lz4hc.h', 'lz4frame.h', 'lz4frame_static.h', 'xxhash.h'],
-        [], []),
+        [], ['NDEBUG']),
 }
 
 

@@ -281,6 +281,7 @@ bool ProgramImage::layOut(const Options &Opts, SimDiagnostic &Diag) {
   for (unsigned T : {ROMTop, RAMTop})
     if (TopAddress[T] == ~0u)
       TopAddress[T] = DataBase;
+  FreeBottom = uint32_t(alignTo(Addr, 16));
   uint64_t Bottom = alignTo(Addr + Opts.FreeSize, 16);
   uint64_t Top = Bottom + Opts.StackSize;
   if (Top > 0xFFFF0000u) {

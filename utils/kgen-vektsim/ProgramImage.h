@@ -87,6 +87,8 @@ public:
   bool lookupGlobal(llvm::StringRef Name, uint32_t &Addr) const;
 
   uint32_t stackBottom() const { return StackBottom; }
+  /// The free memory between the data and the stack starts here.
+  uint32_t freeBottom() const { return FreeBottom; }
   uint32_t stackTop() const { return StackTop; }
 
 private:
@@ -118,6 +120,7 @@ private:
   std::unique_ptr<Memory> Mem;
   std::vector<SimInstruction> Code;
   std::vector<Placement> CodeSource;
+  uint32_t FreeBottom = 0;
   uint32_t StackBottom = 0;
   uint32_t StackTop = 0;
 

@@ -82,6 +82,9 @@ struct MachineState {
   /// The 64-bit FPU: raw bits of DR0-DR15 and the compare result DCMR.
   uint64_t DR[16] = {};
   bool DCMR = false;
+  /// The free memory [HeapBegin, HeapEnd) that malloc hands out; empty when
+  /// the program has none.
+  uint32_t HeapBegin = 0, HeapEnd = 0;
 };
 
 /// What a native routine did.

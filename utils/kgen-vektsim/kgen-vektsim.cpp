@@ -137,8 +137,11 @@ int main(int Argc, char **Argv) {
     return report(InputErrorStatus,
                   "no global symbol '" + EntrySymbol + "' to run");
 
-  // The start-up loads each base register the program relies on.
+  // The start-up hands the free memory to malloc and loads each base
+  // register the program relies on.
   Interpreter Sim(Image, outs());
+  Sim.state().HeapBegin = Image.freeBottom();
+  Sim.state().HeapEnd = Image.stackBottom();
   const struct {
     ProgramImage::TopSymbol Top;
     const char *Symbol;
