@@ -26,14 +26,16 @@ source tree.
       source file, retargeted to riscv32 for LLVM. --delete leaves out the
       bodies of the functions named, for every compiler alike.
 
-  real-code.py run CODEBASE [-O0|-O2] [--levels L,...] [--jobs N]
+  real-code.py run CODEBASE [-O0|-O2] [--levels L,...] [--variants V,...]
+                   [--jobs N]
       Builds the sources of CODEBASE with a driver program of ours
       (drivers/CODEBASE-driver.c) for the host (clang-14, 32-bit, run under
       qemu-i386 as the execution tests run it) and for Vekt (kgen-cc, then
-      kgenvekt at each level), runs the Vekt program in kgen-vektsim and
-      compares its output and exit status with the host's. Prints the time
-      of each step and, for each level, whether it agrees. Exits with status
-      1 when a level disagrees or a step fails.
+      kgenvekt at each level, in each variant of the execution tests named,
+      the default one alone by default), runs the Vekt program in
+      kgen-vektsim and compares its output and exit status with the host's.
+      Prints the time of each step and, for each level and variant, whether
+      it agrees. Exits with status 1 when a run disagrees or a step fails.
 
   real-code.py list
       Prints the names of the code bases."""
@@ -339,8 +341,19 @@ def simulate(tools, assembly, log):
     return vektexec.Outcome(status, out), seconds
 
 
+def run_label(level, variant):
+    """The name of a run: the level, and the variant unless it is the
+    default one."""
+    return level if variant == 'default' else '%s/%s' % (level, variant)
+
+
 def run_codebase(args, src):
     levels = chosen_levels(args)
+    variants = args.variants.split(',')
+    for variant in variants:
+        if variant not in vektexec.VARIANTS:
+            sys.exit('real-code: unknown variant %s (one of %s)' %
+                     (variant, ', '.join(vektexec.VARIANTS)))
     base = CODE_BASES[args.codebase]
     driver = os.path.join(DRIVERS, args.codebase + '-driver.c')
     if not os.path.exists(driver):
@@ -361,11 +374,18 @@ def run_codebase(args, src):
         return (stem, bc, command) + run_measured(command, bc + '.log')
 
     def compile_one(job):
-        stem, bc, level = job
-        asm = os.path.join(args.out, '%s.%s.s' % (stem, level))
+        stem, bc, level, variant = job
+        asm = os.path.join(args.out, '%s.%s.%s.s' % (stem, level, variant))
         command = [tools.kgenvekt, '-march=vekt', '-optimize-level=' + level,
-                   '-printerrormessage', '-o', asm, bc]
+                   '-printerrormessage'] + vektexec.VARIANTS[variant] + [
+                       '-o', asm, bc]
         return (job, command, asm) + run_measured(command, asm + '.log')
+
+    def simulate_one(key):
+        level, variant = key
+        return key, simulate(
+            tools, vektexec.sim_options(vektexec.VARIANTS[variant]) +
+            assembly[key], os.path.join(args.out, '%s.%s.run.log' % key))
 
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
@@ -378,34 +398,36 @@ def run_codebase(args, src):
                 return 1
             print('%-10s kgen-cc -O%s: %.1f s' % (stem, args.opt, seconds))
             inputs.append((stem, bc))
-        jobs = [(stem, bc, level) for level in levels for stem, bc in inputs]
-        assembly = {level: [] for level in levels}
-        compile_seconds = {level: 0.0 for level in levels}
-        for (stem, _, level), command, asm, status, seconds, _ in pool.map(
-                compile_one, jobs):
+        keys = [(level, variant) for variant in variants for level in levels]
+        assembly = {key: [] for key in keys}
+        compile_seconds = {key: 0.0 for key in keys}
+        for (stem, _, level, variant), command, asm, status, seconds, _ in \
+                pool.map(compile_one, [(stem, bc) + key for key in keys
+                                       for stem, bc in inputs]):
+            key = (level, variant)
             if status != 0:
                 report_failure(command, asm + '.log')
-                assembly[level] = None
-            elif assembly[level] is not None:
-                assembly[level].append(asm)
-            compile_seconds[level] += seconds
+                assembly[key] = None
+            elif assembly[key] is not None:
+                assembly[key].append(asm)
+            compile_seconds[key] += seconds
         reference = host.result()
-    if reference.error:
-        print('host       %s' % reference.error)
-        return 1
-    for level in levels:
-        if assembly[level] is None:
-            failed += 1
-            print('%-10s kgenvekt FAILED' % level)
-            continue
-        outcome, seconds = simulate(
-            tools, assembly[level],
-            os.path.join(args.out, '%s.run.log' % level))
-        what = vektexec.difference(reference, outcome)
-        failed += what is not None
-        print('%-10s kgenvekt %.1f s, kgen-vektsim %.1f s: %s' %
-              (level, compile_seconds[level], seconds,
-               'agrees with the host' if what is None else 'DIFFERS: ' + what))
+        if reference.error:
+            print('host       %s' % reference.error)
+            return 1
+        for key in keys:
+            if assembly[key] is None:
+                failed += 1
+                print('%-10s kgenvekt FAILED' % run_label(*key))
+        for (level, variant), (outcome, seconds) in pool.map(
+                simulate_one, [k for k in keys if assembly[k] is not None]):
+            what = vektexec.difference(reference, outcome)
+            failed += what is not None
+            print('%-10s kgenvekt %.1f s, kgen-vektsim %.1f s: %s' %
+                  (run_label(level, variant),
+                   compile_seconds[level, variant], seconds,
+                   'agrees with the host' if what is None else
+                   'DIFFERS: ' + what))
     return 1 if failed else 0
 
 
@@ -499,6 +521,9 @@ def main():
     run_parser = sub.add_parser('run')
     run_parser.add_argument('--levels', default=','.join(LEVELS))
     run_parser.add_argument('--jobs', type=int, default=1)
+    run_parser.add_argument('--variants', default='default',
+                            help="kgenvekt's option sets, as vekt-exec-test "
+                            'names them: %s' % ','.join(vektexec.VARIANTS))
     bench_parser = sub.add_parser('bench')
     bench_parser.add_argument('--delete', metavar='FUNCTION,...',
                               help='functions whose bodies are left out')
