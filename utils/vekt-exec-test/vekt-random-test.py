@@ -8,7 +8,13 @@ For each seed, csmith writes an integer program (csmith --no-argc) and a
 program with floating point (--float as well), named seedN.c and
 seedN-float.c. Each is compared with its host reference at the chosen clang
 and kgenvekt levels, as vekt-exec-test does; a program whose host run takes
-longer than --host-timeout seconds is skipped. Disagreements print as
+longer than --host-timeout seconds is skipped, and so is one whose host run
+converts a float to an integer type that cannot hold its value (undefined in
+C: no output is the right one). Such a program prints as
+
+  SKIP seedN[-float].c: undefined float-to-integer conversion
+
+and disagreements print as
 
   DIFF seedN[-float].c -O<n> <kgenvekt level> <variant>: <what differed>
 
@@ -50,6 +56,7 @@ def main():
     args.includes.append(vektexec.CSMITH_INCLUDE)
     args.cflags.append('-I' + vektexec.CSMITH_INCLUDE)
     args.skip_host_timeouts = True
+    args.skip_undefined = True
 
     # The programs live in the work directory (a temporary one unless
     # given), beside their bitcode and assembly.

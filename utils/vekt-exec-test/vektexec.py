@@ -12,6 +12,7 @@ import hashlib
 import multiprocessing
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 
@@ -19,6 +20,13 @@ CLANG = 'clang-14'
 QEMU = 'qemu-i386'
 HOST_FLAGS = ['-m32', '-static', '-O1', '-msse2', '-mfpmath=sse', '-w']
 HOST_LIBS = ['-lm']
+# Host flags that trap (SIGILL) on a float-to-integer conversion whose value
+# does not fit: C leaves its result undefined, and clang -O1 folds it to
+# other values than the instruction gives at -O0, so no output is the right
+# one. Random programs may contain such conversions.
+CAST_CHECK_FLAGS = ['-fsanitize=float-cast-overflow',
+                    '-fsanitize-undefined-trap-on-error']
+UNDEFINED = 'undefined float-to-integer conversion'
 
 # Assembly text that must never reach the output: call-frame and lifetime
 # pseudos, and a 64-bit FPU move combined with an integer operation.
@@ -166,7 +174,7 @@ def run(command, timeout, stdin=None):
     return result.returncode, result.stdout, result.stderr
 
 
-def source_key(source, cflags):
+def source_key(source, cflags, host_flags):
     """A digest of the preprocessed source and the flags: the cache key of
     the host reference."""
     status, text, err = run([CLANG, '-m32', '-E', '-P'] + cflags + [source],
@@ -174,7 +182,7 @@ def source_key(source, cflags):
     if status != 0:
         return None
     digest = hashlib.sha256(text)
-    digest.update(repr(HOST_FLAGS + cflags).encode())
+    digest.update(repr(host_flags + cflags).encode())
     return digest.hexdigest()
 
 
@@ -188,24 +196,26 @@ def host_compile_error(status, err):
     return None
 
 
-def host_reference(source, cflags, work, cache, timeout):
+def host_reference(source, cflags, work, cache, timeout, check_casts):
     """Builds and runs the host reference of SOURCE, through the cache
     directory CACHE when given. Returns an Outcome; a time-out gives the
-    error 'timeout'."""
-    key = source_key(source, cflags)
+    error 'timeout'. With CHECK_CASTS, a float-to-integer conversion out of
+    range gives the error UNDEFINED."""
+    host_flags = HOST_FLAGS + (CAST_CHECK_FLAGS if check_casts else [])
+    key = source_key(source, cflags, host_flags)
     if key is None:
         return Outcome(error='host preprocessing failed')
     cached = cache and os.path.join(cache, key)
     if cached and os.path.exists(cached + '.status'):
         with open(cached + '.status') as f:
             status = f.read().strip()
-        if status == 'timeout':
-            return Outcome(error='timeout')
+        if status in ('timeout', UNDEFINED):
+            return Outcome(error=status)
         with open(cached + '.out', 'rb') as f:
             return Outcome(int(status), f.read())
 
     exe = os.path.join(work, 'host')
-    status, _, err = run([CLANG] + HOST_FLAGS + cflags +
+    status, _, err = run([CLANG] + host_flags + cflags +
                          [source, '-o', exe] + HOST_LIBS, 120)
     error = host_compile_error(status, err)
     if error:
@@ -213,6 +223,8 @@ def host_reference(source, cflags, work, cache, timeout):
     status, out, err = run([QEMU, exe], timeout)
     if status is None:
         outcome = Outcome(error='timeout')
+    elif check_casts and status == -signal.SIGILL:
+        outcome = Outcome(error=UNDEFINED)
     elif status < 0:
         return Outcome(error='host run killed by signal %d' % -status)
     else:
@@ -355,7 +367,8 @@ def prepare_task(task):
             return task[:3], Outcome()
         return task[:3], host_reference(
             source, args.cflags, work, args.cache,
-            getattr(args, 'host_timeout', args.timeout))
+            getattr(args, 'host_timeout', args.timeout),
+            getattr(args, 'skip_undefined', False))
     bitcode = os.path.join(work, 'O%s.bc' % clang_level)
     return task[:3], compile_bitcode(args.tools, source, clang_level,
                                      args.cflags, bitcode)
@@ -376,7 +389,9 @@ def compare(sources, runs, known_failures, args, tool):
     """Builds the host references of SOURCES and performs RUNS, tuples of
     (source, clang level, kgenvekt level, variant), in a process pool.
     Prints each disagreement as one line and a summary; a program whose
-    host run times out is skipped when args.skip_host_timeouts is set.
+    host run times out is skipped when args.skip_host_timeouts is set, and
+    one with an undefined float-to-integer conversion when
+    args.skip_undefined is set.
     Returns the exit status: 1 on any unexpected result."""
     temporary = args.work_dir is None
     if temporary:
@@ -399,6 +414,9 @@ def compare(sources, runs, known_failures, args, tool):
                 error = references[source].error
                 if error == 'timeout' and getattr(args, 'skip_host_timeouts',
                                                   False):
+                    skipped += 1
+                elif error == UNDEFINED:
+                    print('SKIP %s: %s' % (name_of(source), error))
                     skipped += 1
                 elif error:
                     print('HOST %s: %s' % (name_of(source), error))
