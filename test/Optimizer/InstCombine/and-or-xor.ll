@@ -263,3 +263,42 @@ define void @nan_tests(double %a, double %b, float %f) {
   call void @use1(i1 %r6)
   ret void
 }
+
+; A mask over a single-use or/xor moves onto the operand that has bits
+; outside it, when the other operand has none; a constant operand, a second
+; use of the or, or bits outside the mask on both sides keep it outside. An
+; and the demanded bits can drop goes first (%r0).
+; CHECK-LABEL: define void @mask_pushing(
+; CHECK:      %[[O0:.*]] = or i32 %x, %y
+; CHECK-NEXT: %r0 = and i32 %[[O0]], 15
+; CHECK:      %[[M1:y\.masked.*]] = and i32 %y, 15
+; CHECK-NEXT: %r1 = or i32 %hi, %[[M1]]
+; CHECK:      %[[M2:y\.masked.*]] = and i32 %y, 255
+; CHECK-NEXT: %r2 = xor i32 %[[M2]], %hi
+; CHECK:      %r3 = and i32 %o3, 15
+; CHECK:      %r4 = and i32 %o4, 15
+; CHECK:      %r5 = and i32 %o5, 15
+define void @mask_pushing(i32 %x, i32 %y) {
+  %lo = and i32 %x, 15
+  %o0 = or i32 %lo, %y
+  %r0 = and i32 %o0, 15
+  call void @use(i32 %r0)
+  %hi = lshr i32 %x, 28
+  %o1 = or i32 %hi, %y
+  %r1 = and i32 %o1, 15
+  call void @use(i32 %r1)
+  %o2 = xor i32 %y, %hi
+  %r2 = and i32 %o2, 255
+  call void @use(i32 %r2)
+  %o3 = or i32 %y, %x
+  %r3 = and i32 %o3, 15
+  call void @use(i32 %r3)
+  %o4 = or i32 %hi, %y
+  %r4 = and i32 %o4, 15
+  call void @use(i32 %o4)
+  call void @use(i32 %r4)
+  %o5 = xor i32 %y, 3
+  %r5 = and i32 %o5, 15
+  call void @use(i32 %r5)
+  ret void
+}

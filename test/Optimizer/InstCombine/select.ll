@@ -9,6 +9,7 @@ target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f3
 
 declare void @use(i32)
 declare void @usef(float)
+declare void @use1(i1)
 
 ; CHECK-LABEL: define void @constant_arms(
 ; CHECK-NEXT: %[[Z:.*]] = zext i1 %c to i32
@@ -104,5 +105,58 @@ define void @arms(i1 %c, i32 %x, i32 %y, i32 %z, i8 %p, i8 %q) {
   call void @use(i32 %s3)
   call void @use(i32 %s4)
   call void @use(i32 %s5)
+  ret void
+}
+
+; An i1 select with a constant arm or its condition as an arm becomes an or
+; or an and when the other arm cannot bring in poison the select would have
+; hidden: a compare of %c's own operand (poison only with %c), a frozen or
+; constant value. An argument may be poison on its own and keeps the select.
+; CHECK-LABEL: define void @boolean_selects(
+; CHECK-NEXT: %c = icmp eq i32 %a, 3
+; CHECK-NEXT: %x = icmp sgt i32 %a, 7
+; CHECK-NEXT: %fr = freeze i1 %p
+; CHECK-NEXT: %s1 = or i1 %c, %x
+; CHECK-NEXT: call void @use1(i1 %s1)
+; CHECK-NEXT: %[[N2:not\.c.*]] = xor i1 %c, true
+; CHECK-NEXT: %s2 = and i1 %fr, %[[N2]]
+; CHECK-NEXT: call void @use1(i1 %s2)
+; CHECK-NEXT: %s3 = and i1 %c, %x
+; CHECK-NEXT: call void @use1(i1 %s3)
+; CHECK-NEXT: %[[N4:not\.c.*]] = xor i1 %c, true
+; CHECK-NEXT: %s4 = or i1 %fr, %[[N4]]
+; CHECK-NEXT: call void @use1(i1 %s4)
+; CHECK-NEXT: %s5 = or i1 %c, %fr
+; CHECK-NEXT: call void @use1(i1 %s5)
+; CHECK-NEXT: %s6 = and i1 %c, %x
+; CHECK-NEXT: call void @use1(i1 %s6)
+; CHECK-NEXT: %s7 = select i1 %c, i1 true, i1 %p
+; CHECK-NEXT: call void @use1(i1 %s7)
+; CHECK-NEXT: %s8 = select i1 %c, i1 %p, i1 false
+; CHECK-NEXT: call void @use1(i1 %s8)
+; CHECK-NEXT: %s9 = select i1 %c, i1 %c, i1 %p
+; CHECK-NEXT: call void @use1(i1 %s9)
+define void @boolean_selects(i32 %a, i1 %p) {
+  %c = icmp eq i32 %a, 3
+  %x = icmp sgt i32 %a, 7
+  %fr = freeze i1 %p
+  %s1 = select i1 %c, i1 true, i1 %x
+  call void @use1(i1 %s1)
+  %s2 = select i1 %c, i1 false, i1 %fr
+  call void @use1(i1 %s2)
+  %s3 = select i1 %c, i1 %x, i1 false
+  call void @use1(i1 %s3)
+  %s4 = select i1 %c, i1 %fr, i1 true
+  call void @use1(i1 %s4)
+  %s5 = select i1 %c, i1 %c, i1 %fr
+  call void @use1(i1 %s5)
+  %s6 = select i1 %c, i1 %x, i1 %c
+  call void @use1(i1 %s6)
+  %s7 = select i1 %c, i1 true, i1 %p
+  call void @use1(i1 %s7)
+  %s8 = select i1 %c, i1 %p, i1 false
+  call void @use1(i1 %s8)
+  %s9 = select i1 %c, i1 %c, i1 %p
+  call void @use1(i1 %s9)
   ret void
 }

@@ -231,6 +231,32 @@ static Instruction *foldLogicOfShifts(InstCombiner &IC, BinaryOperator &I) {
   return BinaryOperator::Create(LS->getOpcode(), Op, LS->getOperand(1));
 }
 
+/// (A op B) & M, op an or or xor used only here, is A op (B & M) when A, no
+/// constant, has no bit outside M; the same with A and B exchanged. The new
+/// and is named after the operand it masks with ".masked".
+static Instruction *pushMaskIntoOperand(InstCombiner &IC, BinaryOperator &I,
+                                        ConstantInt *Mask) {
+  auto *Op = dyn_cast<BinaryOperator>(I.getOperand(0));
+  if (!Op || !Op->hasOneUse() || (Op->getOpcode() != Instruction::Or &&
+                                  Op->getOpcode() != Instruction::Xor))
+    return nullptr;
+  APInt Outside = ~Mask->getValue();
+  for (unsigned Idx = 0; Idx != 2; ++Idx) {
+    Value *Kept = Op->getOperand(Idx), *Masked = Op->getOperand(1 - Idx);
+    // Not for a constant: (B & M) op C is no simpler than (B op C) & M, and
+    // with the constant on either side, as the or or xor may not have been
+    // put in order yet, the result would depend on the order of visits.
+    if (isa<Constant>(Kept) || !IC.MaskedValueIsZero(Kept, Outside))
+      continue;
+    Instruction *NewAnd = IC.InsertNewInstBefore(
+        BinaryOperator::CreateAnd(Masked, Mask, Masked->getName() + ".masked"),
+        I);
+    return Idx == 0 ? BinaryOperator::Create(Op->getOpcode(), Kept, NewAnd)
+                    : BinaryOperator::Create(Op->getOpcode(), NewAnd, Kept);
+  }
+  return nullptr;
+}
+
 /// (fcmp ord x, C1) & (fcmp ord y, C2) is fcmp ord x, y, and
 /// (fcmp uno x, C1) | (fcmp uno y, C2) is fcmp uno x, y, for floating-point
 /// constants C1 and C2: a constant is never a NaN unless it is one, and then
@@ -301,9 +327,12 @@ Instruction *InstCombiner::visitAnd(BinaryOperator &I) {
     if (match(R, m_AllOnes()))
       return ReplaceInstUsesWith(I, L);
   }
-  if (isa<ConstantInt>(R))
+  if (auto *Mask = dyn_cast<ConstantInt>(R)) {
+    if (Instruction *NV = pushMaskIntoOperand(*this, I, Mask))
+      return NV;
     if (Instruction *NV = foldIntoSelectOrPhi(I))
       return NV;
+  }
 
   Value *B;
   // A & ~A is 0; ~A & ~B is ~(A | B).

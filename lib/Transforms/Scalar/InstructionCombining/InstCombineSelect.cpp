@@ -219,6 +219,41 @@ static Instruction *foldSelectOfSameOps(InstCombiner &IC, SelectInst &SI) {
                      : BinaryOperator::Create(TB->getOpcode(), Sel, Shared);
 }
 
+/// An i1 select with a constant arm, or with its condition as an arm, as an
+/// or or an and of the condition (or of its negation, named "not." and the
+/// condition's name) with the other arm; null otherwise. The select hides
+/// the other arm's poison whenever it is not chosen, the or and the and do
+/// not, so the other arm must be free of poison or poison only along with
+/// the condition.
+static Instruction *foldBooleanSelect(InstCombiner &IC, SelectInst &SI) {
+  Value *C = SI.getCondition(), *T = SI.getTrueValue(), *F = SI.getFalseValue();
+  if (!SI.getType()->isIntegerTy(1))
+    return nullptr;
+  // Which arm survives, whether the rest becomes an or, and whether the
+  // condition is negated.
+  Value *Other;
+  bool IsOr, Negate;
+  if (auto *TC = dyn_cast<ConstantInt>(T)) {
+    Other = F, IsOr = TC->isOne(), Negate = !IsOr;
+  } else if (auto *FC = dyn_cast<ConstantInt>(F)) {
+    Other = T, IsOr = FC->isOne(), Negate = IsOr;
+  } else if (C == T) {
+    Other = F, IsOr = true, Negate = false;
+  } else if (C == F) {
+    Other = T, IsOr = false, Negate = false;
+  } else {
+    return nullptr;
+  }
+  if (!isGuaranteedNotToBePoison(Other) && !impliesPoison(Other, C))
+    return nullptr;
+  Value *Cond = C;
+  if (Negate)
+    Cond = IC.InsertNewInstBefore(
+        BinaryOperator::CreateNot(C, "not." + C->getName()), SI);
+  return IsOr ? BinaryOperator::CreateOr(Cond, Other)
+              : BinaryOperator::CreateAnd(Cond, Other);
+}
+
 Instruction *InstCombiner::visitSelectInst(SelectInst &SI) {
   Value *C = SI.getCondition(), *T = SI.getTrueValue(), *F = SI.getFalseValue();
   Type *Ty = SI.getType();
@@ -234,6 +269,8 @@ Instruction *InstCombiner::visitSelectInst(SelectInst &SI) {
     if (isa<UndefValue>(C))
       return ReplaceInstUsesWith(SI, isa<Constant>(T) ? T : F);
   }
+  if (Instruction *NV = foldBooleanSelect(*this, SI))
+    return NV;
 
   auto *TC = dyn_cast<ConstantInt>(T), *FC = dyn_cast<ConstantInt>(F);
   bool ScalarCond = !C->getType()->isVectorTy();
