@@ -71,16 +71,20 @@ void LiveIntervals::releaseMemory() {
 }
 
 bool LiveIntervals::runOnMachineFunction(MachineFunction &Fn) {
+  analyze(Fn, getAnalysis<MachineLoopInfo>());
+  return false;
+}
+
+void LiveIntervals::analyze(MachineFunction &Fn,
+                            const MachineLoopInfo &LoopInfo) {
   releaseMemory();
   MF = &Fn;
   MRI = &Fn.getRegInfo();
   TRI = Fn.getSubtarget().getRegisterInfo();
-  TII = Fn.getSubtarget().getInstrInfo();
-  Loops = &getAnalysis<MachineLoopInfo>();
+  Loops = &LoopInfo;
   computeNumbering();
   computeIntervals();
   computeWeights();
-  return false;
 }
 
 void LiveIntervals::computeNumbering() {

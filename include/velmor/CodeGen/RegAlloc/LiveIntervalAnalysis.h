@@ -23,7 +23,6 @@
 namespace llvm {
 class MachineLoopInfo;
 class MachineRegisterInfo;
-class TargetInstrInfo;
 class TargetRegisterInfo;
 } // namespace llvm
 
@@ -50,6 +49,9 @@ public:
   bool runOnMachineFunction(llvm::MachineFunction &MF) override;
   void releaseMemory() override;
   void print(llvm::raw_ostream &OS, const llvm::Module *M) const override;
+  /// Numbers \p MF and computes its intervals, with the loop depths of
+  /// \p Loops weighting the references.
+  void analyze(llvm::MachineFunction &MF, const llvm::MachineLoopInfo &Loops);
 
   iterator begin() { return Intervals.begin(); }
   iterator end() { return Intervals.end(); }
@@ -90,8 +92,7 @@ private:
   llvm::MachineFunction *MF = nullptr;
   llvm::MachineRegisterInfo *MRI = nullptr;
   const llvm::TargetRegisterInfo *TRI = nullptr;
-  const llvm::TargetInstrInfo *TII = nullptr;
-  llvm::MachineLoopInfo *Loops = nullptr;
+  const llvm::MachineLoopInfo *Loops = nullptr;
   Reg2IntervalMap Intervals;
   llvm::DenseMap<const llvm::MachineInstr *, unsigned> MI2Idx;
   std::vector<llvm::MachineInstr *> Idx2MI;
