@@ -17,6 +17,7 @@
 #include "velmor/CodeGen/GCInfoPrinter.h"
 #include "velmor/CodeGen/MachineIR/DebugValueDropper.h"
 #include "velmor/CodeGen/MachineIR/MachineDbgValueVerifier.h"
+#include "velmor/CodeGen/RegAlloc/RegAllocLinearScan.h"
 #include "velmor/CodeGen/Scheduling/TwoWayBranchScheduler.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchCaseAlignment.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchLowering.h"
@@ -183,9 +184,9 @@ void VelmorPassConfig::addRegisterAllocator(legacy::PassManagerBase &PM) {
   RegisterRegAlloc::FunctionPassCtor Ctor = selectedRegisterAllocator();
   FunctionPass *(*FastCtor)() = &createFastRegisterAllocator;
   PM.add(Ctor ? Ctor() : StandIns::defaultRegisterAllocator());
-  // Every LLVM allocator but the fast one leaves its assignment in the
-  // virtual register map.
-  if (Ctor != FastCtor)
+  // Every LLVM allocator but the fast one leaves its assignment in LLVM's
+  // virtual register map; ours rewrite the function themselves.
+  if (Ctor != FastCtor && Ctor != &velmor::createLinearScanRegisterAllocator)
     PM.add(createVirtRegRewriter());
 }
 

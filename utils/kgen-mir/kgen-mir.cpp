@@ -15,6 +15,7 @@
 #include "velmor/CodeGen/AroundAllocation/UnreachableMBBElim.h"
 #include "velmor/CodeGen/MachineIR/MachineFunctionRecord.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
+#include "velmor/CodeGen/RegAlloc/RegAllocLinearScan.h"
 #include "velmor/CodeGen/Scheduling/TwoWayBranchScheduler.h"
 #include "velmor/IR/ModuleExtension.h"
 #include "velmor/IR/PragmaInfoManager.h"
@@ -82,6 +83,8 @@ static Pass *createTestOnlyPass(StringRef Name, const TargetMachine &TM) {
     return createUnreachableMBBEliminationPass();
   if (Name == "prolog-epilog")
     return createPrologEpilogCodeInserter();
+  if (Name == "linearscan")
+    return createLinearScanRegisterAllocator();
   if (Name == "two-way-branch-scheduler")
     return createTwoWayBranchSchedulerPass();
   if (Name == "vekt-prera-scheduler")
