@@ -14,6 +14,7 @@
 #include "velmor/CodeGen/AroundAllocation/PrologEpilogInserter.h"
 #include "velmor/CodeGen/AroundAllocation/UnreachableBlockElim.h"
 #include "velmor/CodeGen/DebugLocationSetter.h"
+#include "velmor/CodeGen/GenericMachineOpt/BranchFolding.h"
 #include "velmor/CodeGen/GenericMachineOpt/MachineDCE.h"
 #include "velmor/CodeGen/GCInfoPrinter.h"
 #include "velmor/CodeGen/MachineIR/DebugValueDropper.h"
@@ -103,7 +104,8 @@ static bool verifyMachineCode() {
 // Absent until built: loop strength reduction and its printer,
 // induction-variable merging, block splitting per instruction,
 // code-generation preparation, the tail-call flag setter, machine
-// hoisting, branch folding, machine partial-redundancy elimination,
+// hoisting, tail merging and common-code hoisting in branch folding,
+// machine partial-redundancy elimination,
 // debug-label folding and the loop aligner.
 //===----------------------------------------------------------------------===//
 
@@ -256,6 +258,8 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
   PM.add(velmor::createPrologEpilogCodeInserter());
   if (!Fast && !DisablePostRAScheduler)
     PM.add(Pass::createPass(&PostRASchedulerID));
+  if (!Fast && OptimizeLevel != OptLevel::Nothing)
+    PM.add(velmor::createBranchFoldingPass());
 
   PM.add(Pass::createPass(&GCMachineCodeAnalysisID));
   printAndVerify(PM, "After PrologEpilogCodeInserter");
