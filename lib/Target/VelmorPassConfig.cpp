@@ -14,7 +14,6 @@
 #include "velmor/CodeGen/AroundAllocation/PrologEpilogInserter.h"
 #include "velmor/CodeGen/AroundAllocation/UnreachableBlockElim.h"
 #include "velmor/CodeGen/DebugLocationSetter.h"
-#include "velmor/CodeGen/GenericMachineOpt/BranchFolding.h"
 #include "velmor/CodeGen/GenericMachineOpt/MachineDCE.h"
 #include "velmor/CodeGen/GCInfoPrinter.h"
 #include "velmor/CodeGen/MachineIR/DebugValueDropper.h"
@@ -104,9 +103,9 @@ static bool verifyMachineCode() {
 // Absent until built: loop strength reduction and its printer,
 // induction-variable merging, block splitting per instruction,
 // code-generation preparation, the tail-call flag setter, machine
-// hoisting, tail merging and common-code hoisting in branch folding,
-// machine partial-redundancy elimination,
-// debug-label folding and the loop aligner.
+// hoisting, branch folding (its block step is built and joins the order
+// with tail merging and common-code hoisting), machine
+// partial-redundancy elimination, debug-label folding and the loop aligner.
 //===----------------------------------------------------------------------===//
 
 namespace {
@@ -258,8 +257,6 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
   PM.add(velmor::createPrologEpilogCodeInserter());
   if (!Fast && !DisablePostRAScheduler)
     PM.add(Pass::createPass(&PostRASchedulerID));
-  if (!Fast && OptimizeLevel != OptLevel::Nothing)
-    PM.add(velmor::createBranchFoldingPass());
 
   PM.add(Pass::createPass(&GCMachineCodeAnalysisID));
   printAndVerify(PM, "After PrologEpilogCodeInserter");

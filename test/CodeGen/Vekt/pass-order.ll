@@ -7,9 +7,9 @@
 ; the allocator, prologue insertion, the printer and the module's machine-code
 ; deleter last, with the option gates
 ; adding their passes at their places and -fast leaving out the
-; post-allocation scheduler. Branch folding follows prologue insertion and
-; the two-way branch scheduler the target's pre-emission passes, both at
-; levels 1 to 3, neither at level 0 nor with -fast. The Vekt pre-allocation scheduler comes with its option,
+; post-allocation scheduler. The two-way branch scheduler follows the
+; target's pre-emission passes at levels 1 to 3, neither at level 0 nor
+; with -fast. The Vekt pre-allocation scheduler comes with its option,
 ; first among the target's passes before allocation, except at level speed
 ; on ISA versions 2 and 3, whose superscalar scheduler is not available.
 ; The pre-emission scheduler does not run yet.
@@ -81,7 +81,6 @@
 ; ORDER-NEXT:  Prolog/Epilog Insertion & Frame Finalization
 ; PLAIN-NOT:   Post RA top-down list latency scheduler
 ; GATES:       Post RA top-down list latency scheduler
-; BRANCH-NEXT: Control Flow Optimizer
 ; ORDER-NEXT:  Analyze Machine Code For Garbage Collection
 ; ORDER-NEXT:  Vekt MachineInstruction Selection
 ; BRANCH-NEXT: MachineDominator Tree Construction
