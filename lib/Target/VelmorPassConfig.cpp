@@ -14,6 +14,7 @@
 #include "velmor/CodeGen/AroundAllocation/PrologEpilogInserter.h"
 #include "velmor/CodeGen/AroundAllocation/UnreachableBlockElim.h"
 #include "velmor/CodeGen/DebugLocationSetter.h"
+#include "velmor/CodeGen/GenericMachineOpt/MachineDCE.h"
 #include "velmor/CodeGen/GCInfoPrinter.h"
 #include "velmor/CodeGen/MachineIR/DebugValueDropper.h"
 #include "velmor/CodeGen/MachineIR/MachineDbgValueVerifier.h"
@@ -103,7 +104,8 @@ static bool verifyMachineCode() {
 // Absent until built: loop strength reduction and its printer,
 // induction-variable merging, block splitting per instruction,
 // code-generation preparation, the tail-call flag setter, machine
-// dead-code elimination, machine hoisting, branch folding, machine
+// hoisting, branch folding (its block step is built and joins the order
+// with tail merging and common-code hoisting), machine
 // partial-redundancy elimination, debug-label folding and the loop aligner.
 //===----------------------------------------------------------------------===//
 
@@ -225,6 +227,7 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
   if (TM.addInstSelector(PM, Fast))
     return VelmorTargetMachine::Error;
   PM.add(createDeadStackObjectEliminationPass(TM));
+  PM.add(createMachineDCEPass());
   PM.add(createSwitchCaseAlignmentPass());
   PM.add(createMachineDbgValueVerifierPass());
   printAndVerify(PM, "After Instruction Selection");

@@ -13,6 +13,8 @@
 #include "velmor/CodeGen/AroundAllocation/PrologEpilogInserter.h"
 #include "velmor/CodeGen/AroundAllocation/SpillRestoreSlot.h"
 #include "velmor/CodeGen/AroundAllocation/UnreachableMBBElim.h"
+#include "velmor/CodeGen/GenericMachineOpt/BranchFolding.h"
+#include "velmor/CodeGen/GenericMachineOpt/MachineDCE.h"
 #include "velmor/CodeGen/MachineIR/MachineFunctionRecord.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
 #include "velmor/CodeGen/RegAlloc/RegAllocLinearScan.h"
@@ -79,6 +81,10 @@ static Pass *createTestOnlyPass(StringRef Name, const TargetMachine &TM) {
     return createPlaceHolderRemoverPass();
   if (Name == "dead-stack-object-elim")
     return createDeadStackObjectEliminationPass(TM);
+  if (Name == "branch-folding")
+    return createBranchFoldingPass();
+  if (Name == "machine-dce")
+    return createMachineDCEPass();
   if (Name == "unreachable-mbb-elim")
     return createUnreachableMBBEliminationPass();
   if (Name == "prolog-epilog")

@@ -457,26 +457,44 @@ VektTargetLowering::EmitSMOVU_N(MachineInstr &MI, MachineBasicBlock *BB) const {
 }
 
 /// Appends the compare of R1 and R2 over at most R3 bytes and turns its
-/// flags into -1, 0 or 1 in \p Result.
-static void buildCompareResult(MachineBasicBlock *MBB,
+/// flags into -1, 0 or 1 in \p Result. Returns the compare.
+static MachineInstr &buildCompareResult(MachineBasicBlock *MBB,
                                MachineBasicBlock::iterator I,
                                const TargetInstrInfo &TII, const DebugLoc &DL,
                                MachineRegisterInfo &MRI, Register Result) {
   Register AtLeast = MRI.createVirtualRegister(&velmor::Vekt::GPRegsRegClass);
   Register AtMost = MRI.createVirtualRegister(&velmor::Vekt::GPRegsRegClass);
-  BuildMI(*MBB, I, DL, TII.get(velmor::Vekt::SCMPU));
+  MachineInstr &Compare = *BuildMI(*MBB, I, DL, TII.get(velmor::Vekt::SCMPU));
   BuildMI(*MBB, I, DL, TII.get(velmor::Vekt::SCGEU_L_R), AtLeast);
   BuildMI(*MBB, I, DL, TII.get(velmor::Vekt::SCLEU_L_R), AtMost);
   BuildMI(*MBB, I, DL, TII.get(velmor::Vekt::SUB_R_R), Result)
       .addReg(AtMost)
       .addReg(AtLeast);
+  return Compare;
+}
+
+/// Whether the last write of the flags before \p MI in its block is read.
+static bool readsFlagsSetBefore(MachineInstr &MI) {
+  for (MachineInstr &Prev :
+       make_range(std::next(MachineBasicBlock::reverse_iterator(MI)),
+                  MI.getParent()->rend()))
+    if (Prev.modifiesRegister(velmor::Vekt::FLAGS))
+      return !Prev.registerDefIsDead(velmor::Vekt::FLAGS);
+  return false;
 }
 
 MachineBasicBlock *
 VektTargetLowering::EmitSTRNCMP(MachineInstr &MI, MachineBasicBlock *BB) const {
   const TargetInstrInfo &TII = *Subtarget.getInstrInfo();
-  buildCompareResult(BB, MI.getIterator(), TII, MI.getDebugLoc(),
-                     BB->getParent()->getRegInfo(), MI.getOperand(0).getReg());
+  // A count that may be zero comes with a compare of it with zero, whose
+  // flags SCMPU leaves when it examines no byte: SCMPU reads them then.
+  bool KeepsFlags = readsFlagsSetBefore(MI);
+  MachineInstr &Compare = buildCompareResult(
+      BB, MI.getIterator(), TII, MI.getDebugLoc(),
+      BB->getParent()->getRegInfo(), MI.getOperand(0).getReg());
+  if (KeepsFlags)
+    Compare.addOperand(MachineOperand::CreateReg(
+        velmor::Vekt::FLAGS, /*isDef=*/false, /*isImp=*/true));
   MI.eraseFromParent();
   return BB;
 }

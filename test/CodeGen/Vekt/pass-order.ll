@@ -1,6 +1,7 @@
 ; The code-generation order: the pragma composer first, the multiplication
-; expansion after unreachable-block elimination, the selector, the
-; debug-value verifier after selection and again before allocation, live
+; expansion after unreachable-block elimination, the selector, machine
+; dead-code elimination after the dead stack-object eliminator at every
+; level, the debug-value verifier after selection and again before allocation, live
 ; variables, PHI elimination, the two-address pass and implicit-definition
 ; processing in this order between the place-holder inserter and remover,
 ; the allocator, prologue insertion, the printer and the module's machine-code
@@ -52,6 +53,7 @@
 ; ORDER-NEXT:  Finalize ISel and expand pseudo-instructions
 ; ORDER-NEXT:  Unreachable machine basic block elimination
 ; ORDER-NEXT:  Dead stack object eliminator
+; ORDER-NEXT:  Machine Dead Code Elimination
 ; ORDER-NEXT:  Switch case block alignment
 ; ORDER-NEXT:  MachineDominator Tree Construction
 ; ORDER-NEXT:  Machine DbgValue Modifier
