@@ -16,6 +16,7 @@
 #include "VektTargetMachine.h"
 #include "velmor/CodeGen/DebugLocTuple.h"
 #include "velmor/CodeGen/ELF/ELFWriter.h"
+#include "velmor/CodeGen/IOP/IOPWriter.h"
 #include "velmor/CodeGen/SourceTrace.h"
 #include "velmor/IR/IRQueries.h"
 #include "velmor/Support/ErrorHandling.h"
@@ -173,8 +174,11 @@ bool VektAsmPrinter::runOnMachineFunction(MachineFunction &MF) {
 }
 
 void VektAsmPrinter::emitFunctionEnd(MachineFunction &MF) {
-  if (EW)
-    EW->setLastSymbolSizeToCurrentSection();
+  if (!EW)
+    return;
+  EW->setLastSymbolSizeToCurrentSection();
+  if (IOPWriter *IOPW = getIOPWriter())
+    IOPW->doEndProcessForFunction();
 }
 
 void VektAsmPrinter::countInstruction() {
@@ -190,9 +194,9 @@ void VektAsmPrinter::emitFunctionStart(MachineFunction &MF) {
   std::string PreviousSection = CurrentSection;
   SwitchToTextSection(getTextSectionDirective(Section, It->second).c_str());
   PrintedSections.insert(Section);
-  if (EW && CurrentSection != PreviousSection)
-    EW->SetSectionELFSym(ELF::SHT_PROGBITS, ELF::SHF_ALLOC | ELF::SHF_EXECINSTR,
-                         It->second, Section);
+  if (CurrentSection != PreviousSection)
+    setELFSection(ELF::SHT_PROGBITS, ELF::SHF_ALLOC | ELF::SHF_EXECINSTR,
+                  It->second, Section, SectionInfo::ProgramSection);
   const Function &F = MF.getFunction();
   unsigned InstAlign = getInstAlignment(F);
   if (InstAlign > 1)
@@ -215,6 +219,8 @@ void VektAsmPrinter::emitFunctionStart(MachineFunction &MF) {
   if (EW)
     EW->SetSymbolELFSym(&F, Pragmas.hasEntryDirective(F) ? 14 : ELF::STT_FUNC,
                         CurrentFnName);
+  if (IOPWriter *IOPW = getIOPWriter())
+    IOPW->doStartProcessForFunction(&MF);
   if (Pragmas.hasTaskDirective(F))
     AssertNames.insert("ext_tsk");
   else if (Pragmas.hasTaskexceptionDirective(F))
@@ -844,11 +850,12 @@ void VektAsmPrinter::printJumpTableSection() {
     printJumpTableSectionDirective(Name + "_1", 1);
     printJumpTableSectionDirective(Name + "_2", 2);
   }
-  if (EW) {
-    EW->SetSectionELFSym(ELF::SHT_PROGBITS, ELF::SHF_ALLOC, 4, Name);
-    if (!(ST.getNoStuffSections() & 8)) {
-      EW->SetSectionELFSym(ELF::SHT_PROGBITS, ELF::SHF_ALLOC, 1, Name + "_1");
-      EW->SetSectionELFSym(ELF::SHT_PROGBITS, ELF::SHF_ALLOC, 2, Name + "_2");
-    }
+  setELFSection(ELF::SHT_PROGBITS, ELF::SHF_ALLOC, 4, Name,
+                SectionInfo::BssSection);
+  if (!(ST.getNoStuffSections() & 8)) {
+    setELFSection(ELF::SHT_PROGBITS, ELF::SHF_ALLOC, 1, Name + "_1",
+                  SectionInfo::BssSection);
+    setELFSection(ELF::SHT_PROGBITS, ELF::SHF_ALLOC, 2, Name + "_2",
+                  SectionInfo::BssSection);
   }
 }
