@@ -129,6 +129,22 @@ static std::map<unsigned, std::pair<const char *, BlockPrinter>> printers() {
                                   R.get(Pos + 4, 1, "section"));
                });
              }};
+  P[0x33] = {"jump-table", [](const Reader &R, size_t B, size_t N,
+                              const StringTable &S) {
+               for (size_t Pos = B; Pos < B + N;) {
+                 uint64_t Count = R.get(Pos + 4, 4, "jump-table run");
+                 outs() << "  section " << quoted(S.at(R.get(Pos, 4, "jump-table run")))
+                        << " records " << Count << '\n';
+                 Pos += 8;
+                 if (Count > (B + N - Pos) / 12)
+                   fail("jump-table run beyond its block");
+                 for (uint64_t I = 0; I != Count; ++I, Pos += 12)
+                   outs() << "    index " << R.get(Pos, 4, "jump table")
+                          << " reserved " << R.get(Pos + 4, 4, "jump table")
+                          << " function "
+                          << quoted(S.at(R.get(Pos + 8, 4, "jump table"))) << '\n';
+               }
+             }};
   P[0x40] = {"reference-symbol", [](const Reader &R, size_t B, size_t N,
                                     const StringTable &S) {
                forEachRecord(R, B, N, 8, "reference-symbol", [&](size_t Pos) {

@@ -4,6 +4,7 @@
 #include "velmor/CodeGen/ELF/ELFWriter.h"
 #include "velmor/CodeGen/IOP/IOPDisabledSymbolOptimizationInfo.h"
 #include "velmor/CodeGen/IOP/IOPFunctionSymbolInfo.h"
+#include "velmor/CodeGen/IOP/IOPJumpTableInfo.h"
 #include "velmor/CodeGen/IOP/IOPMapFileInfo.h"
 #include "velmor/CodeGen/IOP/IOPModuleInfo.h"
 #include "velmor/CodeGen/IOP/IOPReferenceSymbolInfo.h"
@@ -137,6 +138,12 @@ IOPMapFileInfo *IOPWriter::getIOPMapFileInfo() {
       *this, IOPKind::MapFile, "マップファイル付加情報の取得失敗", __LINE__);
 }
 
+IOPJumpTableInfo *IOPWriter::getIOPJumpTableInfo() {
+  return getBlockAs<IOPJumpTableInfo>(*this, IOPKind::JumpTable,
+                                      "ジャンプテーブル付加情報の取得失敗",
+                                      __LINE__);
+}
+
 IOPReferenceSymbolInfo *IOPWriter::getIOPReferenceSymbolInfo() {
   return getBlockAs<IOPReferenceSymbolInfo>(
       *this, IOPKind::ReferenceSymbol, "シンボル付加情報(参照)の取得失敗",
@@ -176,6 +183,11 @@ void IOPWriter::setIOPAbsoluteSectionInfo(const std::string &Name,
 
 void IOPWriter::setIOPMapFileInfo(const Module &M) {
   getIOPMapFileInfo()->setBlsFilePath(M);
+}
+
+void IOPWriter::setIOPJumpTableInfo(const std::string &FunctionName,
+                                    const std::string &SectionName) {
+  getIOPJumpTableInfo()->addFunctionInfo(FunctionName, SectionName);
 }
 
 void IOPWriter::setIOPDisabledSymbolOptimizationInfoForExternalVariable() {

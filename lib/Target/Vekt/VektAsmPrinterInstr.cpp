@@ -824,6 +824,9 @@ void VektAsmPrinter::collectJumpTableInfoAndUpdateJumpTableIndex(
                           MI->getOperand(3).getImm(),
                           MI->getMF()->getNumBlockIDs(),
                           MJTI->getJumpTables()[Index]);
+  if (IOPWriter *IOPW = getIOPWriter())
+    IOPW->setIOPJumpTableInfo(CurrentFnName,
+                              TAI->getSectionNameOfJumpTableDataSection());
 }
 
 void VektAsmPrinter::printJumpTableSectionDirective(const std::string &Name,

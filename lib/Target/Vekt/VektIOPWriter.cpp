@@ -6,6 +6,7 @@
 #include "VektIOPSectionInfo.h"
 #include "VektIOPVariableSymbolInfo.h"
 #include "velmor/CodeGen/IOP/IOPDisabledSymbolOptimizationInfo.h"
+#include "velmor/CodeGen/IOP/IOPJumpTableInfo.h"
 #include "velmor/CodeGen/IOP/IOPMapFileInfo.h"
 #include "velmor/CodeGen/IOP/IOPReferenceSymbolInfo.h"
 #include "velmor/CodeGen/IOP/IOPStringInfo.h"
@@ -69,6 +70,9 @@ IOPOptionalInfo *VektIOPWriter::getIOPOptionalInfo(unsigned Kind) {
     break;
   case IOPKind::Section:
     Block = make<VektIOPSectionInfo>(this, Kind);
+    break;
+  case IOPKind::JumpTable:
+    Block = make<IOPJumpTableInfo>(this, Kind);
     break;
   case IOPKind::ReferenceSymbol:
     Block = make<IOPReferenceSymbolInfo>(this, Kind);

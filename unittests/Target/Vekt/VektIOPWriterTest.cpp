@@ -110,6 +110,32 @@ TEST(VektIOPWriterTest, ModuleAndStringBlocks) {
   }
 }
 
+// Runs of jump-table records by section name; within a run the records
+// keep the order in which the functions were printed.
+TEST(VektIOPWriterTest, JumpTableRuns) {
+  IOPFixture F(true);
+  const char *Calls[][2] = {{"_f1", "W"}, {"_f2", "V"}, {"_f3", "W"},
+                            {"_f4", "V"}, {"_f5", "W"}};
+  for (auto &C : Calls)
+    F.W->setIOPJumpTableInfo(C[0], C[1]);
+  std::vector<uint8_t> B = F.finish();
+  const IOPOptionalInfo &JT = *F.W->getBlocks().front();
+  ASSERT_EQ(JT.getKind(), 0x33);
+  ASSERT_EQ(JT.getSize(), 2 * 8 + 5 * 12u);
+  auto Word = [&](unsigned At) {
+    unsigned P = 12 + JT.getOffset() + At;
+    return unsigned(B[P] << 24 | B[P + 1] << 16 | B[P + 2] << 8 | B[P + 3]);
+  };
+  auto Str = [&](const char *S) { return F.W->getOffsetInIOPStringInfo(S); };
+  std::vector<unsigned> Expected{Str("V"), 2, 0, 0, Str("_f2"),
+                                 1,        0, Str("_f4"),
+                                 Str("W"), 3, 0, 0, Str("_f1"),
+                                 1,        0, Str("_f3"),
+                                 2,        0, Str("_f5")};
+  for (unsigned I = 0; I != Expected.size(); ++I)
+    EXPECT_EQ(Word(4 * I), Expected[I]) << "word " << I;
+}
+
 TEST(VektIOPWriterTest, TypeCodes) {
   LLVMContext Ctx;
   Type *I16 = Type::getInt16Ty(Ctx);
@@ -124,7 +150,7 @@ TEST(VektIOPWriterTest, TypeCodes) {
       {Type::getFloatTy(Ctx), 0x0008},
       {Type::getDoubleTy(Ctx), 0x0010},
       {Type::getInt8PtrTy(Ctx), 0x0020},
-      {StructType::get(Ctx, {I16}), 0x0080},
+      {StructType::get(Ctx, {I16, Type::getInt8Ty(Ctx)}), 0x0080},
       {FunctionType::get(I16, false), 0x0400},
       {ArrayType::get(I16, 10), 0x0042},
       {ArrayType::get(ArrayType::get(Type::getDoubleTy(Ctx), 2), 3), 0x0050},

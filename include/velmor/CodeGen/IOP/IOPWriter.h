@@ -37,6 +37,7 @@ namespace velmor {
 class ELFWriter;
 class IOPDisabledSymbolOptimizationInfo;
 class IOPFunctionSymbolInfo;
+class IOPJumpTableInfo;
 class IOPMapFileInfo;
 class IOPModuleInfo;
 class IOPReferenceSymbolInfo;
@@ -79,6 +80,7 @@ public:
   IOPModuleInfo *getIOPModuleInfo();
   IOPStringInfo *getIOPStringInfo();
   IOPSectionInfo *getIOPSectionInfo();
+  IOPJumpTableInfo *getIOPJumpTableInfo();
   IOPMapFileInfo *getIOPMapFileInfo();
   IOPReferenceSymbolInfo *getIOPReferenceSymbolInfo();
   IOPFunctionSymbolInfo *getIOPFunctionSymbolInfo();
@@ -92,6 +94,9 @@ public:
   void setIOPAbsoluteSectionInfo(const std::string &Name,
                                  SectionInfo::SectionType Type);
   void setIOPMapFileInfo(const llvm::Module &M);
+  /// Records that \p FunctionName has jump tables in \p SectionName.
+  void setIOPJumpTableInfo(const std::string &FunctionName,
+                           const std::string &SectionName);
   /// Records every undeletable global that is only declared.
   void setIOPDisabledSymbolOptimizationInfoForExternalVariable();
 
