@@ -197,6 +197,32 @@ static std::map<unsigned, std::pair<const char *, BlockPrinter>> printers() {
                         << " function " << quoted(S.at(Get(26, 4))) << '\n';
                });
              }};
+  P[0x48] = {"disablement-range", [](const Reader &R, size_t B, size_t N,
+                                     const StringTable &S) {
+               for (size_t Pos = B; Pos < B + N;) {
+                 uint64_t Count = R.get(Pos + 9, 4, "disablement range");
+                 outs() << "  function " << quoted(S.at(R.get(Pos + 4, 4, "disablement range")))
+                        << " section " << quoted(S.at(R.get(Pos, 4, "disablement range")))
+                        << " external " << R.get(Pos + 8, 1, "disablement range")
+                        << " positions";
+                 Pos += 13;
+                 if (Count > (B + N - Pos) / 8)
+                   fail("disablement range beyond its block");
+                 for (uint64_t I = 0; I != Count; ++I, Pos += 8)
+                   outs() << ' ' << R.get(Pos, 4, "disablement range") << '/'
+                          << R.get(Pos + 4, 4, "disablement range");
+                 outs() << '\n';
+               }
+             }};
+  P[0x4E] = {"inline-asm-label", [](const Reader &R, size_t B, size_t N,
+                                    const StringTable &S) {
+               forEachRecord(R, B, N, 16, "inline-asm-label", [&](size_t Pos) {
+                 outs() << "  label " << quoted(S.at(R.get(Pos, 4, "label")))
+                        << " attribute " << R.get(Pos + 4, 1, "label")
+                        << " function " << quoted(S.at(R.get(Pos + 8, 4, "label")))
+                        << " external " << R.get(Pos + 12, 1, "label") << '\n';
+               });
+             }};
   P[0xD0] = {"map-file", [](const Reader &R, size_t B, size_t N,
                             const StringTable &S) {
                if (N != 18)

@@ -4,9 +4,11 @@
 #include "velmor/CodeGen/ELF/ELFWriter.h"
 #include "velmor/CodeGen/IOP/IOPDisabledSymbolOptimizationInfo.h"
 #include "velmor/CodeGen/IOP/IOPFunctionSymbolInfo.h"
+#include "velmor/CodeGen/IOP/IOPInlineAsmLabelInfo.h"
 #include "velmor/CodeGen/IOP/IOPJumpTableInfo.h"
 #include "velmor/CodeGen/IOP/IOPMapFileInfo.h"
 #include "velmor/CodeGen/IOP/IOPModuleInfo.h"
+#include "velmor/CodeGen/IOP/IOPOptimizationDisablementRangeInfo.h"
 #include "velmor/CodeGen/IOP/IOPReferenceSymbolInfo.h"
 #include "velmor/CodeGen/IOP/IOPSectionInfo.h"
 #include "velmor/CodeGen/IOP/IOPStringInfo.h"
@@ -144,6 +146,19 @@ IOPJumpTableInfo *IOPWriter::getIOPJumpTableInfo() {
                                       __LINE__);
 }
 
+IOPOptimizationDisablementRangeInfo *
+IOPWriter::getIOPOptimizationDisablementRangeInfo() {
+  return getBlockAs<IOPOptimizationDisablementRangeInfo>(
+      *this, IOPKind::OptimizationDisablementRange,
+      "最適化抑止範囲付加情報の取得失敗", __LINE__);
+}
+
+IOPInlineAsmLabelInfo *IOPWriter::getIOPInlineAsmLabelInfo() {
+  return getBlockAs<IOPInlineAsmLabelInfo>(
+      *this, IOPKind::InlineAsmLabel, "inline_asm関数内ラベル付加情報の取得失敗",
+      __LINE__);
+}
+
 IOPReferenceSymbolInfo *IOPWriter::getIOPReferenceSymbolInfo() {
   return getBlockAs<IOPReferenceSymbolInfo>(
       *this, IOPKind::ReferenceSymbol, "シンボル付加情報(参照)の取得失敗",
@@ -188,6 +203,10 @@ void IOPWriter::setIOPMapFileInfo(const Module &M) {
 void IOPWriter::setIOPJumpTableInfo(const std::string &FunctionName,
                                     const std::string &SectionName) {
   getIOPJumpTableInfo()->addFunctionInfo(FunctionName, SectionName);
+}
+
+void IOPWriter::setIOPOptimizationDisablementRangeInfo(const Function &F) {
+  getIOPOptimizationDisablementRangeInfo()->createNoOptimizeRangeInfo(F);
 }
 
 void IOPWriter::setIOPDisabledSymbolOptimizationInfoForExternalVariable() {

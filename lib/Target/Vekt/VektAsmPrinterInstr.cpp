@@ -147,6 +147,8 @@ bool VektAsmPrinter::runOnMachineFunction(MachineFunction &MF) {
     if (!F.hasLocalLinkage() || isTakenAddress(F)) {
       SetupMachineFunction(MF);
       emitFunctionStart(MF);
+      if (IOPWriter *IOPW = getIOPWriter())
+        IOPW->setIOPOptimizationDisablementRangeInfo(F);
       printAssemblyDescription(Path, Key, "\t\t", "\t\t");
       countInstruction();
       O << "\t\tRTS\n";
@@ -261,6 +263,8 @@ void VektAsmPrinter::printMachineInstruction(const MachineInstr *MI) {
       VELMOR_INTERNAL_ERROR("inline_asmの情報を取得できない");
     processDebugLoc(MI);
     printAssemblyDescription(Path, Key, "\t\t", "\t\t");
+    if (IOPWriter *IOPW = getIOPWriter())
+      IOPW->setIOPOptimizationDisablementRangeInfo(MF->getFunction());
     ++EmittedInsts;
     countInstruction();
     return;
@@ -277,9 +281,16 @@ void VektAsmPrinter::printMachineInstruction(const MachineInstr *MI) {
     StringRef Base = Init->isString() ? Init->getAsString() : StringRef();
     if (Base.endswith(StringRef("\0", 1)))
       Base = Base.drop_back();
+    std::string Label;
+    raw_string_ostream(Label)
+        << Base << '$' << format_hex_no_prefix(InlineAsmLabelCounter, 4, true);
+    if (IOPWriter *IOPW = getIOPWriter()) {
+      EW->SetLabelELFSym(Label);
+      IOPW->setIOPOptimizationDisablementRangeInfo(MF->getFunction());
+      IOPW->setIOPInlineAsmLabelInfo(Label);
+    }
     O << "\t\t" << TAI->InlineAsmStart << '\n'
-      << Base << '$' << format_hex_no_prefix(InlineAsmLabelCounter, 4, true)
-      << ":\n"
+      << Label << ":\n"
       << "\t\t" << TAI->InlineAsmEnd << '\n';
     addCurrentSectionSize(1);
     ++InlineAsmLabelCounter;

@@ -6,8 +6,10 @@
 #include "VektIOPSectionInfo.h"
 #include "VektIOPVariableSymbolInfo.h"
 #include "velmor/CodeGen/IOP/IOPDisabledSymbolOptimizationInfo.h"
+#include "velmor/CodeGen/IOP/IOPInlineAsmLabelInfo.h"
 #include "velmor/CodeGen/IOP/IOPJumpTableInfo.h"
 #include "velmor/CodeGen/IOP/IOPMapFileInfo.h"
+#include "velmor/CodeGen/IOP/IOPOptimizationDisablementRangeInfo.h"
 #include "velmor/CodeGen/IOP/IOPReferenceSymbolInfo.h"
 #include "velmor/CodeGen/IOP/IOPStringInfo.h"
 #include "velmor/CodeGen/Mangler.h"
@@ -28,6 +30,7 @@ void VektIOPWriter::doStartProcessForModule(Module &M) {
 }
 
 void VektIOPWriter::doStartProcessForFunction(MachineFunction *MF) {
+  CurrentMF = MF;
   const Function &F = MF->getFunction();
   if (GenerateModuleOptimizeInfo)
     getIOPFunctionSymbolInfo()->createFunctionSymbolInfo(F);
@@ -49,6 +52,13 @@ void VektIOPWriter::setIOPOptionalInfoForVariable(const GlobalVariable &GV) {
 void VektIOPWriter::setIOPReferenceSymbol(const GlobalValue &GV) {
   if (GenerateModuleOptimizeInfo)
     getIOPReferenceSymbolInfo()->createReferenceSymbolInfo(GV);
+}
+
+void VektIOPWriter::setIOPInlineAsmLabelInfo(const std::string &Label) {
+  if (!CurrentMF)
+    VELMOR_INTERNAL_ERROR("所属関数が取得できない");
+  getIOPInlineAsmLabelInfo()->createInlineAsmLabelInfo(
+      Label, CurrentMF->getFunction());
 }
 
 /// A new block of class \p T for \p Kind of \p W.
@@ -85,6 +95,12 @@ IOPOptionalInfo *VektIOPWriter::getIOPOptionalInfo(unsigned Kind) {
     break;
   case IOPKind::VariableSymbol:
     Block = make<VektIOPVariableSymbolInfo>(this, Kind);
+    break;
+  case IOPKind::OptimizationDisablementRange:
+    Block = make<IOPOptimizationDisablementRangeInfo>(this, Kind);
+    break;
+  case IOPKind::InlineAsmLabel:
+    Block = make<IOPInlineAsmLabelInfo>(this, Kind);
     break;
   case IOPKind::MapFile:
     Block = make<IOPMapFileInfo>(this, Kind);

@@ -20,7 +20,12 @@ public:
   void doEndProcessForFunction() override;
   void setIOPOptionalInfoForVariable(const llvm::GlobalVariable &GV) override;
   void setIOPReferenceSymbol(const llvm::GlobalValue &GV) override;
+  void setIOPInlineAsmLabelInfo(const std::string &Label) override;
   IOPOptionalInfo *getIOPOptionalInfo(unsigned Kind) override;
+
+private:
+  /// The function being printed.
+  llvm::MachineFunction *CurrentMF = nullptr;
 };
 
 } // namespace velmor

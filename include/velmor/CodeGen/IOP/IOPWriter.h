@@ -37,9 +37,11 @@ namespace velmor {
 class ELFWriter;
 class IOPDisabledSymbolOptimizationInfo;
 class IOPFunctionSymbolInfo;
+class IOPInlineAsmLabelInfo;
 class IOPJumpTableInfo;
 class IOPMapFileInfo;
 class IOPModuleInfo;
+class IOPOptimizationDisablementRangeInfo;
 class IOPReferenceSymbolInfo;
 class IOPSectionInfo;
 class IOPStringInfo;
@@ -71,6 +73,8 @@ public:
   }
   /// Called by the printer for every external it declares.
   virtual void setIOPReferenceSymbol(const llvm::GlobalValue &GV) {}
+  /// Called by the printer for every label of inline assembly.
+  virtual void setIOPInlineAsmLabelInfo(const std::string &Label) {}
   /// The target's block factory: the block of \p Kind, created on the first
   /// request.
   virtual IOPOptionalInfo *getIOPOptionalInfo(unsigned Kind) = 0;
@@ -81,6 +85,8 @@ public:
   IOPStringInfo *getIOPStringInfo();
   IOPSectionInfo *getIOPSectionInfo();
   IOPJumpTableInfo *getIOPJumpTableInfo();
+  IOPOptimizationDisablementRangeInfo *getIOPOptimizationDisablementRangeInfo();
+  IOPInlineAsmLabelInfo *getIOPInlineAsmLabelInfo();
   IOPMapFileInfo *getIOPMapFileInfo();
   IOPReferenceSymbolInfo *getIOPReferenceSymbolInfo();
   IOPFunctionSymbolInfo *getIOPFunctionSymbolInfo();
@@ -97,6 +103,8 @@ public:
   /// Records that \p FunctionName has jump tables in \p SectionName.
   void setIOPJumpTableInfo(const std::string &FunctionName,
                            const std::string &SectionName);
+  /// Records the current position of \p F as code to be left alone.
+  void setIOPOptimizationDisablementRangeInfo(const llvm::Function &F);
   /// Records every undeletable global that is only declared.
   void setIOPDisabledSymbolOptimizationInfoForExternalVariable();
 
