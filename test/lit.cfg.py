@@ -22,7 +22,7 @@ llvm_config.with_system_environment(["HOME", "TMPDIR"])
 llvm_config.with_environment("PATH", config.velmor_tools_dir, append_path=True)
 llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)
 
-tools = ["kgenvekt", "kjoin", "kgen-as", "kgen-dis", "kgen-mir", "kgen-vektsim",
+tools = ["kgenvekt", "kjoin", "kgen-as", "kgen-dis", "kgen-iopdump", "kgen-mir", "kgen-vektsim",
          "kgen-cc", "kgen-looptest"]
 for tool in tools:
     path = os.path.join(config.velmor_tools_dir, tool)

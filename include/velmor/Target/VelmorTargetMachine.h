@@ -39,6 +39,8 @@ class TargetISelForRegAllocCalico;
 class TargetStackSlotAllocator;
 class VelmorInstrHooks;
 class VelmorRegisterHooks;
+class ELFWriter;
+class IOPWriter;
 class TargetELFWriterInfo;
 
 class VelmorTargetMachine : public llvm::LLVMTargetMachine {
@@ -126,6 +128,10 @@ public:
   virtual const TargetELFWriterInfo *getELFWriterInfo() const {
     return nullptr;
   }
+  /// The target's optimisation-information writer for the debug-information
+  /// file of \p EW, created on the first request and kept; null when the
+  /// target has none.
+  virtual IOPWriter *getIOPWriter(ELFWriter *EW) { return nullptr; }
   /// The name given with -ri2; an empty name is an internal error.
   std::string getRI2FileName() const;
 

@@ -7,6 +7,7 @@
 
 #include "velmor/CodeGen/ELF/ELFWriter.h"
 #include "velmor/CodeGen/ELF/TargetELFWriterInfo.h"
+#include "velmor/CodeGen/IOP/IOPWriter.h"
 #include "velmor/CodeGen/MachineIR/MachineInstrAdditions.h"
 #include "velmor/IR/IRQueries.h"
 #include "velmor/Support/ErrorHandling.h"
@@ -15,6 +16,7 @@
 #include "llvm/CodeGen/MachineInstr.h"
 #include "llvm/IR/DataLayout.h"
 #include "llvm/IR/GlobalAlias.h"
+#include "llvm/IR/Constants.h"
 #include "llvm/IR/Module.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/LEB128.h"
@@ -40,6 +42,9 @@ static const unsigned SectionHeaderSize = 40;
 static const unsigned SymbolEntrySize = 16;
 static const unsigned RelaEntrySize = 12;
 static const unsigned EShoffPos = 32, EShnumPos = 48, EShstrndxPos = 50;
+/// The type of the optimisation-information section: the first type of the
+/// user range.
+static const unsigned IOPSectionType = 0x80000000;
 
 //===----------------------------------------------------------------------===//
 // Symbols.
@@ -87,6 +92,7 @@ ELFWriter::ELFWriter(raw_ostream &O, const TargetMachine &TM,
                      const TargetELFWriterInfo &EWI, bool IsDebugInfoFile,
                      const char *GlobalPrefix)
     : MachineFunctionPass(ID), OutputStream(O), TM(TM), EWI(EWI),
+      GlobalPrefix(IsDebugInfoFile && GlobalPrefix ? GlobalPrefix : ""),
       Mang(std::make_unique<Mangler>(IsDebugInfoFile ? GlobalPrefix : "")),
       IsDebugInfoFile(IsDebugInfoFile) {
   EFlags = EWI.getEFlags(TM);
@@ -146,6 +152,10 @@ bool ELFWriter::doInitialization(Module &M) {
   if (!IsDebugInfoFile)
     return false;
 
+  if (IOPW) {
+    getSection("$iop", IOPSectionType).Align = 1;
+    collectUndeletables(M);
+  }
   getSection(".shstrtab", ELF::SHT_STRTAB);
   getSection(".symtab", ELF::SHT_SYMTAB);
   ELFSection &StrTab = getSection(".strtab", ELF::SHT_STRTAB);
@@ -178,6 +188,7 @@ bool ELFWriter::doFinalization(Module &M) {
     EmitSymbolTable();
   EmitRelaSection();
   EmitSectionTableStringTable();
+  EmitIOPSection();
   OutputSectionsAndSectionTable();
   SectionList.clear();
   SectionLookup.clear();
@@ -186,6 +197,33 @@ bool ELFWriter::doFinalization(Module &M) {
   BssSection = nullptr;
   closeOwnedFile();
   return false;
+}
+
+/// Hands the globals of "llvm.used" to the optimisation-information writer:
+/// link-time optimisation must not delete them. The linker's own "_$__link"
+/// variable is left out.
+void ELFWriter::collectUndeletables(Module &M) {
+  const GlobalVariable *Used = M.getGlobalVariable("llvm.used");
+  if (!Used || !Used->hasInitializer())
+    return;
+  const auto *List = dyn_cast<ConstantArray>(Used->getInitializer());
+  if (!List)
+    return;
+  for (const Use &Op : List->operands()) {
+    const Constant *C = cast<Constant>(Op.get());
+    if (const auto *CE = dyn_cast<ConstantExpr>(C)) {
+      if (CE->getOpcode() != Instruction::BitCast)
+        VELMOR_INTERNAL_ERROR("Not supposed.");
+      C = CE->getOperand(0);
+    }
+    const auto *GV = dyn_cast<GlobalValue>(C);
+    if (!GV || !(isa<Function>(GV) || isa<GlobalAlias>(GV) ||
+                 isa<GlobalVariable>(GV)))
+      VELMOR_INTERNAL_ERROR("Not supposed.");
+    if (isa<GlobalVariable>(GV) && GV->getName() == "_$__link")
+      continue;
+    IOPW->addUndeletable(GV);
+  }
 }
 
 void ELFWriter::closeOwnedFile() {
@@ -536,6 +574,16 @@ void ELFWriter::EmitSectionTableStringTable() {
   ShStrTab.Size = Offset;
   if (ShStrTab.SectionData.size() != Offset)
     VELMOR_INTERNAL_ERROR("");
+}
+
+void ELFWriter::EmitIOPSection() {
+  if (!IOPW || !IsDebugInfoFile)
+    return;
+  ELFSection &S = getSection("$iop", IOPSectionType);
+  IOPW->emitIOPSection();
+  const std::vector<uint8_t> &Bytes = IOPW->getBuffer();
+  S.SectionData.insert(S.SectionData.end(), Bytes.begin(), Bytes.end());
+  S.Size = S.SectionData.size();
 }
 
 void ELFWriter::OutputSectionsAndSectionTable() {

@@ -13,9 +13,11 @@
 #include "VektTargetAsmInfo.h"
 #include "VektTargetMachine.h"
 #include "velmor/CodeGen/ELF/ELFWriter.h"
+#include "velmor/CodeGen/IOP/IOPWriter.h"
 #include "velmor/CodeGen/SourceTrace.h"
 #include "velmor/IR/IRQueries.h"
 #include "velmor/Support/ErrorHandling.h"
+#include "velmor/Support/MapFileOption.h"
 #include "velmor/Target/TargetMachineSettings.h"
 
 #include "llvm/BinaryFormat/ELF.h"
@@ -61,6 +63,8 @@ velmor::createVektCodePrinterPass(raw_ostream &O, VektTargetMachine &TM,
   if (RI2File)
     EW = std::make_unique<ELFWriter>(std::move(RI2File), RI2Path, TM,
                                      *TM.getELFWriterInfo(), TAI->GlobalPrefix);
+  if (EW)
+    EW->setIOPWriter(TM.getIOPWriter(EW.get()));
   return new VektAsmPrinter(O, TM, TAI, std::move(EW));
 }
 
@@ -83,6 +87,8 @@ bool VektAsmPrinter::doInitialization(Module &M) {
   if (!VektCommentInfo.empty())
     printCompileInfoHeader();
   Mang->setDotIsAcceptable(false);
+  if (IOPWriter *IOPW = getIOPWriter())
+    IOPW->doStartProcessForModule(M);
   EmitGlobalSymbolDefinition(M);
   if (Trace)
     O << ";LineNo. C-SOURCE STATEMENT\n\n";
@@ -98,6 +104,20 @@ bool VektAsmPrinter::doInitialization(Module &M) {
 void VektAsmPrinter::addCurrentSectionSize(unsigned N) {
   if (EW)
     EW->addCurrentELFSectionSize(N);
+}
+
+IOPWriter *VektAsmPrinter::getIOPWriter() const {
+  return EW ? EW->getIOPWriter() : nullptr;
+}
+
+void VektAsmPrinter::setELFSection(unsigned ELFType, unsigned Flags,
+                                   unsigned Align, const std::string &Name,
+                                   SectionInfo::SectionType Type) {
+  if (!EW)
+    return;
+  EW->SetSectionELFSym(ELFType, Flags, Align, Name);
+  if (IOPWriter *IOPW = EW->getIOPWriter())
+    IOPW->setIOPSectionInfo(Name, Type);
 }
 
 void VektAsmPrinter::printCompileInfoHeader() {
@@ -125,6 +145,8 @@ void VektAsmPrinter::EmitGlobalSymbolDefinition(Module &M) {
       else
         VELMOR_INTERNAL_ERROR(
             "Declaration must have external or extern_weak linkage!");
+      if (IOPWriter *IOPW = getIOPWriter())
+        IOPW->setIOPReferenceSymbol(GV);
       continue;
     }
     if (SI.isLiteralSymbol(GV))
@@ -157,6 +179,11 @@ void VektAsmPrinter::EmitGlobalSymbolDefinition(Module &M) {
         VELMOR_INTERNAL_ERROR(
             "Declaration must have external or extern_weak linkage!");
       DeclaredNames.insert(Name);
+      IOPWriter *IOPW = getIOPWriter();
+      if (IOPW && static_cast<const VektTargetMachine &>(TM)
+                      .getELFWriterInfo()
+                      ->needsExternalDeclaration(F))
+        IOPW->setIOPReferenceSymbol(F);
       continue;
     }
     if (F.hasExternalLinkage())
@@ -185,6 +212,12 @@ bool VektAsmPrinter::doFinalization(Module &M) {
   }
   printAssertDirective();
   O << "\t\t.END\n";
+  if (IOPWriter *IOPW = getIOPWriter()) {
+    if (MapOptimizationIsActive)
+      IOPW->setIOPMapFileInfo(M);
+    IOPW->setIOPDisabledSymbolOptimizationInfoForExternalVariable();
+    IOPW->doEndProcessForModule();
+  }
   TextSectionAlignments.clear();
   bool Changed = AsmPrinter::doFinalization(M);
   // The assembly file is complete before the ELF file is written.
@@ -449,14 +482,12 @@ void VektAsmPrinter::printDataSectionDirective(SectionInfo::SectionType Kind,
     O << (isLittleEndian() ? "\t\t.ENDIAN\t\tBIG" : "\t\t.ENDIAN\t\tLITTLE")
       << '\n';
   }
-  if (EW) {
-    bool Bss = Kind == SectionInfo::BssSection;
-    unsigned Flags = Bss ? ELF::SHF_WRITE | ELF::SHF_ALLOC : ELF::SHF_ALLOC;
-    if (Absolute)
-      Flags |= 0x80000000;
-    EW->SetSectionELFSym(Bss ? ELF::SHT_NOBITS : ELF::SHT_PROGBITS, Flags,
-                         Alignment, Name);
-  }
+  bool Bss = Kind == SectionInfo::BssSection;
+  unsigned Flags = Bss ? ELF::SHF_WRITE | ELF::SHF_ALLOC : ELF::SHF_ALLOC;
+  if (Absolute)
+    Flags |= 0x80000000;
+  setELFSection(Bss ? ELF::SHT_NOBITS : ELF::SHT_PROGBITS, Flags, Alignment,
+                Name, Kind);
   // The current section is whatever the directive named; the base must not
   // believe that it still is the text section.
   IsInTextSection = false;
@@ -578,16 +609,18 @@ void VektAsmPrinter::printEmptyButAddressTakenSections() {
   for (const std::string &Name : AddressTakenSections)
     if (!PrintedSections.count(Name)) {
       O << "\t\t.SECTION\t" << Name << ",DATA\n";
-      if (EW)
-        EW->SetSectionELFSym(ELF::SHT_NOBITS, ELF::SHF_WRITE | ELF::SHF_ALLOC,
-                             1, Name);
+      setELFSection(ELF::SHT_NOBITS, ELF::SHF_WRITE | ELF::SHF_ALLOC, 1, Name,
+                    SectionInfo::BssSection);
     }
 }
 
 void VektAsmPrinter::setSymbolInfo(const GlobalVariable *GV,
                                    const std::string &Name) {
-  if (EW && !SI.isLiteralSymbol(*GV))
-    EW->SetSymbolELFSym(GV, ELF::STT_OBJECT, Name);
+  if (!EW || SI.isLiteralSymbol(*GV))
+    return;
+  EW->SetSymbolELFSym(GV, ELF::STT_OBJECT, Name);
+  if (IOPWriter *IOPW = getIOPWriter())
+    IOPW->setIOPOptionalInfoForVariable(*GV);
 }
 
 void VektAsmPrinter::printSectionAddressGlobal(const GlobalVariable *GV) {

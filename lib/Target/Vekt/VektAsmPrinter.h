@@ -30,6 +30,7 @@ class raw_fd_ostream;
 namespace velmor {
 
 class ELFWriter;
+class IOPWriter;
 class VektSubtarget;
 class VektTargetAsmInfo;
 class VektTargetMachine;
@@ -165,6 +166,12 @@ private:
   void countInstruction();
   /// With the ELF writer, grows its current section by \p N bytes.
   void addCurrentSectionSize(unsigned N);
+  /// The optimisation-information writer of the ELF writer, or null.
+  IOPWriter *getIOPWriter() const;
+  /// Makes \p Name current in the ELF writer and records it in the
+  /// optimisation information as a section of \p Type.
+  void setELFSection(unsigned ELFType, unsigned Flags, unsigned Align,
+                     const std::string &Name, SectionInfo::SectionType Type);
   void printStackDirective(int64_t Size);
   void printStackSections(llvm::Module &M);
   /// The instruction alignment \p F asks for; 1 when none.

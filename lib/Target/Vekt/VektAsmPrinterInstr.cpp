@@ -16,6 +16,7 @@
 #include "VektTargetMachine.h"
 #include "velmor/CodeGen/DebugLocTuple.h"
 #include "velmor/CodeGen/ELF/ELFWriter.h"
+#include "velmor/CodeGen/IOP/IOPWriter.h"
 #include "velmor/CodeGen/SourceTrace.h"
 #include "velmor/IR/IRQueries.h"
 #include "velmor/Support/ErrorHandling.h"
@@ -146,6 +147,8 @@ bool VektAsmPrinter::runOnMachineFunction(MachineFunction &MF) {
     if (!F.hasLocalLinkage() || isTakenAddress(F)) {
       SetupMachineFunction(MF);
       emitFunctionStart(MF);
+      if (IOPWriter *IOPW = getIOPWriter())
+        IOPW->setIOPOptimizationDisablementRangeInfo(F);
       printAssemblyDescription(Path, Key, "\t\t", "\t\t");
       countInstruction();
       O << "\t\tRTS\n";
@@ -173,8 +176,11 @@ bool VektAsmPrinter::runOnMachineFunction(MachineFunction &MF) {
 }
 
 void VektAsmPrinter::emitFunctionEnd(MachineFunction &MF) {
-  if (EW)
-    EW->setLastSymbolSizeToCurrentSection();
+  if (!EW)
+    return;
+  EW->setLastSymbolSizeToCurrentSection();
+  if (IOPWriter *IOPW = getIOPWriter())
+    IOPW->doEndProcessForFunction();
 }
 
 void VektAsmPrinter::countInstruction() {
@@ -190,9 +196,9 @@ void VektAsmPrinter::emitFunctionStart(MachineFunction &MF) {
   std::string PreviousSection = CurrentSection;
   SwitchToTextSection(getTextSectionDirective(Section, It->second).c_str());
   PrintedSections.insert(Section);
-  if (EW && CurrentSection != PreviousSection)
-    EW->SetSectionELFSym(ELF::SHT_PROGBITS, ELF::SHF_ALLOC | ELF::SHF_EXECINSTR,
-                         It->second, Section);
+  if (CurrentSection != PreviousSection)
+    setELFSection(ELF::SHT_PROGBITS, ELF::SHF_ALLOC | ELF::SHF_EXECINSTR,
+                  It->second, Section, SectionInfo::ProgramSection);
   const Function &F = MF.getFunction();
   unsigned InstAlign = getInstAlignment(F);
   if (InstAlign > 1)
@@ -215,6 +221,8 @@ void VektAsmPrinter::emitFunctionStart(MachineFunction &MF) {
   if (EW)
     EW->SetSymbolELFSym(&F, Pragmas.hasEntryDirective(F) ? 14 : ELF::STT_FUNC,
                         CurrentFnName);
+  if (IOPWriter *IOPW = getIOPWriter())
+    IOPW->doStartProcessForFunction(&MF);
   if (Pragmas.hasTaskDirective(F))
     AssertNames.insert("ext_tsk");
   else if (Pragmas.hasTaskexceptionDirective(F))
@@ -255,6 +263,8 @@ void VektAsmPrinter::printMachineInstruction(const MachineInstr *MI) {
       VELMOR_INTERNAL_ERROR("inline_asmの情報を取得できない");
     processDebugLoc(MI);
     printAssemblyDescription(Path, Key, "\t\t", "\t\t");
+    if (IOPWriter *IOPW = getIOPWriter())
+      IOPW->setIOPOptimizationDisablementRangeInfo(MF->getFunction());
     ++EmittedInsts;
     countInstruction();
     return;
@@ -271,9 +281,16 @@ void VektAsmPrinter::printMachineInstruction(const MachineInstr *MI) {
     StringRef Base = Init->isString() ? Init->getAsString() : StringRef();
     if (Base.endswith(StringRef("\0", 1)))
       Base = Base.drop_back();
+    std::string Label;
+    raw_string_ostream(Label)
+        << Base << '$' << format_hex_no_prefix(InlineAsmLabelCounter, 4, true);
+    if (IOPWriter *IOPW = getIOPWriter()) {
+      EW->SetLabelELFSym(Label);
+      IOPW->setIOPOptimizationDisablementRangeInfo(MF->getFunction());
+      IOPW->setIOPInlineAsmLabelInfo(Label);
+    }
     O << "\t\t" << TAI->InlineAsmStart << '\n'
-      << Base << '$' << format_hex_no_prefix(InlineAsmLabelCounter, 4, true)
-      << ":\n"
+      << Label << ":\n"
       << "\t\t" << TAI->InlineAsmEnd << '\n';
     addCurrentSectionSize(1);
     ++InlineAsmLabelCounter;
@@ -818,6 +835,9 @@ void VektAsmPrinter::collectJumpTableInfoAndUpdateJumpTableIndex(
                           MI->getOperand(3).getImm(),
                           MI->getMF()->getNumBlockIDs(),
                           MJTI->getJumpTables()[Index]);
+  if (IOPWriter *IOPW = getIOPWriter())
+    IOPW->setIOPJumpTableInfo(CurrentFnName,
+                              TAI->getSectionNameOfJumpTableDataSection());
 }
 
 void VektAsmPrinter::printJumpTableSectionDirective(const std::string &Name,
@@ -844,11 +864,12 @@ void VektAsmPrinter::printJumpTableSection() {
     printJumpTableSectionDirective(Name + "_1", 1);
     printJumpTableSectionDirective(Name + "_2", 2);
   }
-  if (EW) {
-    EW->SetSectionELFSym(ELF::SHT_PROGBITS, ELF::SHF_ALLOC, 4, Name);
-    if (!(ST.getNoStuffSections() & 8)) {
-      EW->SetSectionELFSym(ELF::SHT_PROGBITS, ELF::SHF_ALLOC, 1, Name + "_1");
-      EW->SetSectionELFSym(ELF::SHT_PROGBITS, ELF::SHF_ALLOC, 2, Name + "_2");
-    }
+  setELFSection(ELF::SHT_PROGBITS, ELF::SHF_ALLOC, 4, Name,
+                SectionInfo::BssSection);
+  if (!(ST.getNoStuffSections() & 8)) {
+    setELFSection(ELF::SHT_PROGBITS, ELF::SHF_ALLOC, 1, Name + "_1",
+                  SectionInfo::BssSection);
+    setELFSection(ELF::SHT_PROGBITS, ELF::SHF_ALLOC, 2, Name + "_2",
+                  SectionInfo::BssSection);
   }
 }

@@ -4,6 +4,7 @@
 #define VELMOR_TARGET_VEKT_VEKTTARGETMACHINE_H
 
 #include "VektELFWriterInfo.h"
+#include "VektIOPWriter.h"
 #include "VektISelLowering.h"
 #include "VektPragmaDirective.h"
 #include "VektSectionInfo.h"
@@ -20,6 +21,7 @@ class VektTargetMachine : public VelmorTargetMachine {
   VektPragmaDirectiveBase PragmaDirectives;
   VektSectionInfo Sections;
   VektELFWriterInfo ELFWriterInfo;
+  std::unique_ptr<VektIOPWriter> IOPW;
 
 public:
   VektTargetMachine(const llvm::Target &T, const llvm::Module &M,
@@ -53,6 +55,11 @@ public:
   const SectionInfo *getSectionInfo() const override { return &Sections; }
   const TargetELFWriterInfo *getELFWriterInfo() const override {
     return &ELFWriterInfo;
+  }
+  IOPWriter *getIOPWriter(ELFWriter *EW) override {
+    if (!IOPW)
+      IOPW = std::make_unique<VektIOPWriter>(EW, *this);
+    return IOPW.get();
   }
 
   /// The whole module is compiled with one module pass manager.

@@ -37,6 +37,7 @@ class raw_ostream;
 
 namespace velmor {
 
+class IOPWriter;
 class TargetELFWriterInfo;
 
 class ELFWriter : public llvm::MachineFunctionPass {
@@ -119,6 +120,13 @@ public:
   bool doFinalization(llvm::Module &M) override;
 
   bool isDebugInfoFile() const { return IsDebugInfoFile; }
+  /// Binds the target's optimisation-information writer, which the target
+  /// keeps; in debug-information mode the file then gets a "$iop" section.
+  void setIOPWriter(IOPWriter *W) { IOPW = W; }
+  IOPWriter *getIOPWriter() const { return IOPW; }
+  const std::string &getGlobalPrefix() const { return GlobalPrefix; }
+  const std::string &getSourceFullPath() const { return SourceFullPath; }
+  const std::string &getObjectFullPath() const { return ObjectFullPath; }
   /// The mangler of the names the writer makes itself (the imports).
   Mangler &getMangler() { return *Mang; }
   bool isLittleEndian() const { return IsLittleEndian; }
@@ -142,6 +150,7 @@ public:
   void SetSectionELFSym(unsigned Type, unsigned Flags, unsigned Align,
                         const std::string &Name);
   bool hasCurrentSection() const { return CurrentSection != nullptr; }
+  const ELFSection *getCurrentSection() const { return CurrentSection; }
   unsigned getCurrentELFSectionSize() const;
   void addCurrentELFSectionSize(unsigned N);
   const std::list<ELFSection> &getSections() const { return SectionList; }
@@ -158,6 +167,7 @@ public:
   unsigned getELFSymIndex(const ELFSym &Sym) const;
   /// The symbol last added by SetSymbolELFSym.
   ELFSym &getLastSymbol() { return SymbolTable[LastSymbolIndex]; }
+  const ELFSym &getLastSymbol() const { return SymbolTable[LastSymbolIndex]; }
   /// Ends the function whose symbol was added last: its size is the growth
   /// of the current section since the symbol was added.
   void setLastSymbolSizeToCurrentSection();
@@ -187,6 +197,7 @@ public:
   unsigned sortSymbolTable();
   void EmitRelaSection();
   void EmitSectionTableStringTable();
+  void EmitIOPSection();
   void OutputSectionsAndSectionTable();
 
 private:
@@ -205,6 +216,7 @@ private:
   bool Is64Bit = false;
   bool IsLittleEndian = true;
   bool IsDebugInfoFile;
+  IOPWriter *IOPW = nullptr;
   std::vector<uint8_t> FileHeader;
   std::list<ELFSection> SectionList;
   unsigned NumSections = 0;
@@ -219,6 +231,7 @@ private:
 
   void addNormalSymbol(ELFSym Sym, unsigned ErrorLine);
   void EmitGlobal(const llvm::GlobalVariable &GV);
+  void collectUndeletables(llvm::Module &M);
   void putWord(std::vector<uint8_t> &Out, uint64_t V, unsigned Bytes) const;
   void fixWord(std::vector<uint8_t> &Out, uint64_t V, unsigned Bytes,
                unsigned Pos) const;
