@@ -17,6 +17,7 @@
 #include "velmor/CodeGen/GCInfoPrinter.h"
 #include "velmor/CodeGen/MachineIR/DebugValueDropper.h"
 #include "velmor/CodeGen/MachineIR/MachineDbgValueVerifier.h"
+#include "velmor/CodeGen/MachineOpt/MachineOptPasses.h"
 #include "velmor/CodeGen/Scheduling/TwoWayBranchScheduler.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchCaseAlignment.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchLowering.h"
@@ -103,7 +104,7 @@ static bool verifyMachineCode() {
 // induction-variable merging, block splitting per instruction,
 // code-generation preparation, the tail-call flag setter, machine
 // dead-code elimination, machine hoisting, branch folding, machine
-// partial-redundancy elimination, debug-label folding and the loop aligner.
+// partial-redundancy elimination and debug-label folding.
 //===----------------------------------------------------------------------===//
 
 namespace {
@@ -266,6 +267,8 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
     PM.add(createTwoWayBranchSchedulerPass());
     addMachineCodeVerifier(PM, "After two-way branch scheduling");
   }
+  if (AlignLoops)
+    PM.add(createLoopAlignerPass());
 
   switch (FileType) {
   case CGFT_AssemblyFile:

@@ -15,6 +15,7 @@
 #include "velmor/CodeGen/AroundAllocation/UnreachableMBBElim.h"
 #include "velmor/CodeGen/MachineIR/MachineFunctionRecord.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
+#include "velmor/CodeGen/MachineOpt/MachineOptPasses.h"
 #include "velmor/CodeGen/Scheduling/TwoWayBranchScheduler.h"
 #include "velmor/IR/ModuleExtension.h"
 #include "velmor/IR/PragmaInfoManager.h"
@@ -82,6 +83,18 @@ static Pass *createTestOnlyPass(StringRef Name, const TargetMachine &TM) {
     return createUnreachableMBBEliminationPass();
   if (Name == "prolog-epilog")
     return createPrologEpilogCodeInserter();
+  if (Name == "fcmp-separator")
+    return createFcmpAndMoveFromFpuStatusWordSeparatorPass(TM);
+  if (Name == "machine-ext-elim")
+    return createMachineExtElimPass(TM);
+  if (Name == "copy-combiner")
+    return createCopyCombinerPass(TM);
+  if (Name == "loop-head-copy-motion")
+    return createLoopHeadCopyMotionPass(&TM);
+  if (Name == "machine-tail-branch-elim")
+    return createMachineTailBranchElimPass();
+  if (Name == "loop-aligner")
+    return createLoopAlignerPass();
   if (Name == "two-way-branch-scheduler")
     return createTwoWayBranchSchedulerPass();
   if (Name == "vekt-prera-scheduler")
