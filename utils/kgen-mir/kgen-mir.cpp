@@ -87,6 +87,8 @@ static Pass *createTestOnlyPass(StringRef Name, const TargetMachine &TM) {
     return createFcmpAndMoveFromFpuStatusWordSeparatorPass(TM);
   if (Name == "machine-ext-elim")
     return createMachineExtElimPass(TM);
+  if (Name == "post-indexed-load-creator")
+    return createMachinePostIndexedLoadCreatorPass(TM);
   if (Name == "copy-combiner")
     return createCopyCombinerPass(TM);
   if (Name == "loop-head-copy-motion")

@@ -60,6 +60,7 @@ bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {
   // Expands the pseudo-instructions with custom inserters.
   PM.add(Pass::createPass(&FinalizeISelID));
   PM.add(createUnreachableMBBEliminationPass());
+  PM.add(createMachinePostIndexedLoadCreatorPass(*this));
   PM.add(createFcmpAndMoveFromFpuStatusWordSeparatorPass(*this));
   // Under Calico the ordinary objects' references are corrected for the
   // stack pointer's moves before allocation, the fixed ones after it.

@@ -11,8 +11,9 @@
 ; with -fast. The Vekt pre-allocation scheduler comes with its option,
 ; first among the target's passes before allocation, except at level speed
 ; on ISA versions 2 and 3, whose superscalar scheduler is not available.
-; The pre-emission scheduler does not run yet. The floating compare
-; separator follows the selector's block elimination, extension elimination
+; The pre-emission scheduler does not run yet. The post-indexed load
+; creator and the floating compare separator follow the selector's block
+; elimination, extension elimination
 ; opens the target's passes before allocation, the copy combiner and
 ; loop-head copy motion follow the place-holder remover, the loop aligner
 ; comes last before the printer unless -align-loops=false, and at level
@@ -58,10 +59,12 @@
 ; ORDER:       Vekt DAG to DAG Instruction Selection
 ; ORDER-NEXT:  Finalize ISel and expand pseudo-instructions
 ; ORDER-NEXT:  Unreachable machine basic block elimination
+; ORDER-NEXT:  MachineDominator Tree Construction
+; ORDER-NEXT:  MachinePostDominator Tree Construction
+; ORDER-NEXT:  Machine post-indexed load creator
 ; ORDER-NEXT:  Sparates float comparison and move from fpu status word.
 ; ORDER-NEXT:  Dead stack object eliminator
 ; ORDER-NEXT:  Switch case block alignment
-; ORDER-NEXT:  MachineDominator Tree Construction
 ; ORDER-NEXT:  Machine DbgValue Modifier
 ; PLAIN-NOT:   Peephole Optimizations
 ; GATES:       Peephole Optimizations
