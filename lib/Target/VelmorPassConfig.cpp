@@ -18,6 +18,7 @@
 #include "velmor/CodeGen/GCInfoPrinter.h"
 #include "velmor/CodeGen/MachineIR/DebugValueDropper.h"
 #include "velmor/CodeGen/MachineIR/MachineDbgValueVerifier.h"
+#include "velmor/CodeGen/MachineOpt/MachineOptPasses.h"
 #include "velmor/CodeGen/RegAlloc/RegAllocLinearScan.h"
 #include "velmor/CodeGen/Scheduling/TwoWayBranchScheduler.h"
 #include "velmor/CodeGen/SelectionDAG/SwitchCaseAlignment.h"
@@ -106,7 +107,7 @@ static bool verifyMachineCode() {
 // code-generation preparation, the tail-call flag setter, machine
 // hoisting, branch folding (its block step is built and joins the order
 // with tail merging and common-code hoisting), machine
-// partial-redundancy elimination, debug-label folding and the loop aligner.
+// partial-redundancy elimination and debug-label folding.
 //===----------------------------------------------------------------------===//
 
 namespace {
@@ -270,6 +271,8 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
     PM.add(createTwoWayBranchSchedulerPass());
     addMachineCodeVerifier(PM, "After two-way branch scheduling");
   }
+  if (AlignLoops)
+    PM.add(createLoopAlignerPass());
 
   switch (FileType) {
   case CGFT_AssemblyFile:

@@ -67,8 +67,9 @@ const GlobalVariable &requireInfo(const GlobalVariable *Info,
 
 PragmaDirectiveBase::~PragmaDirectiveBase() = default;
 
-int PragmaDirectiveBase::getCodeAlignDirective(const Function &) const {
-  return 0;
+CodeAlignDirective
+PragmaDirectiveBase::getCodeAlignDirective(const Function &) const {
+  return {};
 }
 
 bool PragmaDirectiveBase::hasTailCallHazardDirective(const Function &) const {

@@ -17,6 +17,7 @@
 #include "velmor/CodeGen/GenericMachineOpt/MachineDCE.h"
 #include "velmor/CodeGen/MachineIR/MachineFunctionRecord.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
+#include "velmor/CodeGen/MachineOpt/MachineOptPasses.h"
 #include "velmor/CodeGen/RegAlloc/RegAllocLinearScan.h"
 #include "velmor/CodeGen/Scheduling/TwoWayBranchScheduler.h"
 #include "velmor/IR/ModuleExtension.h"
@@ -91,6 +92,20 @@ static Pass *createTestOnlyPass(StringRef Name, const TargetMachine &TM) {
     return createPrologEpilogCodeInserter();
   if (Name == "linearscan")
     return createLinearScanRegisterAllocator();
+  if (Name == "fcmp-separator")
+    return createFcmpAndMoveFromFpuStatusWordSeparatorPass(TM);
+  if (Name == "machine-ext-elim")
+    return createMachineExtElimPass(TM);
+  if (Name == "post-indexed-load-creator")
+    return createMachinePostIndexedLoadCreatorPass(TM);
+  if (Name == "copy-combiner")
+    return createCopyCombinerPass(TM);
+  if (Name == "loop-head-copy-motion")
+    return createLoopHeadCopyMotionPass(&TM);
+  if (Name == "machine-tail-branch-elim")
+    return createMachineTailBranchElimPass();
+  if (Name == "loop-aligner")
+    return createLoopAlignerPass();
   if (Name == "two-way-branch-scheduler")
     return createTwoWayBranchSchedulerPass();
   if (Name == "vekt-prera-scheduler")

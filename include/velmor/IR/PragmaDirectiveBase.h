@@ -27,12 +27,30 @@ namespace velmor {
 
 class PragmaInfoManager;
 
+namespace CodeAlign {
+/// Which code points a function's code-alignment directive aligns.
+enum Site : unsigned {
+  None = 0,
+  FunctionEntries = 1,
+  LoopHeaders = 2,          ///< Function entries and loop headers.
+  InnermostLoopHeaders = 3, ///< Function entries and innermost loop headers.
+  BranchDestinations = 4    ///< Function entries and all branch destinations.
+};
+} // namespace CodeAlign
+
+/// A function's code-alignment directive: the alignment of the aligned code
+/// points (in the unit of a machine block's alignment) and where they are.
+struct CodeAlignDirective {
+  unsigned Alignment = 0;
+  CodeAlign::Site Site = CodeAlign::None;
+};
+
 class PragmaDirectiveBase {
 public:
   virtual ~PragmaDirectiveBase();
 
-  /// The code alignment the function asks for; 0 for none.
-  virtual int getCodeAlignDirective(const llvm::Function &F) const;
+  /// The code alignment the function asks for; none by default.
+  virtual CodeAlignDirective getCodeAlignDirective(const llvm::Function &F) const;
   virtual bool hasTailCallHazardDirective(const llvm::Function &F) const;
   virtual bool
   hasTailCallHazardPragmaDirectiveForCallee(const llvm::Function &F) const;

@@ -1128,6 +1128,13 @@ static unsigned threeAddressForm(unsigned Opcode) {
   }
 }
 
+Optional<DestSourcePair>
+VektInstrInfo::isCopyInstrImpl(const MachineInstr &MI) const {
+  if (MI.getOpcode() != velmor::Vekt::MOV_L_R_R || MI.getNumOperands() != 2)
+    return None;
+  return DestSourcePair{MI.getOperand(0), MI.getOperand(1)};
+}
+
 MachineInstr *VektInstrInfo::convertToThreeAddress(MachineInstr &MI,
                                                    LiveVariables *LV,
                                                    LiveIntervals *) const {

@@ -203,6 +203,9 @@ public:
   /// Splits a combined double-precision compare into the compare and
   /// MVFDR.
   void separateFcmpAndMoveFromFpuStatusWord(llvm::MachineInstr &MI) const override;
+  /// MOV_L_R_R, the general-register move, besides COPY.
+  llvm::Optional<llvm::DestSourcePair>
+  isCopyInstrImpl(const llvm::MachineInstr &MI) const override;
   llvm::MachineInstr *convertToThreeAddress(llvm::MachineInstr &MI,
                                             llvm::LiveVariables *LV,
                                             llvm::LiveIntervals *LIS)

@@ -629,7 +629,8 @@ let Defs = [FLAGS] in {
   foreach Op = ["DABS", "DNEG", "DSQRT"] in
     def Op#_R_R : VektInst<(outs DPRegs:$dd), (ins DPRegs:$ds), 4>;
   // A compare leaves its result in DCMR; MVFDR moves it into the flags. The
-  // combined forms are split into the two after allocation.
+  // combined forms are split into the two right after selection, or at the
+  // latest after allocation.
   foreach C = ["EQ", "LE", "LT", "UN"] in {
     let Defs = [DCMR] in
     def DCMP#C#_R_R : VektInst<(outs), (ins DPRegs:$ds, DPRegs:$ds2), 4>;

@@ -239,8 +239,12 @@ uint64_t VektPragmaDirectiveBase::getInstAlignDirective(const Function &F) const
   return Table[Index].Variant << 32 | Table[Index].Alignment;
 }
 
-int VektPragmaDirectiveBase::getCodeAlignDirective(const Function &F) const {
-  return int(getInstAlignDirective(F) & 0xffffffff);
+CodeAlignDirective
+VektPragmaDirectiveBase::getCodeAlignDirective(const Function &F) const {
+  // The variant of the instalign pragma is the site: 1 function entries,
+  // 2 also loop headers, 3 also innermost loop headers.
+  uint64_t Request = getInstAlignDirective(F);
+  return {unsigned(Request & 0xffffffff), CodeAlign::Site(Request >> 32)};
 }
 
 bool VektPragmaDirectiveBase::hasTailCallHazardDirective(

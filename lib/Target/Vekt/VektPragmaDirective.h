@@ -117,9 +117,10 @@ class VektPragmaDirectiveBase : public PragmaDirectiveBase {
 public:
   ~VektPragmaDirectiveBase() override;
 
-  /// The alignment of the function's instalign record (the low half of
-  /// getInstAlignDirective).
-  int getCodeAlignDirective(const llvm::Function &F) const override;
+  /// The alignment and the site of the function's instalign record
+  /// (getInstAlignDirective).
+  CodeAlignDirective
+  getCodeAlignDirective(const llvm::Function &F) const override;
   /// True for interrupt handlers, tasks and task-exception handlers.
   bool hasTailCallHazardDirective(const llvm::Function &F) const override;
   /// True for inline-assembly functions and functions with oscall or

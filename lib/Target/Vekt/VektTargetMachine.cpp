@@ -17,6 +17,7 @@
 #include "velmor/CodeGen/AroundAllocation/SpillRestoreSlot.h"
 #include "velmor/CodeGen/AroundAllocation/UnreachableMBBElim.h"
 #include "velmor/CodeGen/ELF/ELFWriter.h"
+#include "velmor/CodeGen/MachineOpt/MachineOptPasses.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Target/TargetMachineSettings.h"
 #include "velmor/Target/VelmorPassConfig.h"
@@ -59,6 +60,8 @@ bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {
   // Expands the pseudo-instructions with custom inserters.
   PM.add(Pass::createPass(&FinalizeISelID));
   PM.add(createUnreachableMBBEliminationPass());
+  PM.add(createMachinePostIndexedLoadCreatorPass(*this));
+  PM.add(createFcmpAndMoveFromFpuStatusWordSeparatorPass(*this));
   // Under Calico the ordinary objects' references are corrected for the
   // stack pointer's moves before allocation, the fixed ones after it.
   if (RegAllocCalicoIsActive())
@@ -68,6 +71,7 @@ bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {
 }
 
 bool VektTargetMachine::addPreRegAlloc(PassManagerBase &PM, bool Fast) {
+  PM.add(createMachineExtElimPass(*this));
   // The superscalar scheduler of the speed level on ISA versions 2 and 3
   // is not available; the single-issue one does not stand in for it.
   if (PreRegAllocInstrScheduling &&
@@ -81,6 +85,8 @@ bool VektTargetMachine::addPreRegAlloc(PassManagerBase &PM, bool Fast) {
 
 bool VektTargetMachine::addPostRegAlloc(PassManagerBase &PM, bool Fast) {
   PM.add(createSpillRestoreSlotRemoverPass());
+  PM.add(createCopyCombinerPass(*this));
+  PM.add(createLoopHeadCopyMotionPass(this));
   // Last: the stack pointer's moves are known once nothing adds pushes.
   PM.add(createVektStackObjectAddressOffsetAdjusterPass(
       /*AdjustNonFixed=*/!RegAllocCalicoIsActive(), /*AdjustFixed=*/true));
@@ -110,6 +116,9 @@ bool VektTargetMachine::addPassesToEmitWholeFile(PassManagerBase &PM,
 
 bool VektTargetMachine::addAssemblyEmitter(PassManagerBase &PM, bool Fast,
                                            raw_pwrite_stream &Out) {
+  // The place of branch chaining comes first.
+  if (OptimizeLevel == OptLevel::Size)
+    PM.add(createMachineTailBranchElimPass());
   if (!RI2FileOutput) {
     PM.add(createVektCodePrinterPass(Out, *this));
     return false;

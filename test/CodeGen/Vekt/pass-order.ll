@@ -12,7 +12,13 @@
 ; with -fast. The Vekt pre-allocation scheduler comes with its option,
 ; first among the target's passes before allocation, except at level speed
 ; on ISA versions 2 and 3, whose superscalar scheduler is not available.
-; The pre-emission scheduler does not run yet.
+; The pre-emission scheduler does not run yet. The post-indexed load
+; creator and the floating compare separator follow the selector's block
+; elimination, extension elimination
+; opens the target's passes before allocation, the copy combiner and
+; loop-head copy motion follow the place-holder remover, the loop aligner
+; comes last before the printer unless -align-loops=false, and at level
+; size tail-branch elimination runs in the emitter hook.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure %t.bc 2>&1 \
 ; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH
@@ -20,7 +26,9 @@
 ; RUN:   -optimize-level=nothing %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -optimize-level=size %t.bc 2>&1 \
-; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH
+; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH,TAIL
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -align-loops=false %t.bc 2>&1 | FileCheck %s --check-prefix=NOALIGN
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -optimize-level=speed %t.bc 2>&1 \
 ; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH
@@ -52,10 +60,13 @@
 ; ORDER:       Vekt DAG to DAG Instruction Selection
 ; ORDER-NEXT:  Finalize ISel and expand pseudo-instructions
 ; ORDER-NEXT:  Unreachable machine basic block elimination
+; ORDER-NEXT:  MachineDominator Tree Construction
+; ORDER-NEXT:  MachinePostDominator Tree Construction
+; ORDER-NEXT:  Machine post-indexed load creator
+; ORDER-NEXT:  Sparates float comparison and move from fpu status word.
 ; ORDER-NEXT:  Dead stack object eliminator
 ; ORDER-NEXT:  Machine Dead Code Elimination
 ; ORDER-NEXT:  Switch case block alignment
-; ORDER-NEXT:  MachineDominator Tree Construction
 ; ORDER-NEXT:  Machine DbgValue Modifier
 ; PLAIN-NOT:   Peephole Optimizations
 ; GATES:       Peephole Optimizations
@@ -63,6 +74,7 @@
 ; GATES:       Machine Loop Invariant Code Motion
 ; GATES:       Machine Common Subexpression Elimination
 ; GATES:       Machine code sinking
+; ORDER:       Machine Sign/Zero Extension Elimination Pass
 ; SCHED:       Pre RA Instruction Scheduler for Vekt
 ; PLAIN-NOT:   Pre RA Instruction Scheduler for Vekt
 ; ORDER:       spill restore slot inserter pass.
@@ -76,6 +88,8 @@
 ; ORDER:       Greedy Register Allocator
 ; ORDER:       Post-RA pseudo instruction expansion pass
 ; ORDER-NEXT:  Place Holder Remover Pass
+; ORDER-NEXT:  Copy Combiner
+; ORDER:       Loop-Head Copy Motion
 ; ORDER-NEXT:  Call frame size analysis
 ; ORDER-NEXT:  Stack Pointer Offset Adjuster
 ; ORDER-NEXT:  Prolog/Epilog Insertion & Frame Finalization
@@ -86,10 +100,15 @@
 ; BRANCH-NEXT: MachineDominator Tree Construction
 ; BRANCH-NEXT: Machine Natural Loop Construction
 ; BRANCH-NEXT: Two-way branch scheduler
+; ORDER:       Loop aligner
+; TAIL-NEXT:   Machine tail branch elimination pass
 ; ORDER-NEXT:  Vekt Assembly Printer
 ; ORDER-NEXT:  Free MachineFunction
 ; ORDER-NEXT:  Machine Code Deleter for module
 ; ORDER-EMPTY:
+; NOALIGN:     Vekt MachineInstruction Selection
+; NOALIGN-NOT: Loop aligner
+; NOALIGN:     Vekt Assembly Printer
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 

@@ -102,9 +102,12 @@ TEST(VektPragmaDirectiveTest, StacksizeAndInstalign) {
   EXPECT_EQ(384u, SI);
   EXPECT_EQ(512u, SU);
   EXPECT_EQ((uint64_t(2) << 32) | 8, P.getInstAlignDirective(C.f()));
-  EXPECT_EQ(8, P.getCodeAlignDirective(C.f()));
+  EXPECT_EQ(8u, P.getCodeAlignDirective(C.f()).Alignment);
+  EXPECT_EQ(CodeAlign::LoopHeaders, P.getCodeAlignDirective(C.f()).Site);
   // A function without record asks for no alignment.
   EXPECT_EQ(0u, P.getInstAlignDirective(*C.M->getFunction("g")));
+  EXPECT_EQ(CodeAlign::None,
+            P.getCodeAlignDirective(*C.M->getFunction("g")).Site);
 
   Composed Wrap(pragma(0, "stacksize", "", {4294967280LL, 0}) +
                 pragma(1, "stacksize", "", {32, 0}));

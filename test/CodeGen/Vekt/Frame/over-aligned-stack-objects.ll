@@ -20,7 +20,7 @@ target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f3
 ; l[i] = 0xCAD7D711E7BFF44C + i for i < 3, then l[k].
 ; CHECK-LABEL: _filled_in_loop:
 ; CHECK:       MOV.L R0, R7
-; CHECK:       ADD #0FFFFFFE8H, [[L:R[0-9]+]]
+; CHECK:       ADD #0FFFFFFE8H, R0, [[L:R[0-9]+]]
 ; CHECK-NEXT:  AND #0FFFFFFF8H, [[L]]
 ; CHECK-NEXT:  MOV.L [[L]], R0
 ; CHECK-NOT:   OR #
