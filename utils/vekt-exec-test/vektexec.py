@@ -49,6 +49,8 @@ VARIANTS = {
     'case-table': ['-case=table'],
     'pic': ['-relocation-model=pic', '-pid=16'],
     'base-regs': ['-vekt-base-rom=R11', '-vekt-base-ram=R10'],
+    'schedule': ['-prera-instruction-scheduling',
+                 '-preemit-instruction-scheduling'],
 }
 # The simulator's start-up loads the base registers kgenvekt was told about.
 BASE_REGISTER_OPTIONS = {'-vekt-base-rom=': '-rom-register=',

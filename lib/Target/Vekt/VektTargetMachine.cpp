@@ -10,6 +10,7 @@
 #include "VektBfloat16ConstantStores.h"
 #include "VektISelDAGToDAG.h"
 #include "VektInstructionSelection.h"
+#include "VektPreEmitInstrScheduler.h"
 #include "VektPreRegAllocInstrScheduler.h"
 #include "VektStackObjectAddressOffsetAdjuster.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
@@ -128,6 +129,9 @@ bool VektTargetMachine::addAssemblyEmitter(PassManagerBase &PM, bool Fast,
 
 bool VektTargetMachine::addPreEmitPass(PassManagerBase &PM, bool Fast) {
   PM.add(createVektInstructionSelectionPass());
+  // Only the single-issue scheduler of ISA version 1 is available.
+  if (PreEmitInstrScheduling && Subtarget.getISAVersion() == 1)
+    PM.add(createVektPreEmitInstrSchedulerPass());
   return true;
 }
 

@@ -8,10 +8,11 @@
 ; adding their passes at their places and -fast leaving out the
 ; post-allocation scheduler. The two-way branch scheduler follows the
 ; target's pre-emission passes at levels 1 to 3, neither at level 0 nor
-; with -fast. The Vekt pre-allocation scheduler comes with its option,
-; first among the target's passes before allocation, except at level speed
-; on ISA versions 2 and 3, whose superscalar scheduler is not available.
-; The pre-emission scheduler does not run yet.
+; with -fast. The Vekt schedulers come with their options: the
+; pre-allocation one first among the target's passes before allocation, the
+; pre-emission one right after the per-opcode selection; the superscalar
+; kinds (level speed on ISA versions 2 and 3 before allocation, ISA versions
+; 2 and 3 before emission) are not available, and no other runs for them.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure %t.bc 2>&1 \
 ; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH
@@ -81,6 +82,7 @@
 ; GATES:       Post RA top-down list latency scheduler
 ; ORDER-NEXT:  Analyze Machine Code For Garbage Collection
 ; ORDER-NEXT:  Vekt MachineInstruction Selection
+; SCHED-NEXT:  Vekt pre-emit top down instruction scheduler
 ; BRANCH-NEXT: MachineDominator Tree Construction
 ; BRANCH-NEXT: Machine Natural Loop Construction
 ; BRANCH-NEXT: Two-way branch scheduler
