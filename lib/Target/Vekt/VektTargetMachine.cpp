@@ -129,9 +129,8 @@ bool VektTargetMachine::addAssemblyEmitter(PassManagerBase &PM, bool Fast,
 
 bool VektTargetMachine::addPreEmitPass(PassManagerBase &PM, bool Fast) {
   PM.add(createVektInstructionSelectionPass());
-  // Only the single-issue scheduler of ISA version 1 is available.
-  if (PreEmitInstrScheduling && Subtarget.getISAVersion() == 1)
-    PM.add(createVektPreEmitInstrSchedulerPass());
+  if (PreEmitInstrScheduling)
+    PM.add(createVektPreEmitInstrSchedulerPass(Subtarget));
   return true;
 }
 
