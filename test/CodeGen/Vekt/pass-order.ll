@@ -34,11 +34,11 @@
 ; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -prera-instruction-scheduling -preemit-instruction-scheduling %t.bc \
-; RUN:   2>&1 | FileCheck %s --check-prefixes=ORDER,SCHED,BRANCH
+; RUN:   2>&1 | FileCheck %s --check-prefixes=ORDER,SCHED,EMIT,BRANCH
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -prera-instruction-scheduling -preemit-instruction-scheduling \
 ; RUN:   -optimize-level=speed -vekt-instruction-set-architecture-version=2 \
-; RUN:   %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH
+; RUN:   %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN,EMIT,BRANCH
 
 ; The code-generation pass manager is the second one.
 ; ORDER:       Pass Arguments:
@@ -82,7 +82,7 @@
 ; GATES:       Post RA top-down list latency scheduler
 ; ORDER-NEXT:  Analyze Machine Code For Garbage Collection
 ; ORDER-NEXT:  Vekt MachineInstruction Selection
-; SCHED-NEXT:  Vekt pre-emit top down instruction scheduler
+; EMIT-NEXT:   Vekt pre-emit top down instruction scheduler
 ; BRANCH-NEXT: MachineDominator Tree Construction
 ; BRANCH-NEXT: Machine Natural Loop Construction
 ; BRANCH-NEXT: Two-way branch scheduler
