@@ -9,6 +9,7 @@
 #include "VektPreEmitInstrScheduler.h"
 #include "VektPreRegAllocInstrScheduler.h"
 #include "VektStackObjectAddressOffsetAdjuster.h"
+#include "VektTargetMachine.h"
 #include "velmor/CodeGen/AroundAllocation/DeadStackObjectElim.h"
 #include "velmor/CodeGen/AroundAllocation/PrologEpilogInserter.h"
 #include "velmor/CodeGen/AroundAllocation/SpillRestoreSlot.h"
@@ -111,7 +112,8 @@ static Pass *createTestOnlyPass(StringRef Name, const TargetMachine &TM) {
   if (Name == "vekt-prera-scheduler")
     return createVektPreRegAllocInstrSchedulerPass();
   if (Name == "vekt-preemit-scheduler")
-    return createVektPreEmitInstrSchedulerPass();
+    if (const auto *Vekt = dynamic_cast<const VektTargetMachine *>(&TM))
+      return createVektPreEmitInstrSchedulerPass(*Vekt->getSubtargetImpl());
   // The Vekt stack-object offset adjuster, correcting both kinds of
   // objects or only ordinary or only fixed ones.
   if (Name == "vekt-sp-offset-adjuster")

@@ -57,6 +57,18 @@ VARIANTS = {
     'case-table': ['-case=table'],
     'pic': ['-relocation-model=pic', '-pid=16'],
     'base-regs': ['-vekt-base-rom=R11', '-vekt-base-ram=R10'],
+    'schedule': ['-prera-instruction-scheduling',
+                 '-preemit-instruction-scheduling'],
+    'schedule-isa2': ['-prera-instruction-scheduling',
+                      '-preemit-instruction-scheduling',
+                      '-vekt-instruction-set-architecture-version=2'],
+    'schedule-isa3': ['-prera-instruction-scheduling',
+                      '-preemit-instruction-scheduling',
+                      '-vekt-instruction-set-architecture-version=3'],
+    'schedule-isa3-fpu64': ['-prera-instruction-scheduling',
+                            '-preemit-instruction-scheduling',
+                            '-vekt-instruction-set-architecture-version=3',
+                            '-vekt-use-64bit-fpu'],
 }
 # The simulator's start-up loads the base registers kgenvekt was told about.
 BASE_REGISTER_OPTIONS = {'-vekt-base-rom=': '-rom-register=',

@@ -8,6 +8,7 @@
 #include "velmor/Target/VelmorTargetMachine.h"
 
 #include "llvm/Analysis/AliasAnalysis.h"
+#include "llvm/Analysis/ValueTracking.h"
 #include "llvm/CodeGen/MachineFrameInfo.h"
 #include "llvm/CodeGen/MachineFunction.h"
 #include "llvm/CodeGen/MachineInstr.h"
@@ -425,8 +426,16 @@ bool MachineInstrDependencySet::conflicts(const MachineMemOperand &M,
                            R.getSize());
     return irValuesMayAlias(*AA, M, R);
   }
-  // An IR value, the stack and a frame object never share memory.
-  if (!MP || !RP || MP->isStack() != RP->isStack())
+  if (!MP || !RP) {
+    // The outgoing-argument area is no IR object. A frame object is: the
+    // accesses of an alloca carry the alloca, while spill code and
+    // frame-index lowering name the object itself, and a byval argument is
+    // a fixed object. Only IR memory outside the frame is apart from it.
+    const PseudoSourceValue &PSV = MP ? *MP : *RP;
+    const Value *V = MP ? R.getValue() : M.getValue();
+    return !PSV.isStack() && !isa<GlobalValue>(getUnderlyingObject(V));
+  }
+  if (MP->isStack() != RP->isStack())
     return false;
   if (MP->isStack())
     return rangesOverlap(M.getOffset(), M.getSize(), R.getOffset(),

@@ -579,9 +579,15 @@ bool VektInstrInfo::isStackManipulator(const MachineInstr &MI,
   case velmor::Vekt::ADD_S16_R_R:
   case velmor::Vekt::ADD_S24_R_R:
   case velmor::Vekt::ADD_I32_R_R:
-    if (IsSPDef())
-      VELMOR_INTERNAL_ERROR("Not supposed.");
-    return false;
+    // The epilogue of a function with a frame pointer sets the stack pointer
+    // from it ("ADD #size, FP, SP"). The frame pointer holds the stack
+    // pointer of the body, so the stack changes as if the immediate were
+    // added to the stack pointer itself; above all, a positive immediate
+    // releases stack, which memory dependencies must see.
+    if (!IsSPDef())
+      return false;
+    Growth = -MI.getOperand(1).getImm();
+    return true;
   case velmor::Vekt::ADJCALLSTACKDOWN:
   case velmor::Vekt::ADJCALLSTACKDOWN_WITH_FLAGSDEF:
     Growth = MI.getOperand(0).getImm();

@@ -3,6 +3,8 @@
 #include "VektPreEmitInstrScheduler.h"
 #include "VektAPreEmitInstrScheduler.h"
 #include "VektOpcodeClasses.h"
+#include "VektPreEmitInstrSchedulerForSuperScalar.h"
+#include "VektSubtarget.h"
 
 #include "llvm/CodeGen/MachineFunction.h"
 #include "llvm/CodeGen/TargetInstrInfo.h"
@@ -90,6 +92,9 @@ bool VektPreEmitInstrScheduler::hasMxrOperand(const MachineInstr *MI) const {
   return R == &LS1 || R == &LS2;
 }
 
-FunctionPass *velmor::createVektPreEmitInstrSchedulerPass() {
+FunctionPass *
+velmor::createVektPreEmitInstrSchedulerPass(const VektSubtarget &ST) {
+  if (ST.getISAVersion() >= 2)
+    return new VektPreEmitInstrSchedulerForSuperScalar(ST);
   return new VektAPreEmitInstrScheduler();
 }

@@ -53,8 +53,12 @@ private:
   llvm::BitVector CombinableStores;
 };
 
-/// The single-issue pre-emission scheduler of ISA version 1.
-llvm::FunctionPass *createVektPreEmitInstrSchedulerPass();
+class VektSubtarget;
+
+/// The pre-emission scheduler of \p ST's ISA version: single issue on
+/// version 1, dual issue on versions 2 and 3.
+llvm::FunctionPass *
+createVektPreEmitInstrSchedulerPass(const VektSubtarget &ST);
 
 } // namespace velmor
 

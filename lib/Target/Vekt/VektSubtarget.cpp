@@ -2,6 +2,7 @@
 
 #include "VektSubtarget.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
+#include "VektPipelineInfoForSuperScalar.h"
 
 #define GET_SUBTARGETINFO_TARGET_DESC
 #define GET_SUBTARGETINFO_CTOR
@@ -169,7 +170,10 @@ velmor::VektSubtarget::VektSubtarget(const Triple &TT, StringRef CPU, StringRef 
       AnguVersion(VektAnguVersion),
       AnguRegistersBaseAddress(VektAnguRegsBaseAddr),
       AnguRegisters(VektAnguRegsBaseAddr),
-      InstrInfo(initializeSubtargetDependencies(CPU, FS)) {}
+      InstrInfo(initializeSubtargetDependencies(CPU, FS)),
+      PipelineInfo(VektPipelineInfoForSuperScalar::create(*this)) {}
+
+velmor::VektSubtarget::~VektSubtarget() = default;
 
 velmor::VektSubtarget &velmor::VektSubtarget::initializeSubtargetDependencies(StringRef CPU,
                                                               StringRef FS) {

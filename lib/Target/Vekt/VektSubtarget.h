@@ -19,6 +19,7 @@
 #include "llvm/CodeGen/TargetSubtargetInfo.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #define GET_SUBTARGETINFO_HEADER
@@ -50,6 +51,8 @@ public:
 
 namespace velmor {
 
+class VektPipelineInfoForSuperScalar;
+
 class VektSubtarget : public llvm::VektSubtarget {
 public:
   /// One (displacement bound, gain) pair of the stack-slot layout.
@@ -79,6 +82,8 @@ private:
 
   VektInstrInfo InstrInfo;
   VektFrameLowering FrameLowering;
+  /// The dual-issue pipeline model of ISA versions 2 and 3; null for 1.
+  std::unique_ptr<VektPipelineInfoForSuperScalar> PipelineInfo;
   /// The target machine's lowering; set once it exists.
   const llvm::TargetLowering *TLInfo = nullptr;
   VektSelectionDAGInfo TSInfo;
@@ -91,6 +96,7 @@ public:
   /// (default "vekthi") and the features.
   VektSubtarget(const llvm::Triple &TT, llvm::StringRef CPU,
                 llvm::StringRef FS);
+  ~VektSubtarget() override;
 
   const VektInstrInfo *getInstrInfo() const override { return &InstrInfo; }
   const VektRegisterInfo *getRegisterInfo() const override {
@@ -109,6 +115,9 @@ public:
 
   int getProcessorKind() const { return ProcessorKind; }
   int getISAVersion() const { return ISAVersion; }
+  const VektPipelineInfoForSuperScalar *getPipelineInfo() const {
+    return PipelineInfo.get();
+  }
   unsigned getPatch() const { return Patch; }
   bool hasFPU() const { return HasFPU; }
   bool noDivInstructions() const { return NoDivInstructions; }

@@ -10,6 +10,7 @@
 #include "VektBfloat16ConstantStores.h"
 #include "VektISelDAGToDAG.h"
 #include "VektInstructionSelection.h"
+#include "VektPreEmitInstrScheduler.h"
 #include "VektPreRegAllocInstrScheduler.h"
 #include "VektStackObjectAddressOffsetAdjuster.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
@@ -137,6 +138,8 @@ bool VektTargetMachine::addAssemblyEmitter(PassManagerBase &PM, bool Fast,
 
 bool VektTargetMachine::addPreEmitPass(PassManagerBase &PM, bool Fast) {
   PM.add(createVektInstructionSelectionPass());
+  if (PreEmitInstrScheduling)
+    PM.add(createVektPreEmitInstrSchedulerPass(Subtarget));
   return true;
 }
 

@@ -9,10 +9,11 @@
 ; adding their passes at their places and -fast leaving out the
 ; post-allocation scheduler. The two-way branch scheduler follows the
 ; target's pre-emission passes at levels 1 to 3, neither at level 0 nor
-; with -fast. The Vekt pre-allocation scheduler comes with its option,
-; first among the target's passes before allocation, except at level speed
-; on ISA versions 2 and 3, whose superscalar scheduler is not available.
-; The pre-emission scheduler does not run yet. The post-indexed load
+; with -fast. The Vekt schedulers come with their options: the
+; pre-allocation one first among the target's passes before allocation
+; (except at level speed on ISA versions 2 and 3, whose superscalar kind is
+; not available), the pre-emission one, dual-issue on ISA versions 2 and 3,
+; right after the per-opcode selection. The post-indexed load
 ; creator and the floating compare separator follow the selector's block
 ; elimination, extension elimination
 ; opens the target's passes before allocation, the copy combiner and
@@ -42,11 +43,11 @@
 ; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -prera-instruction-scheduling -preemit-instruction-scheduling %t.bc \
-; RUN:   2>&1 | FileCheck %s --check-prefixes=ORDER,SCHED,BRANCH
+; RUN:   2>&1 | FileCheck %s --check-prefixes=ORDER,SCHED,EMIT,BRANCH
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -prera-instruction-scheduling -preemit-instruction-scheduling \
 ; RUN:   -optimize-level=speed -vekt-instruction-set-architecture-version=2 \
-; RUN:   %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH
+; RUN:   %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN,EMIT,BRANCH
 
 ; The code-generation pass manager is the second one.
 ; ORDER:       Pass Arguments:
@@ -97,6 +98,7 @@
 ; GATES:       Post RA top-down list latency scheduler
 ; ORDER-NEXT:  Analyze Machine Code For Garbage Collection
 ; ORDER-NEXT:  Vekt MachineInstruction Selection
+; EMIT-NEXT:   Vekt pre-emit top down instruction scheduler
 ; BRANCH-NEXT: MachineDominator Tree Construction
 ; BRANCH-NEXT: Machine Natural Loop Construction
 ; BRANCH-NEXT: Two-way branch scheduler

@@ -12,6 +12,7 @@
 #include "llvm/CodeGen/MachineRegisterInfo.h"
 #include "llvm/CodeGen/PseudoSourceValue.h"
 #include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/Instructions.h"
 
 #include "gtest/gtest.h"
 
@@ -139,6 +140,9 @@ protected:
   PseudoSourceValueManager &PSVs = MF.getPSVManager();
   const GlobalVariable *A = F.module().getGlobalVariable("a");
   const GlobalVariable *B = F.module().getGlobalVariable("b");
+  std::unique_ptr<AllocaInst> Local{
+      new AllocaInst(Type::getInt32Ty(F.module().getContext()), 0, nullptr,
+                     Align(4))};
 
   MachineMemOperand access(MachinePointerInfo Where, bool Load,
                            uint64_t Size = 4, bool Volatile = false,
@@ -217,8 +221,14 @@ TEST_F(MemoryTest, Pairs) {
        access(Fixed(4, 0), false), true},
       {"FixedObjectsApart", access(Fixed(0, 0), false),
        access(Fixed(4, 0), false), false},
-      {"IRValueAndFrameObject", access(MachinePointerInfo(A), false),
+      {"GlobalAndFrameObject", access(MachinePointerInfo(A), false),
        access(Stack(0, 0), false), false},
+      // An alloca's accesses and the spill code of its frame object name
+      // one memory in two ways.
+      {"AllocaAndFrameObject", access(MachinePointerInfo(Local.get()), false),
+       access(Stack(0, 0), true), true},
+      {"AllocaAndStack", access(MachinePointerInfo(Local.get()), false),
+       access(MachinePointerInfo(PSVs.getStack(), 0), false), false},
       {"IRValueAndStack", access(MachinePointerInfo(A), false),
        access(MachinePointerInfo(PSVs.getStack(), 0), false), false},
       {"StackRanges", access(MachinePointerInfo(PSVs.getStack(), 0), false),
