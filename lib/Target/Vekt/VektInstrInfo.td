@@ -692,11 +692,13 @@ foreach M = PairMems in {
 let Uses = [R0], Defs = [R0] in {
   let mayStore = 1 in {
     def DPUSHM_D_RtoR : VektInst<(outs), (ins variable_ops), 3>;
+    let Uses = [R0, DCMR] in
     def DPUSHM_L_DCMRtoDCMR : VektInst<(outs), (ins), 3>;
   }
   // Loads its registers and releases their slots, as POPM_RtoR does.
   let mayLoad = 1, mayStore = 1 in {
     def DPOPM_D_RtoR : VektInst<(outs), (ins variable_ops), 3>;
+    let Defs = [R0, DCMR] in
     def DPOPM_L_DCMRtoDCMR : VektInst<(outs), (ins), 3>;
   }
 }
