@@ -65,6 +65,10 @@ VARIANTS = {
     'schedule-isa3': ['-prera-instruction-scheduling',
                       '-preemit-instruction-scheduling',
                       '-vekt-instruction-set-architecture-version=3'],
+    'schedule-isa3-fpu64': ['-prera-instruction-scheduling',
+                            '-preemit-instruction-scheduling',
+                            '-vekt-instruction-set-architecture-version=3',
+                            '-vekt-use-64bit-fpu'],
 }
 # The simulator's start-up loads the base registers kgenvekt was told about.
 BASE_REGISTER_OPTIONS = {'-vekt-base-rom=': '-rom-register=',
