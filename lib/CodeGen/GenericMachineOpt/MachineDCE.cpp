@@ -57,18 +57,6 @@ char MachineDCE::ID = 0;
 
 FunctionPass *velmor::createMachineDCEPass() { return new MachineDCE(); }
 
-/// A memory access or call whose memory effects are unknown (no memory
-/// operands) or volatile.
-static bool hasVolatileMemoryRef(const MachineInstr &MI) {
-  if (!MI.mayLoad() && !MI.mayStore() && !MI.isCall())
-    return false;
-  if (MI.memoperands_empty())
-    return true;
-  for (const MachineMemOperand *MMO : MI.memoperands())
-    if (MMO->isVolatile())
-      return true;
-  return false;
-}
 
 static bool definesReservedRegister(const MachineInstr &MI,
                                     const BitVector &Reserved) {

@@ -166,6 +166,16 @@ static bool sameMemOperand(const MachineMemOperand &A,
          A.getFailureOrdering() == B.getFailureOrdering();
 }
 
+bool hasVolatileMemoryRef(const MachineInstr &MI) {
+  if (!MI.mayLoadOrStore() && !MI.isCall())
+    return false;
+  if (MI.memoperands_empty())
+    return true;
+  return any_of(MI.memoperands(), [](const MachineMemOperand *MMO) {
+    return MMO->isVolatile();
+  });
+}
+
 void mergeMemRefsWith(MachineInstr &MI, const MachineInstr &Other) {
   if (MI.memoperands_empty())
     return;

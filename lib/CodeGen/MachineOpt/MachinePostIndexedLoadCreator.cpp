@@ -12,6 +12,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "velmor/CodeGen/AroundAllocation/TemporarilyKillDeadMarker.h"
+#include "velmor/CodeGen/MachineIR/MachineInstrAdditions.h"
 #include "velmor/CodeGen/MachineOpt/MachineOptPasses.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Target/VelmorInstrHooks.h"
@@ -83,17 +84,6 @@ velmor::createMachinePostIndexedLoadCreatorPass(const TargetMachine &TM) {
       static_cast<const VelmorTargetMachine &>(TM));
 }
 
-/// Whether \p MI may touch memory without saying how, or says volatile.
-static bool hasVolatileMemoryRef(const MachineInstr &MI) {
-  if (!MI.mayLoadOrStore() && !MI.isCall())
-    return false;
-  if (MI.memoperands_empty())
-    return true;
-  for (const MachineMemOperand *MMO : MI.memoperands())
-    if (MMO->isVolatile())
-      return true;
-  return false;
-}
 
 bool MachinePostIndexedLoadCreator::runOnMachineFunction(MachineFunction &MF) {
   if (!EnableMachinePostIndexedLoad)

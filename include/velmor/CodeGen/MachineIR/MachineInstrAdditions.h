@@ -92,6 +92,10 @@ llvm::MachineInstr *removeFromParent(llvm::MachineInstr &MI,
 void printDebugValue(const llvm::MachineInstr &MI, llvm::raw_ostream &OS,
                      const llvm::TargetRegisterInfo *TRI);
 
+/// Whether \p MI may touch memory without saying how (a load, store or call
+/// without memory operands) or through a volatile reference.
+bool hasVolatileMemoryRef(const llvm::MachineInstr &MI);
+
 /// Merges the memory references of \p Other into \p MI's, for folding the
 /// two into \p MI. An empty list means any memory: it stays empty in \p MI
 /// and clears \p MI's list when \p Other's is empty. Equal references are
