@@ -201,6 +201,28 @@ static bool isImplicitRegister(const MachineOperand &MO) {
   return MO.isReg() && MO.isImplicit();
 }
 
+/// The (definition, use) operand pairs of \p MI's ties, all undone.
+static SmallVector<std::pair<unsigned, unsigned>, 4> untieAll(MachineInstr &MI) {
+  SmallVector<std::pair<unsigned, unsigned>, 4> Ties;
+  for (unsigned I = 0, E = MI.getNumOperands(); I < E; ++I) {
+    const MachineOperand &MO = MI.getOperand(I);
+    if (MO.isReg() && MO.isTied() && MO.isUse())
+      Ties.emplace_back(MI.findTiedOperandIdx(I), I);
+  }
+  for (const auto &Tie : Ties)
+    MI.untieRegOperand(Tie.second);
+  return Ties;
+}
+
+void removeOperandKeepingTies(MachineInstr &MI, unsigned Index) {
+  SmallVector<std::pair<unsigned, unsigned>, 4> Ties = untieAll(MI);
+  MI.RemoveOperand(Index);
+  auto Shift = [&](unsigned I) { return I > Index ? I - 1 : I; };
+  for (const auto &Tie : Ties)
+    if (Tie.first != Index && Tie.second != Index)
+      MI.tieOperands(Shift(Tie.first), Shift(Tie.second));
+}
+
 void insertExplicitOperandAt(MachineFunction &MF, MachineInstr &MI,
                              unsigned Index, const MachineOperand &Op) {
   unsigned NumOps = MI.getNumOperands();
@@ -210,14 +232,7 @@ void insertExplicitOperandAt(MachineFunction &MF, MachineInstr &MI,
 
   // Ties are kept by index; they are undone, and redone at the shifted
   // positions once the operands stand in their new places.
-  SmallVector<std::pair<unsigned, unsigned>, 4> Ties;
-  for (unsigned I = 0; I < NumOps; ++I) {
-    const MachineOperand &MO = MI.getOperand(I);
-    if (MO.isReg() && MO.isTied() && MO.isUse())
-      Ties.emplace_back(MI.findTiedOperandIdx(I), I);
-  }
-  for (const auto &Tie : Ties)
-    MI.untieRegOperand(Tie.second);
+  SmallVector<std::pair<unsigned, unsigned>, 4> Ties = untieAll(MI);
 
   // Removing and adding again keeps every register operand on the use list
   // of its register, whose links are operand addresses.

@@ -7,6 +7,7 @@
 #include "VektSubtarget.h"
 #include "velmor/CodeGen/AroundAllocation/StackObjectAddressOffsetAdjuster.h"
 #include "velmor/CodeGen/MachineIR/MachineFrameAdditions.h"
+#include "velmor/CodeGen/MachineIR/MachineInstrAdditions.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
 #include "velmor/Target/TargetMachineSettings.h"
@@ -721,7 +722,7 @@ void VektRegisterInfo::eliminateOneFrameIndex(
     MI.setDesc(TII.get(Info.opcode(Off)));
     MI.getOperand(F).ChangeToRegister(FrameReg, /*isDef=*/false);
     if (Off == 0)
-      MI.RemoveOperand(D);
+      removeOperandKeepingTies(MI, D);
     else
       MI.getOperand(D).setImm(Off);
     return;
@@ -754,7 +755,7 @@ void VektRegisterInfo::eliminateOneFrameIndex(
   MI.setDesc(TII.get(Info.opcode(0)));
   MI.getOperand(D).ChangeToRegister(Temp, /*isDef=*/false, /*isImp=*/false,
                                     /*isKill=*/true);
-  MI.RemoveOperand(F);
+  removeOperandKeepingTies(MI, F);
   if (PushedTemp)
     BuildMI(MBB, std::next(II), DL, TII.get(velmor::Vekt::POP_R), Temp);
 }
@@ -868,11 +869,11 @@ void VektRegisterInfo::eliminateTwoFrameIndicies(
   MI.getOperand(3).ChangeToRegister(RegB, false, false, RegB != FrameReg);
   // Operands: dispA, RegA, dispB, RegB; a zero displacement is dropped.
   if (OffB == 0)
-    MI.RemoveOperand(2);
+    removeOperandKeepingTies(MI, 2);
   else
     MI.getOperand(2).setImm(OffB);
   if (OffA == 0)
-    MI.RemoveOperand(0);
+    removeOperandKeepingTies(MI, 0);
   else
     MI.getOperand(0).setImm(OffA);
 

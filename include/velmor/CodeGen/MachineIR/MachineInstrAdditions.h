@@ -102,6 +102,10 @@ bool hasVolatileMemoryRef(const llvm::MachineInstr &MI);
 /// kept once; a list of more than 256 becomes empty.
 void mergeMemRefsWith(llvm::MachineInstr &MI, const llvm::MachineInstr &Other);
 
+/// Removes the operand at \p Index of \p MI; the ties of the operands after
+/// it move down with them (LLVM's removal leaves them pointing one too far).
+void removeOperandKeepingTies(llvm::MachineInstr &MI, unsigned Index);
+
 /// Inserts the explicit operand \p Op at \p Index of \p MI (created in
 /// \p MF), shifting the later operands; register use lists and operand ties
 /// follow. \p Op must not be an implicit register, \p Index must not exceed
