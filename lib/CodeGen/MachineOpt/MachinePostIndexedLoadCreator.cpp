@@ -57,8 +57,11 @@ public:
   }
 
   void getAnalysisUsage(AnalysisUsage &AU) const override {
-    AU.addRequired<MachineDominatorTree>();
-    AU.addRequired<MachinePostDominatorTree>();
+    // The trees are built only when the pass has something to do.
+    if (EnableMachinePostIndexedLoad) {
+      AU.addRequired<MachineDominatorTree>();
+      AU.addRequired<MachinePostDominatorTree>();
+    }
     AU.setPreservesCFG();
     MachineFunctionPass::getAnalysisUsage(AU);
   }

@@ -21,6 +21,8 @@
 ; comes last before the printer unless -align-loops=false, and at level
 ; size tail-branch elimination runs in the emitter hook.
 ; RUN: kgen-as %s -o %t.bc
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -machine-post-indexed-load %t.bc 2>&1 | FileCheck %s --check-prefix=POSTINC
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure %t.bc 2>&1 \
 ; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
@@ -61,13 +63,16 @@
 ; ORDER:       Vekt DAG to DAG Instruction Selection
 ; ORDER-NEXT:  Finalize ISel and expand pseudo-instructions
 ; ORDER-NEXT:  Unreachable machine basic block elimination
-; ORDER-NEXT:  MachineDominator Tree Construction
-; ORDER-NEXT:  MachinePostDominator Tree Construction
 ; ORDER-NEXT:  Machine post-indexed load creator
+; POSTINC:      Unreachable machine basic block elimination
+; POSTINC-NEXT: MachineDominator Tree Construction
+; POSTINC-NEXT: MachinePostDominator Tree Construction
+; POSTINC-NEXT: Machine post-indexed load creator
 ; ORDER-NEXT:  Sparates float comparison and move from fpu status word.
 ; ORDER-NEXT:  Dead stack object eliminator
 ; ORDER-NEXT:  Machine Dead Code Elimination
 ; ORDER-NEXT:  Switch case block alignment
+; ORDER-NEXT:  MachineDominator Tree Construction
 ; ORDER-NEXT:  Machine DbgValue Modifier
 ; PLAIN-NOT:   Peephole Optimizations
 ; GATES:       Peephole Optimizations
