@@ -11,6 +11,8 @@
 #include "llvm/IR/InstIterator.h"
 #include "llvm/IR/LLVMContext.h"
 #include "llvm/IR/Module.h"
+#include "llvm/Support/FileSystem.h"
+#include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/SourceMgr.h"
 #include "gtest/gtest.h"
 
@@ -327,6 +329,64 @@ TEST_F(SolveTest, PointersInOtherValues) {
   EXPECT_TRUE(escaped("b"));
   EXPECT_TRUE(pointsTo("va").count("lcv:a"));
   EXPECT_TRUE(pointsTo("ex").count("lcv:b"));
+}
+
+/// Runs \p Body with the dump stream on a scratch file at -fsaa-dump \p Level
+/// and returns what it wrote.
+template <typename Fn> std::string captureDump(int Level, Fn Body) {
+  SmallString<128> Path;
+  EXPECT_FALSE(sys::fs::createTemporaryFile("fsaa", "dump", Path));
+  OptionScope<int, int> Scope(DumpLevel, Level);
+  dout().open(Path.c_str(), std::ios::out | std::ios::trunc);
+  Body();
+  dout().close();
+  auto Buffer = MemoryBuffer::getFile(Path);
+  sys::fs::remove(Path);
+  return Buffer ? (*Buffer)->getBuffer().str() : std::string();
+}
+
+static const char *const BranchTwiceIR =
+    "define void @f(i32 %c) {\n"
+    "entry:\n"
+    "  %a = alloca i32\n"
+    "  switch i32 %c, label %x [ i32 1, label %x ]\n"
+    "x:\n"
+    "  ret void\n"
+    "}\n";
+
+TEST_F(SolveTest, ModelDump) {
+  solve(BranchTwiceIR);
+  ASSERT_FALSE(Failed);
+  EXPECT_EQ(captureDump(1, [&] { Mod.dump(); }), "");
+
+  std::string Text = captureDump(2, [&] { Mod.dump(); });
+  for (const char *Section : {"[model]\n", "  [formals]\n", "  [locations]\n",
+                              "  [constants]\n", "  [entry]\n", "  [body]\n"})
+    EXPECT_NE(Text.find(Section), std::string::npos) << Section;
+  // The virtual locations come first; "cnv" is location 1 on base 1.
+  EXPECT_NE(Text.find("\n    1:(1:cnv,top)\n"), std::string::npos);
+  EXPECT_NE(Text.find("\n    0:i32 %c\n"), std::string::npos);
+  // The switch names its one successor twice; it is listed once.
+  size_t Succs = Text.find("switch");
+  ASSERT_NE(Succs, std::string::npos);
+  Succs = Text.find("succs:\n", Succs);
+  ASSERT_NE(Succs, std::string::npos);
+  EXPECT_EQ(Text.substr(Succs), "succs:\n        2:(x,0)\n"
+                                "    2:(x,0)\n"
+                                "      inst: 5 = ret()\n"
+                                "        org:   ret void\n"
+                                "      succs:\n");
+}
+
+TEST_F(SolveTest, StateDump) {
+  solve(BranchTwiceIR);
+  ASSERT_FALSE(Failed);
+  State S = Final;
+  S.esc = ID<LocSet>::invalid;
+  std::string Text = captureDump(1, [&] { Mod.dump(S, "s", 0); });
+  EXPECT_TRUE(StringRef(Text).endswith("\n  [esc]: \n    [-1]\n")) << Text;
+  EXPECT_TRUE(StringRef(Text).startswith("[s]\n  [pp]: \n    2:(x,0)\n"));
+  EXPECT_EQ(captureDump(0, [&] { Mod.dump(S, "s", 0); }), "");
 }
 
 TEST(FSAATypeTest, AccessibleTypes) {

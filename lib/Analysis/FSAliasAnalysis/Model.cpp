@@ -20,6 +20,7 @@
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/IntrinsicInst.h"
 #include "llvm/IR/Module.h"
+#include "llvm/Support/raw_ostream.h"
 
 using namespace llvm;
 
@@ -276,11 +277,30 @@ bool Model::setup(const Function &F) {
   hLog.begin("Create Virtuals", 1);
   inv = locationOf(fsaa::inv, nullptr);
   cnv = locationOf(fsaa::cnv, nullptr);
+  if (traces(1)) {
+    hLog.line("inv: " + locForm(inv), 1);
+    hLog.line("cnv: " + locForm(cnv), 1);
+  }
   hLog.end(1);
 
   hLog.begin("Process Formals", 1);
-  for (const Argument &A : F.args())
+  for (const Argument &A : F.args()) {
     formals.push_back(getReg(Reg(&A)));
+    if (traces(1))
+      hLog.line("formal: " + regForm(formals.back()), 1);
+  }
+  hLog.end(1);
+
+  hLog.begin("Process Function", 1);
+  if (traces(1)) {
+    std::string Text;
+    raw_string_ostream OS(Text);
+    F.print(OS);
+    OS.flush();
+    while (!Text.empty() && Text.back() == '\n')
+      Text.pop_back();
+    hLog.line("Function: " + Text, 1);
+  }
   hLog.end(1);
 
   processCodes(F);
@@ -323,6 +343,7 @@ bool Model::setup(const Function &F) {
     has_type_changed_load_store = hasTypeChangedLoadStore(F);
     gatherTypeChangedValue();
   }
+  dumpSideTables(F);
   function = nullptr;
   return true;
 }

@@ -105,11 +105,38 @@ LocSet PointsToAnalysisFI::locSet(Model &M, const StateX &S, ID<Loc> L) const {
   return Id.isValid() ? M.locset_manager.at(Id) : LocSet();
 }
 
+/// Lists, as the block "locset diff", the locations of \p Now that \p Before
+/// lacks.
+static void show_locset_diff(Model &M, const LocSet &Now, const LocSet &Before,
+                             int L) {
+  hLog.begin("locset diff", L);
+  if (traces(L))
+    for (ID<Loc> Member : Now.members())
+      if (!Before.contains(Member))
+        hLog.line(M.locForm(Member), L);
+  hLog.end(L);
+}
+
+/// Traces one change of a transfer rule: the register or location whose set
+/// grew, and what it gained.
+static void showChange(Model &M, const char *Rule, const std::string &Target,
+                       const LocSet &Now, const LocSet &Before) {
+  if (!traces(0))
+    return;
+  hLog.begin((std::string("changed at ") + Rule).c_str(), 0);
+  hLog.line(Target, 0);
+  show_locset_diff(M, Now, Before, 0);
+  hLog.end(0);
+}
+
 bool PointsToAnalysisFI::uniteReg(Model &M, StateX &S, ID<Reg> R,
-                                  LocSet &Add) {
+                                  LocSet &Add, const char *Rule) {
   LocSet Set = regSet(M, S, R);
+  LocSet Before = traces(0) ? Set : LocSet();
   if (!Set.union_with(Add))
     return false;
+  if (traces(0))
+    showChange(M, Rule, M.regForm(R), Set, Before);
   ID<LocSet> Id = M.locset_manager.get(Set);
   S.ptr.set(R, Id);
   if (CheckUpdates)
@@ -118,10 +145,13 @@ bool PointsToAnalysisFI::uniteReg(Model &M, StateX &S, ID<Reg> R,
 }
 
 bool PointsToAnalysisFI::uniteLoc(Model &M, StateX &S, ID<Loc> L,
-                                  LocSet &Add) {
+                                  LocSet &Add, const char *Rule) {
   LocSet Set = locSet(M, S, L);
+  LocSet Before = traces(0) ? Set : LocSet();
   if (!Set.union_with(Add))
     return false;
+  if (traces(0))
+    showChange(M, Rule, M.locForm(L), Set, Before);
   S.ptm.set(L, M.locset_manager.get(Set));
   return true;
 }
@@ -149,28 +179,28 @@ bool PointsToAnalysisFI::trans_copy(Model &M, StateX &S, ID<Reg> Target,
   if (!S.ptr.find(Source).isValid())
     return false;
   LocSet Add = regSet(M, S, Source);
-  return uniteReg(M, S, Target, Add);
+  return uniteReg(M, S, Target, Add, "copy");
 }
 
 bool PointsToAnalysisFI::trans_const(Model &M, StateX &S, ID<Reg> Target,
                                      ID<Loc> Location) {
   LocSet Add;
   Add.insert(Location);
-  return uniteReg(M, S, Target, Add);
+  return uniteReg(M, S, Target, Add, "const");
 }
 
 bool PointsToAnalysisFI::trans_inttoptr(Model &M, StateX &S, ID<Reg> Target) {
   if (!S.ptm.find(M.cnv).isValid())
     return false;
   LocSet Add = locSet(M, S, M.cnv);
-  return uniteReg(M, S, Target, Add);
+  return uniteReg(M, S, Target, Add, "inttoptr");
 }
 
 bool PointsToAnalysisFI::trans_ptrtoint(Model &M, StateX &S, ID<Reg> Source) {
   if (!S.ptr.find(Source).isValid())
     return false;
   LocSet Add = regSet(M, S, Source);
-  return uniteLoc(M, S, M.cnv, Add);
+  return uniteLoc(M, S, M.cnv, Add, "ptrtoint");
 }
 
 bool PointsToAnalysisFI::load(Model &M, StateX &S, ID<Reg> Result,
@@ -185,7 +215,7 @@ bool PointsToAnalysisFI::load(Model &M, StateX &S, ID<Reg> Result,
     LocSet Content = locSet(M, S, L);
     Add.union_with(Content);
   }
-  return uniteReg(M, S, Result, Add) || Changed;
+  return uniteReg(M, S, Result, Add, "load") || Changed;
 }
 
 bool PointsToAnalysisFI::store(Model &M, StateX &S, ID<Reg> Address,
@@ -195,7 +225,7 @@ bool PointsToAnalysisFI::store(Model &M, StateX &S, ID<Reg> Address,
     return Changed;
   LocSet Stored = regSet(M, S, Value);
   for (ID<Loc> L : regSet(M, S, Address).members())
-    Changed |= uniteLoc(M, S, L, Stored);
+    Changed |= uniteLoc(M, S, L, Stored, "store");
   return Changed;
 }
 
@@ -212,6 +242,7 @@ bool PointsToAnalysisFI::ptm_closing_escape(Model &M, StateX &S) {
     }
     if (!Grew)
       return Any;
+    showChange(M, "call: esc", "esc", Closed, S.esc);
     S.esc = Closed;
     Any = true;
   }
@@ -219,26 +250,38 @@ bool PointsToAnalysisFI::ptm_closing_escape(Model &M, StateX &S) {
 
 void PointsToAnalysisFI::update_escape_ptm(Model &M, StateX &S, LocSet &Open) {
   for (ID<Loc> L : S.esc.members())
-    uniteLoc(M, S, L, Open);
+    uniteLoc(M, S, L, Open, "call: esc");
 }
 
 bool PointsToAnalysisFI::callStep(Model &M, StateX &S,
                                   const std::vector<ID<Reg>> &Args,
                                   const std::vector<ID<Reg>> &Results) {
+  hLog.begin("update esc", 0);
   bool Escaped = false;
   for (ID<Reg> A : Args) {
     if (!S.ptr.find(A).isValid())
       continue;
     LocSet Set = regSet(M, S, A);
-    Escaped |= S.esc.union_with(Set);
+    LocSet Before = traces(0) ? S.esc : LocSet();
+    if (S.esc.union_with(Set)) {
+      Escaped = true;
+      showChange(M, "call: esc", "esc", S.esc, Before);
+    }
   }
   Escaped |= ptm_closing_escape(M, S);
+  hLog.end(0);
+
   LocSet Open = openSet(M, S);
+  hLog.begin("update ptm", 0);
   if (Escaped)
     update_escape_ptm(M, S, Open);
+  hLog.end(0);
+
+  hLog.begin("update ptr", 0);
   bool Changed = Escaped;
   for (ID<Reg> R : Results)
-    Changed |= uniteReg(M, S, R, Open);
+    Changed |= uniteReg(M, S, R, Open, "call: retval");
+  hLog.end(0);
   return Changed;
 }
 
@@ -246,8 +289,39 @@ bool PointsToAnalysisFI::trans_call(Model &M, StateX &S, const Inst &Call) {
   return callStep(M, S, callArguments(Call), {Call.result});
 }
 
+/// Dumps \p Set as the block \p Name.
+static void dumpSet(Model &M, const char *Name, const LocSet &Set) {
+  if (!traces(0))
+    return;
+  hLog.begin(Name, 0);
+  M.dump(Set, 0);
+  hLog.end(0);
+}
+
+/// Traces an integer/pointer conversion the solver meets.
+static void showConversion(const char *Title, const Inst &MI) {
+  if (!traces(0))
+    return;
+  hLog.line(Title, 0);
+  hLog.line("  Inst: " + MI.show(), 0);
+  hLog.line("  Instruction: " + Value_show(MI.org), 0);
+}
+
 bool PointsToAnalysisFI::eval_inst(Model &M, StateX &S) {
+  hLog.begin("eval_inst", 0);
   const Inst &MI = M.getInst(S.pp);
+  if (traces(0)) {
+    hLog.line("Inst: " + MI.show(), 0);
+    hLog.line("Instruction: " + Value_show(MI.org), 0);
+  }
+  bool Changed = apply(M, S, MI);
+  if (Changed)
+    hLog.line("change detected", 1);
+  hLog.end(0);
+  return Changed;
+}
+
+bool PointsToAnalysisFI::apply(Model &M, StateX &S, const Inst &MI) {
   const Instruction &I = *MI.org;
   auto Arg = [&](unsigned K) { return MI.args[K]; };
   bool Pointerish = containsPointer(I.getType());
@@ -315,12 +389,10 @@ bool PointsToAnalysisFI::eval_inst(Model &M, StateX &S) {
     return Changed;
   }
   case Instruction::PtrToInt:
-    if (traces(0))
-      hLog.line("PtrToInt found: " + Value_show(&I), 0);
+    showConversion("PtrToInt found: ", MI);
     return trans_ptrtoint(M, S, Arg(0));
   case Instruction::IntToPtr:
-    if (traces(0))
-      hLog.line("IntToPtr found: " + Value_show(&I), 0);
+    showConversion("IntToPtr found: ", MI);
     return trans_inttoptr(M, S, MI.result);
   default:
     return false;
@@ -337,6 +409,7 @@ bool PointsToAnalysisFI::analyze(Model &M, IDSet<State> &Result) {
 
   hLog.begin("Flow-Insensitive Analysis", 0);
   hLog.begin("Initialize", 0);
+  hLog.begin("init esc", 0);
   for (size_t I = 0, E = M.loc_manager.size(); I != E; ++I) {
     ID<Loc> L(I);
     BaseKind K = M.base_manager.at(M.loc_manager.at(L).base).kind;
@@ -347,8 +420,13 @@ bool PointsToAnalysisFI::analyze(Model &M, IDSet<State> &Result) {
     if (passesFilter(M, L))
       EscPointed.insert(L);
   }
+  dumpSet(M, "esc", S.esc);
+  dumpSet(M, "esc_pointed", EscPointed);
+  hLog.end(0);
   M.locset_manager.get(S.esc);
   ID<LocSet> Open = M.locset_manager.get(EscPointed);
+
+  hLog.begin("init ptr for const", 0);
   for (const auto &C : M.consts) {
     if (C.second == M.cnv) {
       S.ptr.set(C.first, Open);
@@ -358,13 +436,24 @@ bool PointsToAnalysisFI::analyze(Model &M, IDSet<State> &Result) {
       S.ptr.set(C.first, M.locset_manager.get(One));
     }
   }
+  hLog.end(0);
+
+  hLog.begin("init formals", 0);
   for (ID<Reg> F : M.formals)
     S.ptr.set(F, Open);
+  hLog.end(0);
+
+  hLog.begin("init globals", 0);
   for (ID<Loc> L : S.esc.members())
     S.ptm.set(L, Open);
+  hLog.end(0);
+
+  hLog.begin("init pp", 0);
   S.pp = M.entry;
+  hLog.end(0);
 
   size_t NumPoints = M.pp_manager.size();
+  hLog.begin("call info", 0);
   if (TransCallOnce) {
     std::set<ID<Reg>> Args;
     for (size_t P = 0; P != NumPoints; ++P) {
@@ -386,6 +475,19 @@ bool PointsToAnalysisFI::analyze(Model &M, IDSet<State> &Result) {
   }
   hLog.end(0);
 
+  hLog.begin("init state", 0);
+  if (traces(0)) {
+    hLog.begin("ptr", 0);
+    M.dump(S.ptr, 0);
+    hLog.end(0);
+    hLog.begin("ptm", 0);
+    M.dump(S.ptm, 0);
+    hLog.end(0);
+    dumpSet(M, "esc", S.esc);
+  }
+  hLog.end(0);
+  hLog.end(0);
+
   hLog.begin("Iteration", 0);
   auto Exceeds = [](int Limit, size_t Count) {
     return Limit != 0 && int64_t(Limit) < int64_t(Count);
@@ -401,13 +503,21 @@ bool PointsToAnalysisFI::analyze(Model &M, IDSet<State> &Result) {
       break;
     }
     Iterations = Iteration;
+    hLog.begin(std::to_string(Iteration).c_str(), 0);
     bool Changed = false;
     for (size_t P = 0; P != NumPoints; ++P) {
       S.pp = ID<PP>(P);
+      hLog.begin("at", 0);
+      if (traces(0)) {
+        M.dump(S.pp, 0);
+        dout() << std::endl;
+      }
       Changed |= eval_inst(M, S);
+      hLog.end(0);
     }
     if (TransCallOnce && !CallResults.empty())
       Changed |= callStep(M, S, CallArgs, CallResults);
+    hLog.end(0);
     if (!Changed)
       break;
   }
@@ -424,6 +534,7 @@ bool PointsToAnalysisFI::analyze(Model &M, IDSet<State> &Result) {
   hLog.begin("Finished", 0);
   hLog.line("num_iteration: " + std::to_string(Iterations), 0);
   hLog.line("is_failed: " + std::to_string(is_failed), 0);
+  M.dump(Result, "rs", 0);
   hLog.end(0);
   hLog.end(0);
   return is_failed;
@@ -442,6 +553,9 @@ IDSet<State> PointsToAnalysis::analyze(Model &M) {
     Mem0 = sys::Process::GetMallocUsage();
   }
   M.state_manager.clear();
+  hLog.begin("Target Function", 0);
+  M.dump();
+  hLog.end(0);
   rs = IDSet<State>();
   PointsToAnalysisFI Solver;
   bool Failed = Solver.analyze(M, rs);
@@ -472,6 +586,7 @@ IDSet<State> PointsToAnalysis::analyze(Model &M) {
     hLog.line("num_ptr: " + std::to_string(M.ptr_manager.size()), 0);
     hLog.line("num_ptm: " + std::to_string(M.ptm_manager.size()), 0);
     hLog.line("num_locset: " + std::to_string(M.locset_manager.size()), 0);
+    M.dump(rs, "rs", 0);
   }
   hLog.end(0);
   hLog.end(0);

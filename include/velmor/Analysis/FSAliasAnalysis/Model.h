@@ -97,7 +97,29 @@ public:
   bool mayReachTypeChangedLoadStore(const llvm::Value *V) const;
   bool isTypeChangedValue(const llvm::Value *V) const;
 
+  // Dumps into the dump stream at trace level \p L (see Trace.h). The model
+  // dump itself is written at level 1.
   void dump();
+  /// Starts a line with the program point; the caller ends it.
+  void dump(const ID<PP> &Id, int L);
+  /// The register, without indentation or line end.
+  void dump(const ID<Reg> &Id, int L);
+  /// The location, without indentation or line end.
+  void dump(const ID<Loc> &Id, int L);
+  void dump(const LocSet &Set, int L);
+  void dump(const ID<LocSet> &Id, int L);
+  void dump(const PtrMap &Map, int L);
+  void dump(const PtmMap &Map, int L);
+  void dump(const State &S, const char *Name, int L);
+  void dump(const ID<State> &Id, const char *Name, int L);
+  void dump(const IDSet<State> &Set, const char *Name, int L);
+  /// The side tables of the last setup of \p F, at level 0.
+  void dumpSideTables(const llvm::Function &F);
+
+  /// Text forms of the dumps: identifier, ':' and the entity.
+  std::string regForm(const ID<Reg> &Id) const;
+  std::string locForm(const ID<Loc> &Id) const;
+  std::string ppForm(const ID<PP> &Id) const;
 
   IDManager<PP> pp_manager;
   IDManager<Base> base_manager;

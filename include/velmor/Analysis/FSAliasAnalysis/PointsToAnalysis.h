@@ -61,10 +61,15 @@ public:
   unsigned numIterations() const { return Iterations; }
 
 private:
-  /// Unites \p Add into register \p R's set; true when it grew.
-  bool uniteReg(Model &M, StateX &S, ID<Reg> R, LocSet &Add);
+  /// Unites \p Add into register \p R's set; true when it grew. \p Rule
+  /// names the transfer in the trace.
+  bool uniteReg(Model &M, StateX &S, ID<Reg> R, LocSet &Add,
+                const char *Rule);
   /// Unites \p Add into location \p L's memory set; true when it grew.
-  bool uniteLoc(Model &M, StateX &S, ID<Loc> L, LocSet &Add);
+  bool uniteLoc(Model &M, StateX &S, ID<Loc> L, LocSet &Add,
+                const char *Rule);
+  /// The transfer rule of \p MI's instruction kind; true when a set grew.
+  bool apply(Model &M, StateX &S, const Inst &MI);
   LocSet regSet(Model &M, const StateX &S, ID<Reg> R) const;
   LocSet locSet(Model &M, const StateX &S, ID<Loc> L) const;
   bool passesFilter(Model &M, ID<Loc> L) const;
