@@ -95,14 +95,19 @@ static std::vector<ID<Reg>> callArguments(const Inst &MI) {
   return Args;
 }
 
-LocSet PointsToAnalysisFI::regSet(Model &M, const StateX &S, ID<Reg> R) const {
-  ID<LocSet> Id = S.ptr.find(R);
-  return Id.isValid() ? M.locset_manager.at(Id) : LocSet();
+static const LocSet &setOrEmpty(Model &M, ID<LocSet> Id) {
+  static const LocSet Empty(0);
+  return Id.isValid() ? M.locset_manager.at(Id) : Empty;
 }
 
-LocSet PointsToAnalysisFI::locSet(Model &M, const StateX &S, ID<Loc> L) const {
-  ID<LocSet> Id = S.ptm.find(L);
-  return Id.isValid() ? M.locset_manager.at(Id) : LocSet();
+const LocSet &PointsToAnalysisFI::regSet(Model &M, const StateX &S,
+                                         ID<Reg> R) const {
+  return setOrEmpty(M, S.ptr.find(R));
+}
+
+const LocSet &PointsToAnalysisFI::locSet(Model &M, const StateX &S,
+                                         ID<Loc> L) const {
+  return setOrEmpty(M, S.ptm.find(L));
 }
 
 /// Lists, as the block "locset diff", the locations of \p Now that \p Before
@@ -130,13 +135,16 @@ static void showChange(Model &M, const char *Rule, const std::string &Target,
 }
 
 bool PointsToAnalysisFI::uniteReg(Model &M, StateX &S, ID<Reg> R,
-                                  LocSet &Add, const char *Rule) {
-  LocSet Set = regSet(M, S, R);
-  LocSet Before = traces(0) ? Set : LocSet();
-  if (!Set.union_with(Add))
+                                  const LocSet &Add, const char *Rule) {
+  const LocSet &Old = regSet(M, S, R);
+  // Most applications after the first iteration add nothing: tell so
+  // without copying the set.
+  if (Add.isSubsetOf(Old))
     return false;
+  LocSet Set = Old;
+  Set.unite(Add);
   if (traces(0))
-    showChange(M, Rule, M.regForm(R), Set, Before);
+    showChange(M, Rule, M.regForm(R), Set, Old);
   ID<LocSet> Id = M.locset_manager.get(Set);
   S.ptr.set(R, Id);
   if (CheckUpdates)
@@ -145,13 +153,14 @@ bool PointsToAnalysisFI::uniteReg(Model &M, StateX &S, ID<Reg> R,
 }
 
 bool PointsToAnalysisFI::uniteLoc(Model &M, StateX &S, ID<Loc> L,
-                                  LocSet &Add, const char *Rule) {
-  LocSet Set = locSet(M, S, L);
-  LocSet Before = traces(0) ? Set : LocSet();
-  if (!Set.union_with(Add))
+                                  const LocSet &Add, const char *Rule) {
+  const LocSet &Old = locSet(M, S, L);
+  if (Add.isSubsetOf(Old))
     return false;
+  LocSet Set = Old;
+  Set.unite(Add);
   if (traces(0))
-    showChange(M, Rule, M.locForm(L), Set, Before);
+    showChange(M, Rule, M.locForm(L), Set, Old);
   S.ptm.set(L, M.locset_manager.get(Set));
   return true;
 }
@@ -178,8 +187,7 @@ bool PointsToAnalysisFI::trans_copy(Model &M, StateX &S, ID<Reg> Target,
                                     ID<Reg> Source) {
   if (!S.ptr.find(Source).isValid())
     return false;
-  LocSet Add = regSet(M, S, Source);
-  return uniteReg(M, S, Target, Add, "copy");
+  return uniteReg(M, S, Target, regSet(M, S, Source), "copy");
 }
 
 bool PointsToAnalysisFI::trans_const(Model &M, StateX &S, ID<Reg> Target,
@@ -192,15 +200,13 @@ bool PointsToAnalysisFI::trans_const(Model &M, StateX &S, ID<Reg> Target,
 bool PointsToAnalysisFI::trans_inttoptr(Model &M, StateX &S, ID<Reg> Target) {
   if (!S.ptm.find(M.cnv).isValid())
     return false;
-  LocSet Add = locSet(M, S, M.cnv);
-  return uniteReg(M, S, Target, Add, "inttoptr");
+  return uniteReg(M, S, Target, locSet(M, S, M.cnv), "inttoptr");
 }
 
 bool PointsToAnalysisFI::trans_ptrtoint(Model &M, StateX &S, ID<Reg> Source) {
   if (!S.ptr.find(Source).isValid())
     return false;
-  LocSet Add = regSet(M, S, Source);
-  return uniteLoc(M, S, M.cnv, Add, "ptrtoint");
+  return uniteLoc(M, S, M.cnv, regSet(M, S, Source), "ptrtoint");
 }
 
 bool PointsToAnalysisFI::load(Model &M, StateX &S, ID<Reg> Result,
@@ -210,10 +216,8 @@ bool PointsToAnalysisFI::load(Model &M, StateX &S, ID<Reg> Result,
     return Changed;
   LocSet Add;
   for (ID<Loc> L : regSet(M, S, Address).members()) {
-    if (!S.ptm.find(L).isValid())
-      continue;
-    LocSet Content = locSet(M, S, L);
-    Add.union_with(Content);
+    if (S.ptm.find(L).isValid())
+      Add.unite(locSet(M, S, L));
   }
   return uniteReg(M, S, Result, Add, "load") || Changed;
 }
@@ -223,7 +227,7 @@ bool PointsToAnalysisFI::store(Model &M, StateX &S, ID<Reg> Address,
   bool Changed = trans_ptrtoint(M, S, Value);
   if (!S.ptr.find(Value).isValid() || !S.ptr.find(Address).isValid())
     return Changed;
-  LocSet Stored = regSet(M, S, Value);
+  const LocSet &Stored = regSet(M, S, Value);
   for (ID<Loc> L : regSet(M, S, Address).members())
     Changed |= uniteLoc(M, S, L, Stored, "store");
   return Changed;
@@ -235,10 +239,8 @@ bool PointsToAnalysisFI::ptm_closing_escape(Model &M, StateX &S) {
     LocSet Closed = S.esc;
     bool Grew = false;
     for (ID<Loc> L : S.esc.members()) {
-      if (!S.ptm.find(L).isValid())
-        continue;
-      LocSet Content = locSet(M, S, L);
-      Grew |= Closed.union_with(Content);
+      if (S.ptm.find(L).isValid())
+        Grew |= Closed.unite(locSet(M, S, L));
     }
     if (!Grew)
       return Any;
@@ -261,9 +263,8 @@ bool PointsToAnalysisFI::callStep(Model &M, StateX &S,
   for (ID<Reg> A : Args) {
     if (!S.ptr.find(A).isValid())
       continue;
-    LocSet Set = regSet(M, S, A);
     LocSet Before = traces(0) ? S.esc : LocSet();
-    if (S.esc.union_with(Set)) {
+    if (S.esc.unite(regSet(M, S, A))) {
       Escaped = true;
       showChange(M, "call: esc", "esc", S.esc, Before);
     }

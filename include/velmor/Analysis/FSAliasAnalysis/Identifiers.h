@@ -16,7 +16,10 @@
 #include "velmor/Analysis/FSAliasAnalysis/Options.h"
 #include "velmor/Analysis/FSAliasAnalysis/Trace.h"
 
+#include "llvm/ADT/ArrayRef.h"
 #include "llvm/ADT/BitVector.h"
+
+#include <algorithm>
 
 #include <cstdint>
 #include <map>
@@ -73,14 +76,24 @@ public:
   /// Adds every member of \p Other; true when this set gained a member.
   /// The shorter of the two bit vectors is lengthened first.
   bool union_with(IDSet &Other) {
+    if (Other.bits.size() < bits.size())
+      Other.bits.resize(bits.size());
+    return unite(Other);
+  }
+
+  /// Adds every member of \p Other, lengthening this set's bit vector to
+  /// Other's when it is shorter; true when this set gained a member.
+  bool unite(const IDSet &Other) {
     if (bits.size() < Other.bits.size())
       bits.resize(Other.bits.size());
-    else if (Other.bits.size() < bits.size())
-      Other.bits.resize(bits.size());
-    llvm::BitVector Before = bits;
+    if (!Other.bits.test(bits))
+      return false;
     bits |= Other.bits;
-    return bits != Before;
+    return true;
   }
+
+  /// True when every member of this set is a member of \p Other.
+  bool isSubsetOf(const IDSet &Other) const { return !bits.test(Other.bits); }
 
   bool contains(const ID<T> &Id) const {
     return Id.id >= 0 && static_cast<unsigned>(Id.id) < bits.size() &&
@@ -110,17 +123,28 @@ public:
     unsigned A = count(), B = O.count();
     if (A != B)
       return A < B;
-    int I = bits.find_first(), J = O.bits.find_first();
-    while (I >= 0 && J >= 0) {
-      if (I != J)
-        return I < J;
-      I = bits.find_next(I);
-      J = O.bits.find_next(J);
+    // With equal counts, the member lists first differ at the lowest bit in
+    // which the two sets differ: the set holding that bit is the smaller.
+    llvm::ArrayRef<uintptr_t> X = words(), Y = O.words();
+    for (size_t I = 0, E = std::max(X.size(), Y.size()); I != E; ++I) {
+      uintptr_t WX = I < X.size() ? X[I] : 0;
+      uintptr_t WY = I < Y.size() ? Y[I] : 0;
+      if (WX != WY) {
+        uintptr_t Diff = WX ^ WY;
+        return (WX & Diff & (~Diff + 1)) != 0;
+      }
     }
     return false;
   }
 
   llvm::BitVector bits;
+
+private:
+  llvm::ArrayRef<uintptr_t> words() const {
+    if (bits.empty())
+      return {};
+    return bits.getData();
+  }
 };
 
 /// A map from the identifier of a key of kind K to the identifier of an

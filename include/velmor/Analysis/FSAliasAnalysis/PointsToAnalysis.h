@@ -63,15 +63,16 @@ public:
 private:
   /// Unites \p Add into register \p R's set; true when it grew. \p Rule
   /// names the transfer in the trace.
-  bool uniteReg(Model &M, StateX &S, ID<Reg> R, LocSet &Add,
+  bool uniteReg(Model &M, StateX &S, ID<Reg> R, const LocSet &Add,
                 const char *Rule);
   /// Unites \p Add into location \p L's memory set; true when it grew.
-  bool uniteLoc(Model &M, StateX &S, ID<Loc> L, LocSet &Add,
+  bool uniteLoc(Model &M, StateX &S, ID<Loc> L, const LocSet &Add,
                 const char *Rule);
   /// The transfer rule of \p MI's instruction kind; true when a set grew.
   bool apply(Model &M, StateX &S, const Inst &MI);
-  LocSet regSet(Model &M, const StateX &S, ID<Reg> R) const;
-  LocSet locSet(Model &M, const StateX &S, ID<Loc> L) const;
+  /// The interned sets of \p R and of \p L's memory (empty without entry).
+  const LocSet &regSet(Model &M, const StateX &S, ID<Reg> R) const;
+  const LocSet &locSet(Model &M, const StateX &S, ID<Loc> L) const;
   bool passesFilter(Model &M, ID<Loc> L) const;
   LocSet openSet(Model &M, const StateX &S) const;
   bool load(Model &M, StateX &S, ID<Reg> Result, ID<Reg> Address);
