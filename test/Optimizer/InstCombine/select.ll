@@ -114,7 +114,8 @@ define void @arms(i1 %c, i32 %x, i32 %y, i32 %z, i8 %p, i8 %q) {
 ; constant value. An argument may be poison on its own and keeps the select.
 ; CHECK-LABEL: define void @boolean_selects(
 ; CHECK-NEXT: %c = icmp eq i32 %a, 3
-; CHECK-NEXT: %x = icmp sgt i32 %a, 7
+; CHECK-NEXT: %t = and i32 %a, 7
+; CHECK-NEXT: %x = icmp eq i32 %t, 0
 ; CHECK-NEXT: %fr = freeze i1 %p
 ; CHECK-NEXT: %s1 = or i1 %c, %x
 ; CHECK-NEXT: call void @use1(i1 %s1)
@@ -138,7 +139,8 @@ define void @arms(i1 %c, i32 %x, i32 %y, i32 %z, i8 %p, i8 %q) {
 ; CHECK-NEXT: call void @use1(i1 %s9)
 define void @boolean_selects(i32 %a, i1 %p) {
   %c = icmp eq i32 %a, 3
-  %x = icmp sgt i32 %a, 7
+  %t = and i32 %a, 7
+  %x = icmp eq i32 %t, 0
   %fr = freeze i1 %p
   %s1 = select i1 %c, i1 true, i1 %x
   call void @use1(i1 %s1)

@@ -167,24 +167,11 @@ Instruction *InstCombiner::removeImpliedZeroTest(BinaryOperator &I) {
 Instruction *InstCombiner::foldLogicOfCompares(BinaryOperator &I) {
   if (!isa<ICmpInst>(I.getOperand(1)))
     return nullptr;
+  if (Instruction *NV = foldCompareOfSameOperands(I))
+    return NV;
   if (Instruction *NV = removeImpliedZeroTest(I))
     return NV;
   return foldCompareConstantPair(I);
-}
-
-/// Two compares of values with constants, combined by \p I: the merged
-/// zero test of two masks of one 8-bit value, or null.
-Instruction *InstCombiner::foldCompareConstantPair(BinaryOperator &I) {
-  auto *LC = dyn_cast<ICmpInst>(I.getOperand(0));
-  auto *RC = dyn_cast<ICmpInst>(I.getOperand(1));
-  if (!LC || !RC || !isa<ConstantInt>(LC->getOperand(1)) ||
-      !isa<ConstantInt>(RC->getOperand(1)))
-    return nullptr;
-  // The same value on both sides is for the range rules, which this
-  // combiner does not have.
-  if (LC->getOperand(0) == RC->getOperand(0))
-    return nullptr;
-  return FoldLogOpOfMaskedICmps(LC, RC, I.getOpcode() == Instruction::And, I);
 }
 
 /// (cast A) op (cast B) is cast (A op B) for two casts of one kind from one
@@ -599,6 +586,8 @@ Instruction *InstCombiner::visitXor(BinaryOperator &I) {
     }
   }
 
+  if (Instruction *NV = foldCompareOfSameOperands(I))
+    return NV;
   bool Stop;
   if (Instruction *NV = foldLogicOfCasts(*this, I, Stop))
     return NV;

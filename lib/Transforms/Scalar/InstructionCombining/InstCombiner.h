@@ -127,7 +127,22 @@ public:
   /// The rules for two compares combined by the and or or \p I whose
   /// right operand is an integer compare.
   llvm::Instruction *foldLogicOfCompares(llvm::BinaryOperator &I);
+  /// Merges the right operand of the and, or or xor \p I, an integer
+  /// compare, with a compare of the same operands further up \p I's chain.
+  llvm::Instruction *foldCompareOfSameOperands(llvm::BinaryOperator &I);
+  /// Two compares of one value with constants, combined by the and or or
+  /// \p I: one compare, a constant or a range test; else the masked
+  /// zero-test merge.
   llvm::Instruction *foldCompareConstantPair(llvm::BinaryOperator &I);
+  llvm::Instruction *foldAndOfRanges(llvm::ICmpInst *LHS, llvm::ICmpInst *RHS,
+                                     llvm::BinaryOperator &I);
+  llvm::Instruction *foldOrOfRanges(llvm::ICmpInst *LHS, llvm::ICmpInst *RHS,
+                                    llvm::BinaryOperator &I);
+  /// One compare for Lo <= V < Hi (\p Inside) or V < Lo || V >= Hi, signed
+  /// or unsigned; an add it needs goes before \p IB.
+  llvm::Instruction *InsertRangeTest(llvm::Value *V, llvm::ConstantInt *Lo,
+                                     llvm::ConstantInt *Hi, bool Signed,
+                                     bool Inside, llvm::Instruction &IB);
   /// The regroupings of -instcombine-approxdiv for the division \p I and
   /// for the product \p I of a quotient.
   llvm::Instruction *approximateDivision(llvm::BinaryOperator &I);
