@@ -308,7 +308,11 @@ bool IndVarTypePromotionSolver::addIVUserInfo(Loop *L, Instruction *I,
       continue;
     if (isa<PHINode>(U) && Visited.count(U))
       continue;
+    // LLVM's scalar evolution folds an extension of a recurrence that does
+    // not wrap into a wider recurrence; the extension is still a boundary
+    // use, so only values of the variable's type are followed.
     if (LI->getLoopFor(U->getParent()) == L &&
+        U->getType() == Info.PHI->getType() &&
         addIVUserInfo(L, U, Info, Visited))
       continue;
     if (!isAvailableCR(Start, Stride, Info.PHI, L) ||
