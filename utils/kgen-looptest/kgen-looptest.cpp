@@ -10,7 +10,9 @@
 // values. It writes the module and prints how many nests it converted and
 // loops it cloned. With -ivtp it instead runs the induction-variable type
 // promotion on every loop nest, as its pass will, and prints how many loops
-// it promoted and how many of them it copied behind a run-time check.
+// it promoted and how many of them it copied behind a run-time check; with
+// -base-commoning it gives the nearby addresses of every function one
+// shared integer base and prints how many bases and addresses it made.
 // Running the result against the input shows any fault of the utilities as
 // wrong output.
 //
@@ -19,6 +21,7 @@
 #include "velmor/Analysis/DependenceAnalysis.h"
 #include "velmor/Analysis/IRLoopRecords.h"
 #include "velmor/IR/LoopFlagProvider.h"
+#include "velmor/Transforms/Utils/BaseCommoningSolver.h"
 #include "velmor/Transforms/Utils/CloneLoop.h"
 #include "velmor/Transforms/Utils/IndVarTypePromotionSolver.h"
 #include "velmor/Transforms/Utils/LoopStructure.h"
@@ -60,6 +63,9 @@ static cl::opt<bool>
                     cl::desc("Promote the narrow induction variables of "
                              "every loop nest"));
 static cl::opt<bool>
+    BaseCommoning("base-commoning",
+                  cl::desc("Common the address bases of every function"));
+static cl::opt<bool>
     DumpLoops("dump-loops",
               cl::desc("Dump the structure of every loop before changing it"));
 
@@ -73,6 +79,8 @@ public:
   unsigned Cloned = 0;
   unsigned Promoted = 0;
   unsigned PromotedWithCopy = 0;
+  unsigned Bases = 0;
+  unsigned Replaced = 0;
 
   LoopTest() : FunctionPass(ID) {}
 
@@ -250,6 +258,16 @@ bool LoopTest::runOnFunction(Function &F) {
     for (Loop *L : All)
       dumpLoop(L);
   }
+  if (BaseCommoning) {
+    BaseCommoningSolver Solver(F, *DT, F.getParent()->getDataLayout(), true);
+    Solver.evaluate();
+    Solver.refine();
+    Solver.transform();
+    Bases += Solver.getNumBases();
+    Replaced += Solver.getNumReplaced();
+    check(F, *DT, "base commoning");
+    return true;
+  }
   if (IVTypePromotion) {
     for (Loop *L : TopLevel)
       promoteNest(L);
@@ -299,7 +317,10 @@ int main(int Argc, char **Argv) {
   PM.add(Test);
   PM.add(createVerifierPass());
   PM.run(*M);
-  if (IVTypePromotion)
+  if (BaseCommoning)
+    errs() << "bases made: " << Test->Bases
+           << "\naddresses replaced: " << Test->Replaced << "\n";
+  else if (IVTypePromotion)
     errs() << "loops promoted: " << Test->Promoted
            << "\nloops promoted behind a copy: " << Test->PromotedWithCopy
            << "\n";
