@@ -126,9 +126,12 @@ void LoopTest::check(Function &F, DominatorTree &Tree, const char *After) {
   };
   if (verifyFunction(F, &errs()))
     Fail("the function does not verify");
-  for (Loop *L : *LI)
-    if (!L->isRecursivelyLCSSAForm(Tree, *LI))
-      Fail("a loop is not in loop-closed SSA form");
+  // Base commoning is a function-level transformation: a base computed in
+  // a loop may serve an address after it.
+  if (!BaseCommoning)
+    for (Loop *L : *LI)
+      if (!L->isRecursivelyLCSSAForm(Tree, *LI))
+        Fail("a loop is not in loop-closed SSA form");
   if (!Tree.verify())
     Fail("the dominator tree does not verify");
 }
