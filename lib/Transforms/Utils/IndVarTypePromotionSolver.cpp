@@ -945,17 +945,7 @@ void IndVarTypePromotionSolver::rewriteLoopUpperBoundIfNecessary(
 }
 
 void IndVarTypePromotionSolver::eliminateDeadCode() {
-  while (!DeadCandidates.empty()) {
-    Instruction *I = *DeadCandidates.begin();
-    DeadCandidates.erase(I);
-    if (!isInstructionTriviallyDead(I))
-      continue;
-    for (Value *Op : I->operands())
-      if (auto *OpI = dyn_cast<Instruction>(Op))
-        DeadCandidates.insert(OpI);
-    forgetValue(*SE, I);
-    I->eraseFromParent();
-  }
+  eraseDeadCandidates(DeadCandidates, *SE);
 }
 
 void IndVarTypePromotionSolver::finalize() {

@@ -250,17 +250,24 @@ bool InstructionCommoningSolver::CommoningInstructionAsPossible(
   return Result;
 }
 
+Instruction *InstructionCommoningSolver::getLiveCandidate(Instruction *Entry) {
+  Instruction *L = getLatestInstFromValueMap(Entry);
+  if (!L || (Filter && L->getOpcode() != Filter))
+    return nullptr;
+  if (isInstructionTriviallyDead(L)) {
+    addToPossiblyDeadInsts(L);
+    return nullptr;
+  }
+  return L;
+}
+
 bool InstructionCommoningSolver::CommoningUnoEntry() {
   bool Result = false;
   std::vector<Instruction *> Next;
   for (Instruction *Entry : UnaryList) {
-    Instruction *L = getLatestInstFromValueMap(Entry);
-    if (!L || (Filter && L->getOpcode() != Filter))
+    Instruction *L = getLiveCandidate(Entry);
+    if (!L)
       continue;
-    if (isInstructionTriviallyDead(L)) {
-      addToPossiblyDeadInsts(L);
-      continue;
-    }
     if (!UnaryKeys.insert({L->getOpcode(), L->getOperand(0)}).second)
       continue;
     SmallVector<Instruction *, 8> Cands{L};
@@ -332,13 +339,9 @@ bool InstructionCommoningSolver::CommoningBinEntry() {
   bool Result = false;
   std::vector<Instruction *> Next;
   for (Instruction *Entry : BinaryList) {
-    Instruction *L = getLatestInstFromValueMap(Entry);
-    if (!L || (Filter && L->getOpcode() != Filter))
+    Instruction *L = getLiveCandidate(Entry);
+    if (!L)
       continue;
-    if (isInstructionTriviallyDead(L)) {
-      addToPossiblyDeadInsts(L);
-      continue;
-    }
     if (!BinaryKeys.insert({L->getOpcode(), L->getOperand(0), L->getOperand(1)})
              .second)
       continue;

@@ -86,6 +86,9 @@ private:
   llvm::StringRef PassName;
 
   bool doCommoning();
+  /// The current representative of a registered entry, unless the filter
+  /// excludes it or it is dead (then it is collected).
+  llvm::Instruction *getLiveCandidate(llvm::Instruction *Entry);
   bool CommoningUnoEntry();
   bool CommoningBinEntry();
   bool CommoningInstructionAsPossible(
