@@ -9,9 +9,15 @@ its loops rotated, which gives the perfect-nest converter nests whose exit
 test sits in the latch), then prints how many nests kgen-looptest made
 perfect and how many loops it cloned, and the seconds of `kgen-looptest
 -clone` next to `opt-14 -loop-simplify -lcssa -loop-versioning` on the same
-module. Then times kgen-looptest -clone, with the converter moving every
-instruction of the region above the inner loop and closing each over the
-loops, on generated nests of doubling size, to show how the cost grows."""
+module, and the seconds of `kgen-looptest -ivtp` (loops promoted) and of
+`kgen-looptest -base-commoning` on the module built for i386 (base
+commoning needs indices of the pointer width; addresses replaced). Then
+times kgen-looptest -clone, with the converter moving every instruction of
+the region above the inner loop and closing each over the loops, on
+generated nests of doubling size, and -base-commoning on generated
+functions of doubling size whose addresses all have keys of their own (the
+walk of the key list is its only quadratic term), to show how the costs
+grow."""
 
 import os
 import re
@@ -39,8 +45,9 @@ def bench_codebase(args, src):
     out = os.path.join(args.cache, 'bench-looptest', args.codebase)
     os.makedirs(out, exist_ok=True)
     base = real_code.CODE_BASES[args.codebase]
-    print('%-16s %8s %8s %12s %12s' % ('file', 'nests', 'loops',
-                                       'looptest s', 'opt-14 s'))
+    print('%-16s %8s %8s %12s %12s %8s %10s %8s %10s' % (
+        'file', 'nests', 'loops', 'looptest s', 'opt-14 s', 'promoted',
+        'ivtp s', 'replaced', 'common s'))
     for source in base.sources:
         stem = os.path.splitext(source)[0]
         bc = os.path.join(out, stem + '.bc')
@@ -56,8 +63,21 @@ def bench_codebase(args, src):
         loops = re.search(r'loops cloned: (\d+)', report).group(1)
         theirs, _ = seconds(['opt-14', '-loop-simplify', '-lcssa',
                              '-loop-versioning', bc, '-o', os.devnull])
-        print('%-16s %8s %8s %12.3f %12.3f' % (stem, nests, loops, ours,
-                                               theirs))
+        ivtp, report = seconds([looptest(args), '-ivtp', bc, '-o',
+                                os.devnull])
+        promoted = re.search(r'loops promoted: (\d+)', report).group(1)
+        bc32 = os.path.join(out, stem + '.i386.bc')
+        run(['clang-14', '-m32', '-O0', '-Xclang', '-disable-O0-optnone',
+             '-w', '-emit-llvm', '-c', '-I', src] +
+            ['-D' + d for d in base.defines] +
+            [os.path.join(src, source), '-o', bc32])
+        run(['opt-14', '-mem2reg', bc32, '-o', bc32])
+        common, report = seconds([looptest(args), '-base-commoning', bc32,
+                                  '-o', os.devnull])
+        replaced = re.search(r'addresses replaced: (\d+)', report).group(1)
+        print('%-16s %8s %8s %12.3f %12.3f %8s %10.3f %8s %10.3f' % (
+            stem, nests, loops, ours, theirs, promoted, ivtp, replaced,
+            common))
     return 0
 
 
@@ -103,6 +123,31 @@ def bench_growth(args):
             raise SystemExit('the generated nest of %d was not converted'
                              % size)
         print('%-10d %12.4f %16.2f' % (size, elapsed, elapsed / size * 1e6))
+
+    print()
+    print('%-10s %12s %16s' % ('addresses', 'seconds', 'per address us'))
+    for size in [int(s) // 8 for s in args.sizes.split(',')]:
+        ll = os.path.join(out, 'addresses%d.ll' % size)
+        with open(ll, 'w') as f:
+            f.write(generate_addresses(size))
+        elapsed, _ = seconds([looptest(args), '-base-commoning', ll, '-o',
+                              os.devnull])
+        print('%-10d %12.4f %16.2f' % (size, elapsed, elapsed / size * 1e6))
+
+
+def generate_addresses(size):
+    """A function of 32-bit pointers loading a[x_k] and a[x_k + 1] for SIZE
+    different indices x_k: SIZE keys, each with one record of two members."""
+    body = ''.join('  %%x%d = mul i32 %%n, %d\n'
+                   '  %%p%d = getelementptr i32, i32* %%a, i32 %%x%d\n'
+                   '  %%y%d = add i32 %%x%d, 1\n'
+                   '  %%q%d = getelementptr i32, i32* %%a, i32 %%y%d\n'
+                   '  store i32 %%n, i32* %%p%d\n'
+                   '  store i32 %%n, i32* %%q%d\n' % ((k, k + 2) + (k,) * 8)
+                   for k in range(size))
+    return ('target datalayout = "e-p:32:32-i64:64"\n'
+            'define void @f(i32* %%a, i32 %%n) {\nentry:\n%s  ret void\n}\n'
+            % body)
 
 
 if __name__ == '__main__':

@@ -8,20 +8,29 @@
 // (with its nest) and makes the copy the one that runs: the preheader
 // branches to the copy of the header and the exit PHI nodes take the copy's
 // values. It writes the module and prints how many nests it converted and
-// loops it cloned. Running the result against the input shows any fault of
-// the utilities as wrong output.
+// loops it cloned. With -ivtp it instead runs the induction-variable type
+// promotion on every loop nest, as its pass will, and prints how many loops
+// it promoted and how many of them it copied behind a run-time check; with
+// -base-commoning it gives the nearby addresses of every function one
+// shared integer base and prints how many bases and addresses it made.
+// Running the result against the input shows any fault of the utilities as
+// wrong output.
 //
 //===----------------------------------------------------------------------===//
 
 #include "velmor/Analysis/DependenceAnalysis.h"
 #include "velmor/Analysis/IRLoopRecords.h"
+#include "velmor/IR/LoopFlagProvider.h"
+#include "velmor/Transforms/Utils/BaseCommoningSolver.h"
 #include "velmor/Transforms/Utils/CloneLoop.h"
+#include "velmor/Transforms/Utils/IndVarTypePromotionSolver.h"
 #include "velmor/Transforms/Utils/LoopStructure.h"
 #include "velmor/Transforms/Utils/LoopUtils.h"
 
 #include "llvm/Analysis/AliasAnalysis.h"
 #include "llvm/Analysis/DominanceFrontier.h"
 #include "llvm/Analysis/LoopInfo.h"
+#include "llvm/Analysis/ScalarEvolution.h"
 #include "llvm/Bitcode/BitcodeWriter.h"
 #include "llvm/IR/Dominators.h"
 #include "llvm/IR/Instructions.h"
@@ -50,6 +59,13 @@ static cl::opt<bool> OutputAssembly("S",
 static cl::opt<bool> Clone("clone",
                            cl::desc("Clone every loop nest and run the clone"));
 static cl::opt<bool>
+    IVTypePromotion("ivtp",
+                    cl::desc("Promote the narrow induction variables of "
+                             "every loop nest"));
+static cl::opt<bool>
+    BaseCommoning("base-commoning",
+                  cl::desc("Common the address bases of every function"));
+static cl::opt<bool>
     DumpLoops("dump-loops",
               cl::desc("Dump the structure of every loop before changing it"));
 
@@ -61,6 +77,10 @@ public:
   static char ID;
   unsigned Converted = 0;
   unsigned Cloned = 0;
+  unsigned Promoted = 0;
+  unsigned PromotedWithCopy = 0;
+  unsigned Bases = 0;
+  unsigned Replaced = 0;
 
   LoopTest() : FunctionPass(ID) {}
 
@@ -71,6 +91,7 @@ public:
     AU.addRequired<DominanceFrontierWrapperPass>();
     AU.addRequired<LoopInfoWrapperPass>();
     AU.addRequired<IRLoopRecords>();
+    AU.addRequired<ScalarEvolutionWrapperPass>();
   }
 
   bool runOnFunction(Function &F) override;
@@ -82,6 +103,8 @@ private:
   bool convertNests(Loop *L);
   void check(Function &F, DominatorTree &Tree, const char *After);
   void cloneAndRun(Loop *L);
+  void promoteNest(Loop *L);
+  void checkLoops(Function &F, DominatorTree &Fresh);
 };
 
 } // namespace
@@ -103,11 +126,35 @@ void LoopTest::check(Function &F, DominatorTree &Tree, const char *After) {
   };
   if (verifyFunction(F, &errs()))
     Fail("the function does not verify");
-  for (Loop *L : *LI)
-    if (!L->isRecursivelyLCSSAForm(Tree, *LI))
-      Fail("a loop is not in loop-closed SSA form");
+  // Base commoning is a function-level transformation: a base computed in
+  // a loop may serve an address after it.
+  if (!BaseCommoning)
+    for (Loop *L : *LI)
+      if (!L->isRecursivelyLCSSAForm(Tree, *LI))
+        Fail("a loop is not in loop-closed SSA form");
   if (!Tree.verify())
     Fail("the dominator tree does not verify");
+}
+
+/// The loop information kept up to date must describe the loops that a fresh
+/// one finds: the same headers, blocks and depths.
+void LoopTest::checkLoops(Function &F, DominatorTree &Fresh) {
+  LoopInfo FreshLI(Fresh);
+  SmallVector<Loop *, 16> Kept = LI->getLoopsInPreorder();
+  SmallVector<Loop *, 16> Found = FreshLI.getLoopsInPreorder();
+  bool Same = Kept.size() == Found.size();
+  for (Loop *L : Found) {
+    Loop *K = Same ? LI->getLoopFor(L->getHeader()) : nullptr;
+    Same = K && K->getHeader() == L->getHeader() &&
+           K->getNumBlocks() == L->getNumBlocks() &&
+           K->getLoopDepth() == L->getLoopDepth();
+  }
+  if (!Same) {
+    errs() << "kgen-looptest: the loop information is stale after type "
+              "promotion in "
+           << F.getName() << "\n";
+    exit(1);
+  }
 }
 
 /// Converts the nest that begins at \p L, or the nests below it when its
@@ -164,6 +211,45 @@ void LoopTest::cloneAndRun(Loop *L) {
       }
 }
 
+/// Gives \p L's header the exit-predicate flag of its exit compare when no
+/// earlier pass set one; an equality exit counts as unsigned.
+static void setExitPredicateFlags(Loop *L) {
+  LoopFlagProvider &Flags = getOrCreateLoopFlags(*L->getHeader());
+  if (Flags.hasLoopPredicateBeforeIndVarSimplify())
+    return;
+  BranchInst *Br = getLoopExitingBrInst(L, false);
+  auto *Cmp = Br ? dyn_cast<ICmpInst>(Br->getCondition()) : nullptr;
+  if (!Cmp)
+    return;
+  if (Cmp->isSigned())
+    Flags.setLoopSignedPredicateBeforeIndVarSimplify();
+  else
+    Flags.setLoopUnsignedPredicateBeforeIndVarSimplify();
+}
+
+/// Promotes \p L and the loops nested in it, the outer loop first, with one
+/// solver.
+void LoopTest::promoteNest(Loop *L) {
+  IndVarTypePromotionSolver Solver(nullptr, this);
+  SmallVector<Loop *, 8> Work{L};
+  while (!Work.empty()) {
+    Loop *Cur = Work.pop_back_val();
+    setExitPredicateFlags(Cur);
+    IVTypePromotionInfo Info;
+    Solver.analyze(Cur, Info, nullptr, this);
+    size_t LoopsBefore = LI->getLoopsInPreorder().size();
+    if (Info.IterationCount && Info.CanonicalIV && Info.ExitCond &&
+        Info.UpperBound && Info.NumInsts && !Info.IVs.empty() &&
+        Solver.transform(Cur, Info, nullptr, this)) {
+      ++Promoted;
+      if (LI->getLoopsInPreorder().size() != LoopsBefore)
+        ++PromotedWithCopy;
+    }
+    Work.append(Cur->begin(), Cur->end());
+  }
+  Solver.finalize();
+}
+
 bool LoopTest::runOnFunction(Function &F) {
   LI = &getAnalysis<LoopInfoWrapperPass>().getLoopInfo();
   DT = &getAnalysis<DominatorTreeWrapperPass>().getDomTree();
@@ -174,6 +260,25 @@ bool LoopTest::runOnFunction(Function &F) {
       collectLoops(L, All);
     for (Loop *L : All)
       dumpLoop(L);
+  }
+  if (BaseCommoning) {
+    BaseCommoningSolver Solver(F, *DT, F.getParent()->getDataLayout(), true);
+    Solver.evaluate();
+    Solver.refine();
+    Solver.transform();
+    Bases += Solver.getNumBases();
+    Replaced += Solver.getNumReplaced();
+    check(F, *DT, "base commoning");
+    return true;
+  }
+  if (IVTypePromotion) {
+    for (Loop *L : TopLevel)
+      promoteNest(L);
+    DominatorTree Fresh(F);
+    check(F, Fresh, "type promotion");
+    check(F, *DT, "type promotion");
+    checkLoops(F, Fresh);
+    return true;
   }
   bool Changed = false;
   for (Loop *L : TopLevel)
@@ -215,8 +320,16 @@ int main(int Argc, char **Argv) {
   PM.add(Test);
   PM.add(createVerifierPass());
   PM.run(*M);
-  errs() << "nests converted: " << Test->Converted
-         << "\nloops cloned: " << Test->Cloned << "\n";
+  if (BaseCommoning)
+    errs() << "bases made: " << Test->Bases
+           << "\naddresses replaced: " << Test->Replaced << "\n";
+  else if (IVTypePromotion)
+    errs() << "loops promoted: " << Test->Promoted
+           << "\nloops promoted behind a copy: " << Test->PromotedWithCopy
+           << "\n";
+  else
+    errs() << "nests converted: " << Test->Converted
+           << "\nloops cloned: " << Test->Cloned << "\n";
 
   std::error_code EC;
   raw_fd_ostream Out(OutputFilename, EC,

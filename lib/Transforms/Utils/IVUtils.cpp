@@ -10,6 +10,7 @@
 #include "llvm/Analysis/ScalarEvolutionExpressions.h"
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/Instructions.h"
+#include "llvm/Transforms/Utils/Local.h"
 #include "llvm/IR/Module.h"
 #include "llvm/Transforms/Utils/ScalarEvolutionExpander.h"
 
@@ -195,4 +196,19 @@ ICmpInst *velmor::getConditionForSafeIterating(Instruction *I, Value *Bound,
   return new ICmpInst(InsertPt,
                       Signed ? ICmpInst::ICMP_SLE : ICmpInst::ICMP_ULE, StartV,
                       Bound, "safecheck");
+}
+
+void velmor::eraseDeadCandidates(SmallPtrSetImpl<Instruction *> &Candidates,
+                                 ScalarEvolution &SE) {
+  while (!Candidates.empty()) {
+    Instruction *I = *Candidates.begin();
+    Candidates.erase(I);
+    if (!isInstructionTriviallyDead(I))
+      continue;
+    for (Value *Op : I->operands())
+      if (auto *OpI = dyn_cast<Instruction>(Op))
+        Candidates.insert(OpI);
+    forgetValue(SE, I);
+    I->eraseFromParent();
+  }
 }

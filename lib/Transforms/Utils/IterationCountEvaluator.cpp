@@ -65,17 +65,7 @@ void IterationCountEvaluator::forget(Value *V) {
 }
 
 void IterationCountEvaluator::eliminateDeadCode() {
-  while (!DeadCandidates.empty()) {
-    Instruction *I = *DeadCandidates.begin();
-    DeadCandidates.erase(I);
-    if (!isInstructionTriviallyDead(I))
-      continue;
-    for (Value *Op : I->operands())
-      if (auto *OpI = dyn_cast<Instruction>(Op))
-        DeadCandidates.insert(OpI);
-    velmor::forgetValue(*SE, I);
-    I->eraseFromParent();
-  }
+  eraseDeadCandidates(DeadCandidates, *SE);
 }
 
 void IterationCountEvaluator::reset() {

@@ -9,6 +9,7 @@
 #include "llvm/Analysis/AliasAnalysis.h"
 #include "llvm/Analysis/DominanceFrontier.h"
 #include "llvm/Analysis/LoopInfo.h"
+#include "llvm/Analysis/ScalarEvolution.h"
 #include "llvm/IR/Dominators.h"
 #include "llvm/IR/LegacyPassManager.h"
 #include "llvm/InitializePasses.h"
@@ -36,6 +37,7 @@ public:
     AU.addRequired<llvm::DominanceFrontierWrapperPass>();
     AU.addRequired<llvm::LoopInfoWrapperPass>();
     AU.addRequired<IRLoopRecords>();
+    AU.addRequired<llvm::ScalarEvolutionWrapperPass>();
   }
 
   bool runOnFunction(llvm::Function &F) override {

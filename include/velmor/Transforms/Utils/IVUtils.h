@@ -10,6 +10,7 @@
 #ifndef VELMOR_TRANSFORMS_UTILS_IVUTILS_H
 #define VELMOR_TRANSFORMS_UTILS_IVUTILS_H
 
+#include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/StringRef.h"
 
 namespace llvm {
@@ -69,6 +70,11 @@ llvm::ICmpInst *getConditionForSafeIterating(llvm::Instruction *I,
                                              llvm::LoopInfo &LI,
                                              llvm::ScalarEvolution &SE,
                                              bool Signed);
+
+/// Erases the members of \p Candidates that are trivially dead, and the
+/// operands that die with them, forgetting each in \p SE; empties the set.
+void eraseDeadCandidates(llvm::SmallPtrSetImpl<llvm::Instruction *> &Candidates,
+                         llvm::ScalarEvolution &SE);
 
 } // namespace velmor
 
