@@ -100,8 +100,7 @@ static bool verifyMachineCode() {
 // absent. Shrink this list as our passes land.
 //
 // Standing in (LLVM 14's pass):
-//   two-address conversion, the register coalescer, the default allocator "linearscan" (LLVM's greedy allocator
-//   with its virtual-register rewriter).
+//   two-address conversion.
 // Absent until built: loop strength reduction and its printer,
 // induction-variable merging, block splitting per instruction,
 // code-generation preparation, the tail-call flag setter, machine
@@ -114,20 +113,13 @@ namespace {
 struct StandIns {
   /// What the allocators need before them: live variables, PHI elimination,
   /// two-address form and implicit-definition processing, in this order;
-  /// then, for LLVM's allocators, coalesced copies and no debug values in
-  /// the system's layout, which LLVM's allocators and prologue/epilogue
-  /// insertion misread.
+  /// then no debug values in the system's layout, which prologue/epilogue
+  /// insertion misreads. The linear-scan allocator brings its coalescer.
   static void addBeforeRegisterAllocation(legacy::PassManagerBase &PM) {
     PM.add(Pass::createPass(&LiveVariablesID));
     PM.add(velmor::createPHIEliminationPass());
     PM.add(Pass::createPass(&TwoAddressInstructionPassID));
     PM.add(velmor::createProcessImplicitDefsPass());
-    PM.add(Pass::createPass(&RegisterCoalescerID));
-    PM.add(createDebugValueDropperPass());
-  }
-
-  static FunctionPass *defaultRegisterAllocator() {
-    return createGreedyRegisterAllocator();
   }
 };
 } // namespace
@@ -182,14 +174,20 @@ void VelmorPassConfig::printAndVerify(legacy::PassManagerBase &PM,
 void VelmorPassConfig::addRegisterAllocator(legacy::PassManagerBase &PM) {
   StandIns::addBeforeRegisterAllocation(PM);
 
-  // -regalloc is LLVM's option; the system's default "linearscan" falls back
-  // to the stand-in allocator until it exists.
+  // -regalloc is LLVM's option; without it the allocator is "linearscan".
+  // LLVM's allocators stay reachable by their names, for comparison, with
+  // LLVM's coalescer before them and, but for the fast one, LLVM's
+  // virtual-register rewriter after them.
   RegisterRegAlloc::FunctionPassCtor Ctor = selectedRegisterAllocator();
+  if (!Ctor)
+    Ctor = &velmor::createLinearScanRegisterAllocator;
   FunctionPass *(*FastCtor)() = &createFastRegisterAllocator;
-  PM.add(Ctor ? Ctor() : StandIns::defaultRegisterAllocator());
-  // Every LLVM allocator but the fast one leaves its assignment in LLVM's
-  // virtual register map; ours rewrite the function themselves.
-  if (Ctor != FastCtor && Ctor != &velmor::createLinearScanRegisterAllocator)
+  bool Ours = Ctor == &velmor::createLinearScanRegisterAllocator;
+  if (!Ours)
+    PM.add(Pass::createPass(&RegisterCoalescerID));
+  PM.add(createDebugValueDropperPass());
+  PM.add(Ctor());
+  if (!Ours && Ctor != FastCtor)
     PM.add(createVirtRegRewriter());
 }
 
