@@ -379,6 +379,17 @@ bool LiveIntervals::findLiveInMBBs(
   return Found;
 }
 
+bool LiveIntervals::conflictsWithPhysRegDef(const LiveInterval &LI,
+                                            unsigned Reg) const {
+  for (const LiveRange &R : LI)
+    for (unsigned Index = InstrSlots::getBaseIndex(R.start); Index < R.end;
+         Index += InstrSlots::NUM)
+      if (MachineInstr *MI = getInstructionFromIndex(Index))
+        if (MI->modifiesRegister(Reg, TRI))
+          return true;
+  return false;
+}
+
 void LiveIntervals::RemoveMachineInstrFromMaps(MachineInstr *MI) {
   auto It = MI2Idx.find(MI);
   if (It == MI2Idx.end())

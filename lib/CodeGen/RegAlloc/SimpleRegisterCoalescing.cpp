@@ -5,8 +5,10 @@
 // the value the copy gave it and the source still holds the value it
 // copied. The source register then disappears: its ranges join the
 // destination's interval and its operands name the destination. Copies
-// that involve a physical register are not joined; the physical register
-// becomes the preference of the virtual one instead.
+// that involve an allocatable physical register are not joined; the
+// physical register becomes the preference of the virtual one instead. A
+// virtual register that only holds a copy of a reserved register the target
+// models fully becomes that register.
 //
 //===----------------------------------------------------------------------===//
 
@@ -15,6 +17,8 @@
 #include "velmor/PassTable/PassTable.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Target/OptionLookup.h"
+#include "velmor/Target/VelmorRegisterHooks.h"
+#include "velmor/Target/VelmorTargetMachine.h"
 
 #include "llvm/ADT/SmallSet.h"
 #include "llvm/ADT/Statistic.h"
@@ -231,6 +235,14 @@ bool SimpleRegisterCoalescing::JoinCopy(CopyRec &Rec, bool &Again) {
   if (SrcPhys && DstPhys)
     return false;
 
+  if (SrcPhys && !Allocatable.test(Src)) {
+    const VelmorRegisterHooks *Hooks =
+        static_cast<const VelmorTargetMachine &>(MF->getTarget())
+            .getRegisterHooks(MF->getFunction());
+    if (Hooks && Hooks->isReservedAndFullyModeled(Src, *MF))
+      return JoinCopyFromReservedRegister(CopyMI, Src, Dst);
+    return false;
+  }
   if (SrcPhys || DstPhys) {
     // The physical register is only suggested to the allocator: a join
     // would tie it down over the whole virtual interval.
@@ -330,6 +342,29 @@ bool SimpleRegisterCoalescing::JoinIntervals(LiveInterval &DstInt,
     DstInt.addRange(LiveRange(R.start, R.end, Map[R.valno]));
   if (SrcInt.preference && !DstInt.preference)
     DstInt.preference = SrcInt.preference;
+  return true;
+}
+
+bool SimpleRegisterCoalescing::JoinCopyFromReservedRegister(
+    MachineInstr *CopyMI, unsigned SrcReg, unsigned DstReg) {
+  if (!LIs->hasInterval(DstReg))
+    return false;
+  LiveInterval &DstInt = LIs->getInterval(DstReg);
+  if (DstInt.getNumValNums() != 1 ||
+      LIs->conflictsWithPhysRegDef(DstInt, SrcReg))
+    return false;
+  for (MachineOperand &MO :
+       llvm::make_early_inc_range(MRI->reg_operands(DstReg))) {
+    if (MO.getSubReg())
+      VELMOR_INTERNAL_ERROR("Not supposed.");
+    if (MO.isDef())
+      MO.setIsDead(false);
+    else
+      MO.setIsKill(false);
+    MO.setReg(SrcReg);
+  }
+  LIs->removeInterval(DstReg);
+  JoinedCopies.insert(CopyMI);
   return true;
 }
 

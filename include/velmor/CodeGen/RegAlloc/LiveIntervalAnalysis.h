@@ -75,6 +75,9 @@ public:
   bool findLiveInMBBs(const LiveRange &R,
                       llvm::SmallVectorImpl<llvm::MachineBasicBlock *> &MBBs)
       const;
+  /// Whether an instruction inside \p LI writes physical register \p Reg
+  /// or a register that overlaps it.
+  bool conflictsWithPhysRegDef(const LiveInterval &LI, unsigned Reg) const;
   /// Forgets \p MI; its index stays empty.
   void RemoveMachineInstrFromMaps(llvm::MachineInstr *MI);
 

@@ -69,6 +69,8 @@ private:
                          std::vector<CopyRec> &TryAgain);
   bool JoinIntervals(LiveInterval &DstInt, LiveInterval &SrcInt,
                      llvm::MachineInstr *CopyMI);
+  bool JoinCopyFromReservedRegister(llvm::MachineInstr *CopyMI,
+                                    unsigned SrcReg, unsigned DstReg);
   void UpdateRegDefsUses(unsigned SrcReg, unsigned DstReg);
   bool isBackEdgeCopy(llvm::MachineInstr *CopyMI, unsigned DstReg) const;
   void deleteInstr(llvm::MachineInstr *MI);
