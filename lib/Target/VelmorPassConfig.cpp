@@ -100,7 +100,9 @@ static bool verifyMachineCode() {
 // absent. Shrink this list as our passes land.
 //
 // Standing in (LLVM 14's pass):
-//   two-address conversion.
+//   two-address conversion; the default allocator "linearscan" (LLVM's
+//   register coalescer and greedy allocator with its virtual-register
+//   rewriter; -regalloc=linearscan runs ours with our coalescer).
 // Absent until built: loop strength reduction and its printer,
 // induction-variable merging, block splitting per instruction,
 // code-generation preparation, the tail-call flag setter, machine
@@ -120,6 +122,10 @@ struct StandIns {
     PM.add(velmor::createPHIEliminationPass());
     PM.add(Pass::createPass(&TwoAddressInstructionPassID));
     PM.add(velmor::createProcessImplicitDefsPass());
+  }
+
+  static FunctionPass *defaultRegisterAllocator() {
+    return createGreedyRegisterAllocator();
   }
 };
 } // namespace
@@ -174,13 +180,14 @@ void VelmorPassConfig::printAndVerify(legacy::PassManagerBase &PM,
 void VelmorPassConfig::addRegisterAllocator(legacy::PassManagerBase &PM) {
   StandIns::addBeforeRegisterAllocation(PM);
 
-  // -regalloc is LLVM's option; without it the allocator is "linearscan".
-  // LLVM's allocators stay reachable by their names, for comparison, with
-  // LLVM's coalescer before them and, but for the fast one, LLVM's
-  // virtual-register rewriter after them.
+  // -regalloc is LLVM's option; the system's default "linearscan" falls back
+  // to the stand-in allocator until ours is validated as the default. LLVM's
+  // allocators stay reachable by their names, with LLVM's coalescer before
+  // them and, but for the fast one, LLVM's virtual-register rewriter after
+  // them.
   RegisterRegAlloc::FunctionPassCtor Ctor = selectedRegisterAllocator();
   if (!Ctor)
-    Ctor = &velmor::createLinearScanRegisterAllocator;
+    Ctor = &StandIns::defaultRegisterAllocator;
   FunctionPass *(*FastCtor)() = &createFastRegisterAllocator;
   bool Ours = Ctor == &velmor::createLinearScanRegisterAllocator;
   if (!Ours)

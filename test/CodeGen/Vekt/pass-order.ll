@@ -89,13 +89,9 @@
 ; ORDER-NEXT:  Eliminate PHI nodes for register allocation
 ; ORDER-NEXT:  Two-Address instruction pass
 ; ORDER-NEXT:  Process Implicit Definitions
+; ORDER:       Simple Register Coalescing
 ; ORDER-NEXT:  Debug Value Dropper
-; ORDER-NEXT:  Live Interval Analysis
-; ORDER-NEXT:  Machine Natural Loop Construction
-; ORDER-NEXT:  Simple Register Coalescing
-; ORDER-NEXT:  Linear Scan Register Allocator
-; ORDER-NOT:   Greedy Register Allocator
-; ORDER-NOT:   Virtual Register Rewriter
+; ORDER:       Greedy Register Allocator
 ; ORDER:       Post-RA pseudo instruction expansion pass
 ; ORDER-NEXT:  Place Holder Remover Pass
 ; ORDER-NEXT:  Copy Combiner
