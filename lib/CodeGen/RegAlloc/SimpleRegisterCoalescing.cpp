@@ -106,9 +106,6 @@ void SimpleRegisterCoalescing::coalesce(MachineFunction &Fn,
   LIs = &Intervals;
   Loops = &LoopInfo;
   Allocatable = TRI->getAllocatableSet(Fn);
-  ClassSizes.clear();
-  for (const TargetRegisterClass *RC : TRI->regclasses())
-    ClassSizes[RC] = TRI->getAllocatableSet(Fn, RC).count();
 
   if (joiningEnabled())
     joinIntervals();

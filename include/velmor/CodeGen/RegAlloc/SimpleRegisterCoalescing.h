@@ -11,7 +11,6 @@
 #define VELMOR_CODEGEN_REGALLOC_SIMPLEREGISTERCOALESCING_H
 
 #include "llvm/ADT/BitVector.h"
-#include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/CodeGen/MachineFunctionPass.h"
 
@@ -21,7 +20,6 @@
 namespace llvm {
 class MachineLoopInfo;
 class MachineRegisterInfo;
-class TargetRegisterClass;
 class TargetRegisterInfo;
 } // namespace llvm
 
@@ -84,7 +82,6 @@ private:
   LiveIntervals *LIs = nullptr;
   const llvm::MachineLoopInfo *Loops = nullptr;
   llvm::BitVector Allocatable;
-  llvm::DenseMap<const llvm::TargetRegisterClass *, unsigned> ClassSizes;
   /// Copies joined or made redundant, deleted by the rewrite.
   llvm::SmallPtrSet<llvm::MachineInstr *, 32> JoinedCopies;
   /// The join queue of the priority scheme; null in the block-local one.
