@@ -100,8 +100,9 @@ static bool verifyMachineCode() {
 // absent. Shrink this list as our passes land.
 //
 // Standing in (LLVM 14's pass):
-//   two-address conversion, the register coalescer, the default allocator "linearscan" (LLVM's greedy allocator
-//   with its virtual-register rewriter).
+//   two-address conversion; the default allocator "linearscan" (LLVM's
+//   register coalescer and greedy allocator with its virtual-register
+//   rewriter; -regalloc=linearscan runs ours with our coalescer).
 // Absent until built: loop strength reduction and its printer,
 // induction-variable merging, block splitting per instruction,
 // code-generation preparation, the tail-call flag setter, machine
@@ -114,16 +115,13 @@ namespace {
 struct StandIns {
   /// What the allocators need before them: live variables, PHI elimination,
   /// two-address form and implicit-definition processing, in this order;
-  /// then, for LLVM's allocators, coalesced copies and no debug values in
-  /// the system's layout, which LLVM's allocators and prologue/epilogue
-  /// insertion misread.
+  /// then no debug values in the system's layout, which prologue/epilogue
+  /// insertion misreads. The linear-scan allocator brings its coalescer.
   static void addBeforeRegisterAllocation(legacy::PassManagerBase &PM) {
     PM.add(Pass::createPass(&LiveVariablesID));
     PM.add(velmor::createPHIEliminationPass());
     PM.add(Pass::createPass(&TwoAddressInstructionPassID));
     PM.add(velmor::createProcessImplicitDefsPass());
-    PM.add(Pass::createPass(&RegisterCoalescerID));
-    PM.add(createDebugValueDropperPass());
   }
 
   static FunctionPass *defaultRegisterAllocator() {
@@ -183,13 +181,20 @@ void VelmorPassConfig::addRegisterAllocator(legacy::PassManagerBase &PM) {
   StandIns::addBeforeRegisterAllocation(PM);
 
   // -regalloc is LLVM's option; the system's default "linearscan" falls back
-  // to the stand-in allocator until it exists.
+  // to the stand-in allocator until ours is validated as the default. LLVM's
+  // allocators stay reachable by their names, with LLVM's coalescer before
+  // them and, but for the fast one, LLVM's virtual-register rewriter after
+  // them.
   RegisterRegAlloc::FunctionPassCtor Ctor = selectedRegisterAllocator();
+  if (!Ctor)
+    Ctor = &StandIns::defaultRegisterAllocator;
   FunctionPass *(*FastCtor)() = &createFastRegisterAllocator;
-  PM.add(Ctor ? Ctor() : StandIns::defaultRegisterAllocator());
-  // Every LLVM allocator but the fast one leaves its assignment in LLVM's
-  // virtual register map; ours rewrite the function themselves.
-  if (Ctor != FastCtor && Ctor != &velmor::createLinearScanRegisterAllocator)
+  bool Ours = Ctor == &velmor::createLinearScanRegisterAllocator;
+  if (!Ours)
+    PM.add(Pass::createPass(&RegisterCoalescerID));
+  PM.add(createDebugValueDropperPass());
+  PM.add(Ctor());
+  if (!Ours && Ctor != FastCtor)
     PM.add(createVirtRegRewriter());
 }
 

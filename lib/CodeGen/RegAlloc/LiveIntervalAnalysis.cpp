@@ -55,7 +55,6 @@ LiveIntervals::LiveIntervals() : MachineFunctionPass(ID) {}
 
 void LiveIntervals::getAnalysisUsage(AnalysisUsage &AU) const {
   AU.setPreservesCFG();
-  AU.addRequired<MachineLoopInfo>();
   AU.addPreserved<MachineLoopInfo>();
   AU.addPreserved<MachineDominatorTree>();
   AU.addPreserved<LiveVariables>();
@@ -71,20 +70,17 @@ void LiveIntervals::releaseMemory() {
 }
 
 bool LiveIntervals::runOnMachineFunction(MachineFunction &Fn) {
-  analyze(Fn, getAnalysis<MachineLoopInfo>());
+  analyze(Fn);
   return false;
 }
 
-void LiveIntervals::analyze(MachineFunction &Fn,
-                            const MachineLoopInfo &LoopInfo) {
+void LiveIntervals::analyze(MachineFunction &Fn) {
   releaseMemory();
   MF = &Fn;
   MRI = &Fn.getRegInfo();
   TRI = Fn.getSubtarget().getRegisterInfo();
-  Loops = &LoopInfo;
   computeNumbering();
   computeIntervals();
-  computeWeights();
 }
 
 void LiveIntervals::computeNumbering() {
@@ -294,28 +290,21 @@ void LiveIntervals::computeIntervals() {
   }
 }
 
-float LiveIntervals::getSpillWeight(bool IsDef, bool IsUse,
-                                            unsigned Depth) {
-  return (IsDef + IsUse) * std::pow(10.0f, float(std::min(Depth, 30u)));
-}
-
-void LiveIntervals::computeWeights() {
-  for (auto &[Reg, LI] : Intervals) {
-    if (!Register::isVirtualRegister(Reg))
-      continue;
-    float W = 0;
-    for (MachineInstr &MI : MRI->reg_nodbg_instructions(Reg)) {
-      bool IsDef = false, IsUse = false;
-      for (const MachineOperand &MO : MI.operands())
-        if (MO.isReg() && MO.getReg() == Reg) {
-          IsDef |= MO.isDef();
-          IsUse |= MO.readsReg();
-        }
-      W += getSpillWeight(IsDef, IsUse, Loops->getLoopDepth(MI.getParent()));
-    }
-    // Long intervals with few references are the cheapest to spill.
-    LI->weight = W / (LI->getSize() / InstrSlots::NUM + 1);
+bool LiveIntervals::isReMaterializable(const LiveInterval &LI,
+                                       bool &IsLoad) const {
+  IsLoad = false;
+  if (!LI.getNumValNums())
+    return false;
+  const TargetInstrInfo *TII = MF->getSubtarget().getInstrInfo();
+  for (unsigned V = 0, E = LI.getNumValNums(); V != E; ++V) {
+    const VNInfo *VN = LI.getValNumInfo(V);
+    MachineInstr *Def =
+        VN->hasDefiningInstr() ? getInstructionFromIndex(VN->def) : nullptr;
+    if (!Def || !TII->isTriviallyReMaterializable(*Def))
+      return false;
+    IsLoad |= Def->mayLoad();
   }
+  return true;
 }
 
 LiveInterval &LiveIntervals::getInterval(unsigned Reg) {
@@ -388,6 +377,17 @@ bool LiveIntervals::findLiveInMBBs(
     Found = true;
   }
   return Found;
+}
+
+bool LiveIntervals::conflictsWithPhysRegDef(const LiveInterval &LI,
+                                            unsigned Reg) const {
+  for (const LiveRange &R : LI)
+    for (unsigned Index = InstrSlots::getBaseIndex(R.start); Index < R.end;
+         Index += InstrSlots::NUM)
+      if (MachineInstr *MI = getInstructionFromIndex(Index))
+        if (MI->modifiesRegister(Reg, TRI))
+          return true;
+  return false;
 }
 
 void LiveIntervals::RemoveMachineInstrFromMaps(MachineInstr *MI) {

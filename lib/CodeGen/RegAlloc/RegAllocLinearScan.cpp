@@ -11,6 +11,7 @@
 #include "velmor/CodeGen/RegAlloc/RegAllocLinearScan.h"
 #include "velmor/CodeGen/RegAlloc/LiveIntervalAnalysis.h"
 #include "velmor/CodeGen/RegAlloc/PhysRegTracker.h"
+#include "velmor/CodeGen/RegAlloc/SimpleRegisterCoalescing.h"
 #include "velmor/CodeGen/RegAlloc/Spiller.h"
 #include "velmor/CodeGen/RegAlloc/VirtRegMap.h"
 #include "velmor/Support/ErrorHandling.h"
@@ -68,6 +69,7 @@ public:
   }
   void getAnalysisUsage(AnalysisUsage &AU) const override {
     AU.addRequired<velmor::LiveIntervals>();
+    AU.addRequiredTransitive<SimpleRegisterCoalescing>();
     AU.addRequired<MachineLoopInfo>();
     AU.addPreserved<MachineLoopInfo>();
     AU.addPreserved<MachineDominatorTree>();

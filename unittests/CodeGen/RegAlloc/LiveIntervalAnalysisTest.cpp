@@ -30,7 +30,7 @@ struct Analysed {
 
   explicit Analysed(MachineFunction &MF) : DT(MF) {
     Loops.calculate(DT);
-    LIs.analyze(MF, Loops);
+    LIs.analyze(MF);
   }
   std::string ranges(unsigned Reg) {
     std::string S;
@@ -118,12 +118,6 @@ TEST(LiveIntervalAnalysisTest, LoopsCallsAndSeveralDefinitions) {
   EXPECT_EQ("[0,6)[22,23)[26,30)", A.ranges(Vekt::R1));
   LiveInterval &LI1 = A.LIs.getInterval(vreg(1));
   EXPECT_EQ(3u, LI1.getNumValNums());
-  // References inside the loop weigh ten times more.
-  LiveInterval &LI0 = A.LIs.getInterval(vreg(0));
-  float Expected = (LiveIntervals::getSpillWeight(true, false, 0) +
-                    2 * LiveIntervals::getSpillWeight(false, true, 1)) /
-                   (LI0.getSize() / InstrSlots::NUM + 1);
-  EXPECT_FLOAT_EQ(Expected, LI0.weight);
 }
 
 TEST(LiveIntervalAnalysisTest, SpillIntervalsAroundReferences) {

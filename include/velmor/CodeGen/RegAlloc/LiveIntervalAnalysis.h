@@ -21,7 +21,6 @@
 #include <vector>
 
 namespace llvm {
-class MachineLoopInfo;
 class MachineRegisterInfo;
 class TargetRegisterInfo;
 } // namespace llvm
@@ -49,9 +48,8 @@ public:
   bool runOnMachineFunction(llvm::MachineFunction &MF) override;
   void releaseMemory() override;
   void print(llvm::raw_ostream &OS, const llvm::Module *M) const override;
-  /// Numbers \p MF and computes its intervals, with the loop depths of
-  /// \p Loops weighting the references.
-  void analyze(llvm::MachineFunction &MF, const llvm::MachineLoopInfo &Loops);
+  /// Numbers \p MF and computes its intervals.
+  void analyze(llvm::MachineFunction &MF);
 
   iterator begin() { return Intervals.begin(); }
   iterator end() { return Intervals.end(); }
@@ -59,6 +57,11 @@ public:
   LiveInterval &getInterval(unsigned Reg);
   /// The interval of \p Reg, created empty when missing.
   LiveInterval &getOrCreateInterval(unsigned Reg);
+  /// Forgets the interval of \p Reg.
+  void removeInterval(unsigned Reg) { Intervals.erase(Reg); }
+  /// Whether every value of \p LI is defined by an instruction that can be
+  /// recomputed anywhere; \p IsLoad tells whether one of them loads.
+  bool isReMaterializable(const LiveInterval &LI, bool &IsLoad) const;
 
   /// The base index of \p MI; a debug value has its carrier's index.
   unsigned getInstructionIndex(const llvm::MachineInstr *MI) const;
@@ -72,6 +75,9 @@ public:
   bool findLiveInMBBs(const LiveRange &R,
                       llvm::SmallVectorImpl<llvm::MachineBasicBlock *> &MBBs)
       const;
+  /// Whether an instruction inside \p LI writes physical register \p Reg
+  /// or a register that overlaps it.
+  bool conflictsWithPhysRegDef(const LiveInterval &LI, unsigned Reg) const;
   /// Forgets \p MI; its index stays empty.
   void RemoveMachineInstrFromMaps(llvm::MachineInstr *MI);
 
@@ -81,18 +87,13 @@ public:
   std::vector<LiveInterval *> addIntervalsForSpills(LiveInterval &LI,
                                                     VirtRegMap &VRM);
 
-  /// The weight of a reference at loop depth \p Depth.
-  static float getSpillWeight(bool IsDef, bool IsUse, unsigned Depth);
-
 private:
   void computeNumbering();
   void computeIntervals();
-  void computeWeights();
 
   llvm::MachineFunction *MF = nullptr;
   llvm::MachineRegisterInfo *MRI = nullptr;
   const llvm::TargetRegisterInfo *TRI = nullptr;
-  const llvm::MachineLoopInfo *Loops = nullptr;
   Reg2IntervalMap Intervals;
   llvm::DenseMap<const llvm::MachineInstr *, unsigned> MI2Idx;
   std::vector<llvm::MachineInstr *> Idx2MI;
