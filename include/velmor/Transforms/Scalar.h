@@ -11,6 +11,7 @@
 namespace llvm {
 class FunctionPass;
 class ModulePass;
+class TargetLowering;
 } // namespace llvm
 
 namespace velmor {
@@ -52,6 +53,31 @@ llvm::FunctionPass *createSelectConversionPass(bool WithPrevention);
 /// Two-level clamps written as nested branches become a maximum and a
 /// minimum call ("nested-triangular-branches-simplifier").
 llvm::FunctionPass *createNestedTriangularBranchesSimplifierPass();
+
+/// Boolean merge blocks between compares and their destinations removed
+/// ("simplify-edge").
+llvm::FunctionPass *createSimplifyEdgePass();
+
+/// Impossible cases and default edges of switches removed
+/// ("switch-simplification").
+llvm::FunctionPass *createSwitchSimplificationPass();
+
+/// Uses of a branch condition that a select above a loop repeats become
+/// constants under the arms of the branch ("simplify-condition").
+llvm::FunctionPass *createSimplifyCondition();
+
+/// Calls of the maximum, minimum and absolute-value intrinsics become a
+/// compare and a select ("trans-opt-intrinsics").
+llvm::FunctionPass *createTransOptIntrinsicsPass();
+
+/// PHI nodes of two-way merge blocks become selects, when enabled
+/// ("trans-phi-to-select").
+llvm::FunctionPass *createTransPhiToSelectPass();
+
+/// Blocks cut per debug stop point or per instruction before instruction
+/// selection ("split-block-per-instruction"); \p TLI is kept for the target.
+llvm::FunctionPass *
+createSplitBlockPerInstructionPass(const llvm::TargetLowering *TLI);
 
 } // namespace velmor
 
