@@ -21,6 +21,9 @@
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/Dominators.h"
 #include "llvm/IR/Instructions.h"
+#include "llvm/InitializePasses.h"
+#include "llvm/Pass.h"
+#include "llvm/PassRegistry.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Transforms/Utils.h"
 
@@ -52,7 +55,12 @@ using KindMap = DenseMap<Value *, PropCondition>;
 class SimplifyCondition : public FunctionPass {
 public:
   static char ID;
-  SimplifyCondition() : FunctionPass(ID) {}
+  SimplifyCondition() : FunctionPass(ID) {
+    PassRegistry &Registry = *PassRegistry::getPassRegistry();
+    initializeLoopSimplifyPass(Registry);
+    initializeLoopInfoWrapperPassPass(Registry);
+    initializeDominatorTreeWrapperPassPass(Registry);
+  }
 
   bool runOnFunction(Function &F) override;
   void getAnalysisUsage(AnalysisUsage &AU) const override;

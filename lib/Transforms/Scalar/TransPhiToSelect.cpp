@@ -17,6 +17,9 @@
 #include "llvm/Analysis/LoopInfo.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/Instructions.h"
+#include "llvm/InitializePasses.h"
+#include "llvm/Pass.h"
+#include "llvm/PassRegistry.h"
 #include "llvm/Support/CommandLine.h"
 
 #include <vector>
@@ -46,7 +49,9 @@ namespace {
 class TransPhiToSelectPass : public FunctionPass {
 public:
   static char ID;
-  TransPhiToSelectPass() : FunctionPass(ID) {}
+  TransPhiToSelectPass() : FunctionPass(ID) {
+    initializeLoopInfoWrapperPassPass(*PassRegistry::getPassRegistry());
+  }
 
   bool runOnFunction(Function &F) override;
   void getAnalysisUsage(AnalysisUsage &AU) const override {
