@@ -142,6 +142,7 @@ define i32 @main() {
 ; O23-NEXT:       Promote Memory to Register
 ; O23-NEXT:     Dead Global Elimination
 ; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       TransShiftToSwitch Pass
 ; O23-NEXT:       Combine redundant instructions
 ; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Natural Loop Information

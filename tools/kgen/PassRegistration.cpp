@@ -221,7 +221,7 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 // Levels 2 and 3. Still missing ("S:" only at level 3):
 //   3 LowerSetJmp, 4 RaiseAllocations (no LLVM 14 counterpart)
 //   6 globalopt             8 GetElementPtrInliner
-//   11 load-gvn             12 TransShiftToSwitch     13 truncate-bit-width
+//   11 load-gvn             13 truncate-bit-width
 //   15 ReadOnlyGlobalVariableMarker
 //   16 S: CallSpecialization                          18 EvaluateSTRLEN
 //   20 trans-switch-to-if
@@ -277,6 +277,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
     addPass(PM, llvm::createIPSCCPPass());
     addPass(PM, llvm::createDeadArgEliminationPass());
   }
+  addPass(PM, createTransShiftToSwitchPass());       // 12
   addPass(PM, createInstructionCombiningPass(true)); // 14
   addPass(PM, llvm::createLCSSAPass()); // 17
   addPass(PM, createSimplifyEdgePass());         // 19

@@ -62,6 +62,10 @@ llvm::FunctionPass *createSimplifyEdgePass();
 /// ("switch-simplification").
 llvm::FunctionPass *createSwitchSimplificationPass();
 
+/// At the speed level, shifts of small constants by bounded amounts become
+/// switches over the amount (no registration name).
+llvm::FunctionPass *createTransShiftToSwitchPass();
+
 /// Uses of a branch condition that a select above a loop repeats become
 /// constants under the arms of the branch ("simplify-condition").
 llvm::FunctionPass *createSimplifyCondition();
