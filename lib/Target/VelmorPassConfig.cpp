@@ -104,7 +104,7 @@ static bool verifyMachineCode() {
 //   two-address conversion, the register coalescer, the default allocator "linearscan" (LLVM's greedy allocator
 //   with its virtual-register rewriter).
 // Absent until built: loop strength reduction and its printer,
-// induction-variable merging, code-generation preparation, the tail-call flag setter, machine
+// induction-variable merging, code-generation preparation, machine
 // hoisting, branch folding (its block step is built and joins the order
 // with tail merging and common-code hoisting), machine
 // partial-redundancy elimination and debug-label folding.
@@ -218,6 +218,8 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
   // register. No freeze reaches selection, whatever the optimiser ran.
   PM.add(createFreezeEliminationPass());
   TM.addBitcodeFinalizer(PM, Fast);
+  if (performTailCallOpt())
+    PM.add(velmor::createTailCallFlagSetterPass(&TM));
   // The stop points become the debug locations that selection carries onto
   // the machine instructions.
   PM.add(createDebugLocationSetterPass());

@@ -16,6 +16,8 @@ class TargetLowering;
 
 namespace velmor {
 
+class VelmorTargetMachine;
+
 /// Deletes unreachable blocks and simplifies every block of a function
 /// until nothing changes ("simplifycfg").
 llvm::FunctionPass *createCFGSimplificationPass();
@@ -77,6 +79,11 @@ llvm::FunctionPass *createTransOptIntrinsicsPass();
 /// PHI nodes of two-way merge blocks become selects, when enabled
 /// ("trans-phi-to-select").
 llvm::FunctionPass *createTransPhiToSelectPass();
+
+/// Marks hazard-free functions and flags the calls before their returns
+/// as tail calls, for instruction selection under -tailcallopt (no
+/// registration name). A null \p TM is an internal error.
+llvm::FunctionPass *createTailCallFlagSetterPass(const VelmorTargetMachine *TM);
 
 /// Blocks cut per debug stop point or per instruction before instruction
 /// selection ("split-block-per-instruction"); \p TLI is kept for the target.
