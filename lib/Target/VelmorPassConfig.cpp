@@ -27,6 +27,7 @@
 #include "velmor/Support/VelmorOptions.h"
 #include "velmor/Target/OptionLookup.h"
 #include "velmor/Target/TargetMachineSettings.h"
+#include "velmor/Transforms/Scalar.h"
 #include "velmor/Transforms/Utils/FreezeElimination.h"
 
 #include "llvm/CodeGen/GCMetadata.h"
@@ -104,8 +105,7 @@ static bool verifyMachineCode() {
 //   register coalescer and greedy allocator with its virtual-register
 //   rewriter; -regalloc=linearscan runs ours with our coalescer).
 // Absent until built: loop strength reduction and its printer,
-// induction-variable merging, block splitting per instruction,
-// code-generation preparation, the tail-call flag setter, machine
+// induction-variable merging, code-generation preparation, machine
 // hoisting, branch folding (its block step is built and joins the order
 // with tail merging and common-code hoisting), machine
 // partial-redundancy elimination and debug-label folding.
@@ -214,11 +214,17 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
   // llvm.objectsize to this pass: both are answered here, at every level.
   PM.add(createLowerConstantIntrinsicsPass());
   PM.add(velmor::createUnreachableBlockEliminationPass());
+  // Lowering information exists per function only; the splitter does not
+  // read it.
+  if (EnableSplitBlockPerInstruction)
+    PM.add(velmor::createSplitBlockPerInstructionPass(nullptr));
   // A freeze of an undefined value must give all its uses one value, which
   // selection would not: each use of an undefined value may read another
   // register. No freeze reaches selection, whatever the optimiser ran.
   PM.add(createFreezeEliminationPass());
   TM.addBitcodeFinalizer(PM, Fast);
+  if (performTailCallOpt())
+    PM.add(velmor::createTailCallFlagSetterPass(&TM));
   // The stop points become the debug locations that selection carries onto
   // the machine instructions.
   PM.add(createDebugLocationSetterPass());

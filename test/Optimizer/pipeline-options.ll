@@ -108,7 +108,7 @@
 ; RUN: done | FileCheck --check-prefix=DUMP %s
 ; DBG0: Pass Arguments: {{.*}} -verify -remember-union-ref-function -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -simplifycfg -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass{{$}}
 ; DBG1: Pass Arguments: {{.*}} -verify -remember-union-ref-function -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -simplifycfg -domtree {{.*}} -strip-dead-prototypes -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
-; DBG3: Pass Arguments: -tbaa {{.*}} -verify -remember-union-ref-function -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -simplifycfg -domtree {{.*}} -mergefunc -selectconversion -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
+; DBG3: Pass Arguments: -tbaa {{.*}} -verify -remember-union-ref-function -bitcast-elimination -dbg-intrinsic-tracker -init-dbg-param-trace -adjust-cc -dce-inline-asm-function -insert-sync -dbg-intrinsic-tracker -init-dbg-reg-trace -simplifycfg -domtree {{.*}} -mergefunc -selectconversion -trans-opt-intrinsics -domtree -loops -trans-phi-to-select -cfi-call-inserter-pass -dbg-intrinsic-tracker -domtree -verify-dbg-reg-trace{{$}}
 ;
 ; With debug information, promotion runs inside the trace-keeping wrapper
 ; (it has no pass argument of its own), after the trace starts and the
@@ -126,8 +126,8 @@
 ; RUN:   | FileCheck --check-prefix=O1 %s
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=default -optimize-item-loop-unrolling -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=O1-UNROLL %s
-; O1: Pass Arguments: {{.*}} -globaldce -simplifycfg -dummy_module -dummy_module -domtree -basic-aa {{.*}} -dse -adce -simplifycfg
-; O1-UNROLL: Pass Arguments: {{.*}} -globaldce -simplifycfg -dummy_module {{.*}} -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -basic-aa {{.*}} -dse -adce -simplifycfg
+; O1: Pass Arguments: {{.*}} -globaldce -simplify-edge -switch-simplification -simplifycfg -dummy_module -dummy_module -domtree -basic-aa {{.*}} -dse -adce -simplifycfg
+; O1-UNROLL: Pass Arguments: {{.*}} -globaldce -simplify-edge -switch-simplification -simplifycfg -dummy_module {{.*}} -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -basic-aa {{.*}} -dse -adce -simplifycfg
 
 ; Levels 2 and 3: -interprocedural-opts adds constant propagation and
 ; dead-argument elimination after global DCE, and argument promotion in
@@ -136,10 +136,10 @@
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -interprocedural-opts -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN: done | FileCheck --check-prefix=IPO %s
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -simplifycfg -domtree -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -simplifycfg -domtree -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -simplifycfg -domtree -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -simplifycfg -domtree -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -simplify-edge -switch-simplification -domtree -loops -lcssa-verification -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -simplifycfg -domtree -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -simplify-edge -switch-simplification -domtree -loops -lcssa-verification -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -simplifycfg -domtree -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -simplify-edge -switch-simplification -domtree -loops -lcssa-verification -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -simplifycfg -domtree -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -simplify-edge -switch-simplification -domtree -loops -lcssa-verification -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -simplifycfg -domtree -sroa
 
 ; The aggressive dead-code elimination runs twice by default, each behind a
 ; control-flow simplification and followed by another; once without, then
@@ -158,8 +158,8 @@
 ; RUN:   | FileCheck --check-prefix=ORB %s
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=speed -enable-loop-trans-for-lpslpe-for-fenn -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=FENN %s
-; ORB: -globaldce -domtree -loops -lcssa-verification -lcssa -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa
-; FENN: -reassociate -simplifycfg -dummy_module -dummy_module -dummy_module -domtree -loops -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -basic-aa -aa -loops -scalar-evolution -da -loop-simplify -lcssa-verification -lcssa -dummy_module -simplifycfg -expand-divbyconst -dummy_module -simplifycfg -domtree -basic-aa
+; ORB: -globaldce -domtree -loops -lcssa-verification -lcssa -simplify-edge -switch-simplification -domtree -loops -lcssa-verification -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa
+; FENN: -reassociate -simplifycfg -dummy_module -dummy_module -dummy_module -domtree -loops -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -basic-aa -aa -loops -scalar-evolution -da -loop-simplify -lcssa-verification -lcssa -dummy_module -simplifycfg -expand-divbyconst -dummy_module -domtree -loops -loop-simplify -simplify-condition -simplifycfg -domtree -basic-aa
 
 ; Barriers. Level 0 has one behind the inliner of -optimize-item-inline,
 ; level 1 one behind the inliner and one behind body suppression, levels 2

@@ -94,6 +94,8 @@ define i32 @main() {
 ; O1-NEXT:     Dead Global Elimination
 ; O1-NEXT:     FunctionPass Manager
 ; O1-NEXT:       Combine redundant instructions
+; O1-NEXT:       Simplify Edge For Switch Simplification
+; O1-NEXT:       Simplify the switch
 ; O1-NEXT:       Simplify the CFG
 ; O1-NEXT:     Dummy Module
 ; O1-NEXT:     FunctionPass Manager
@@ -140,11 +142,17 @@ define i32 @main() {
 ; O23-NEXT:       Promote Memory to Register
 ; O23-NEXT:     Dead Global Elimination
 ; O23-NEXT:     FunctionPass Manager
+; O23-NEXT:       TransShiftToSwitch Pass
 ; O23-NEXT:       Combine redundant instructions
 ; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Natural Loop Information
 ; O23-NEXT:       LCSSA Verifier
 ; O23-NEXT:       Loop-Closed SSA Form Pass
+; O23-NEXT:       Simplify Edge For Switch Simplification
+; O23-NEXT:       Simplify the switch
+; O23-NEXT:       Dominator Tree Construction
+; O23-NEXT:       Natural Loop Information
+; O23-NEXT:       LCSSA Verifier
 ; O23-NEXT:       Loop-Closed SSA Form Pass
 ; O23-NEXT:       Simplify the CFG
 ; O23-NEXT:     Function Info Holder for Inliner
@@ -205,6 +213,10 @@ define i32 @main() {
 ; O23-NEXT:     Dummy Module
 ; O23-NEXT:     FunctionPass Manager
 ; O23-NEXT:       Flow-Sensitive Alias Analysis
+; O23-NEXT:       Dominator Tree Construction
+; O23-NEXT:       Natural Loop Information
+; O23-NEXT:       Canonicalize natural loops
+; O23-NEXT:       SimplifyCondition Function
 ; O23-NEXT:       Combine redundant instructions
 ; O23-NEXT:       Simplify the CFG
 ; O23-NEXT:       Combine redundant instructions
@@ -237,5 +249,9 @@ define i32 @main() {
 ; O23-NEXT:     Merge Functions
 ; O23-NEXT:     FunctionPass Manager
 ; O23-NEXT:       Conversion to SelectInst.
+; O23-NEXT:       TransOptIntrinsics
+; O23-NEXT:       Dominator Tree Construction
+; O23-NEXT:       Natural Loop Information
+; O23-NEXT:       Transform phi to select
 ; O23-NEXT:     Insert CFI Call Instruction
 ; O23-NEXT: {{END|Pass Arguments:.*}}

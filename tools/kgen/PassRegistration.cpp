@@ -178,7 +178,6 @@ void PassRegistrationForMinimumOptimizations::registerPasses(
 
 // Level 1. Still missing:
 //   4 GetElementPtrInliner  6 load-gvn
-//   8 simplify-edge         9 switch-simplification
 //   11 inline(false)
 //   15 load-gvn-for-adjacent-bb
 //   16 loop-unrolling after lcssa (-optimize-item-loop-unrolling)
@@ -196,6 +195,8 @@ void PassRegistrationForBasicOptimizations::registerPasses(
   addPass(PM, promotion(velmor::createPromoteMemoryToRegisterPass())); // 3
   addPass(PM, createPragmaRootedPass(llvm::createGlobalDCEPass())); // 5
   addPass(PM, createInstructionCombiningPass(false));     // 7
+  addPass(PM, createSimplifyEdgePass());                  // 8
+  addPass(PM, createSwitchSimplificationPass());          // 9
   addPass(PM, velmor::createCFGSimplificationPass());             // 10
   if (!DisableInliningAlone)
     addPass(PM, createDummyModulePass());                 // 12
@@ -220,10 +221,10 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 // Levels 2 and 3. Still missing ("S:" only at level 3):
 //   3 LowerSetJmp, 4 RaiseAllocations (no LLVM 14 counterpart)
 //   6 globalopt             8 GetElementPtrInliner
-//   11 load-gvn             12 TransShiftToSwitch     13 truncate-bit-width
+//   11 load-gvn             13 truncate-bit-width
 //   15 ReadOnlyGlobalVariableMarker
 //   16 S: CallSpecialization                          18 EvaluateSTRLEN
-//   19 simplify-edge        20 trans-switch-to-if     21 switch-simplification
+//   20 trans-switch-to-if
 //   23 loop-switch-elim     24 loop-trans-strlen      25 LoopTransMEMCPYForVekt
 //   26 loop-collapse        27 loop-inf-loop-detector
 //   28 loop-invariant-iv-deleter
@@ -251,7 +252,7 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //   82 storemerge           83 shrink                 84 base-commoning(false)
 //   85 truncate-bit-width
 //   90 gvn(4294967295)      91 store-commoning        92 InsertElementCombining
-//   93 simplify-condition   94 gvn-reassociator
+//   94 gvn-reassociator
 //   96 gvn(-gvn-nonlocalload-cse-threshold)          97 drain
 //   98 sccp                 99 logical-op-type-promotion
 //   100 truncate-bit-width
@@ -261,8 +262,7 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //   110 loop-pointer-indvar-simplify                  111 loop-simplify-for-reduce
 //   112 loop-reduce (no target lowering)              113 IndVarMerge
 //   115 trans-dt-loop       116 loop-trans-postinc    117 loop-trans-accumulate
-//   123 trans-opt-intrinsics 124 reform-bit-operation 125 trans-phi-to-select
-//   126 dde
+//   124 reform-bit-operation 126 dde
 void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
     legacy::PassManagerBase &PM) {
   if (!addHead(PM))
@@ -277,8 +277,11 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
     addPass(PM, llvm::createIPSCCPPass());
     addPass(PM, llvm::createDeadArgEliminationPass());
   }
+  addPass(PM, createTransShiftToSwitchPass());       // 12
   addPass(PM, createInstructionCombiningPass(true)); // 14
   addPass(PM, llvm::createLCSSAPass()); // 17
+  addPass(PM, createSimplifyEdgePass());         // 19
+  addPass(PM, createSwitchSimplificationPass()); // 21
   addPass(PM, llvm::createLCSSAPass()); // 22
   if (EnableIndvarTruncateBitWidthOptsForOrb)
     addPass(PM, llvm::createLCSSAPass()); // 29
@@ -322,6 +325,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   addPass(PM, createDivByConstExpansionPass());        // 87
   addPass(PM, createDummyModulePass());                // 88
   addPass(PM, velmor::createAliasAnalysisPass());      // 89
+  addPass(PM, createSimplifyCondition());              // 93
   addPass(PM, createInstructionCombiningPass(true));   // 95
   addPass(PM, velmor::createCFGSimplificationPass());          // 101
   addPass(PM, createInstructionCombiningPass(true));   // 102
@@ -344,5 +348,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   addPass(PM, llvm::createMergeFunctionsPass());      // 121
   addPass(PM, createSelectConversionPass(
                   EnableSelectConversionWithPrevention)); // 122
+  addPass(PM, createTransOptIntrinsicsPass());        // 123
+  addPass(PM, createTransPhiToSelectPass());          // 125
   addTail(PM, /*VerifyTrace=*/true);
 }

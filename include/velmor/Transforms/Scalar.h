@@ -11,9 +11,12 @@
 namespace llvm {
 class FunctionPass;
 class ModulePass;
+class TargetLowering;
 } // namespace llvm
 
 namespace velmor {
+
+class VelmorTargetMachine;
 
 /// Deletes unreachable blocks and simplifies every block of a function
 /// until nothing changes ("simplifycfg").
@@ -52,6 +55,40 @@ llvm::FunctionPass *createSelectConversionPass(bool WithPrevention);
 /// Two-level clamps written as nested branches become a maximum and a
 /// minimum call ("nested-triangular-branches-simplifier").
 llvm::FunctionPass *createNestedTriangularBranchesSimplifierPass();
+
+/// Boolean merge blocks between compares and their destinations removed
+/// ("simplify-edge").
+llvm::FunctionPass *createSimplifyEdgePass();
+
+/// Impossible cases and default edges of switches removed
+/// ("switch-simplification").
+llvm::FunctionPass *createSwitchSimplificationPass();
+
+/// At the speed level, shifts of small constants by bounded amounts become
+/// switches over the amount (no registration name).
+llvm::FunctionPass *createTransShiftToSwitchPass();
+
+/// Uses of a branch condition that a select above a loop repeats become
+/// constants under the arms of the branch ("simplify-condition").
+llvm::FunctionPass *createSimplifyCondition();
+
+/// Calls of the maximum, minimum and absolute-value intrinsics become a
+/// compare and a select ("trans-opt-intrinsics").
+llvm::FunctionPass *createTransOptIntrinsicsPass();
+
+/// PHI nodes of two-way merge blocks become selects, when enabled
+/// ("trans-phi-to-select").
+llvm::FunctionPass *createTransPhiToSelectPass();
+
+/// Marks hazard-free functions and flags the calls before their returns
+/// as tail calls, for instruction selection under -tailcallopt (no
+/// registration name). A null \p TM is an internal error.
+llvm::FunctionPass *createTailCallFlagSetterPass(const VelmorTargetMachine *TM);
+
+/// Blocks cut per debug stop point or per instruction before instruction
+/// selection ("split-block-per-instruction"); \p TLI is kept for the target.
+llvm::FunctionPass *
+createSplitBlockPerInstructionPass(const llvm::TargetLowering *TLI);
 
 } // namespace velmor
 

@@ -605,14 +605,6 @@ SDValue VektTargetLowering::getCallFrameSlot(SDValue Chain, const SDLoc &DL,
                      DAG.getConstant(Offset, DL, MVT::i32));
 }
 
-bool velmor::isTailCallHazard(const Function &Callee) {
-  if (Callee.hasFnAttribute(Attribute::ReturnsTwice))
-    return true;
-  StringRef Name = Callee.getName();
-  return Name == "setjmp" || Name == "_setjmp" || Name == "sigsetjmp" ||
-         Name == "__sigsetjmp";
-}
-
 SDValue VektTargetLowering::LowerCall(CallLoweringInfo &CLI,
                                       SmallVectorImpl<SDValue> &InVals) const {
   SelectionDAG &DAG = CLI.DAG;

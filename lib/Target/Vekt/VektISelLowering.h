@@ -105,10 +105,6 @@ enum NodeType : unsigned {
 };
 } // namespace VektISD
 
-/// Whether a call of \p Callee makes tail calls of the calling function
-/// unsafe: a callee that may return twice (setjmp and its relatives, or any
-/// function marked returns_twice) needs its caller's frame to stay in place.
-bool isTailCallHazard(const llvm::Function &Callee);
 
 class VektRegisterBasedRelativeAccessSelection;
 

@@ -9,57 +9,27 @@
 
 #include "VektISelLowering.h"
 #include "VektMachineFunctionInfo.h"
-#include "VektPragmaDirective.h"
 #include "VektUtils.h"
+#include "velmor/IR/ParamAttr.h"
 #include "velmor/Target/TargetMachineSettings.h"
 
 #include "llvm/CodeGen/MachineFunction.h"
 #include "llvm/CodeGen/SelectionDAG.h"
 #include "llvm/IR/Function.h"
-#include "llvm/IR/Instructions.h"
 
 using namespace llvm;
 using namespace velmor;
 
-/// Whether something in \p Caller needs its frame to outlive a call: a stack
-/// object whose address a callee may hold, a call of a function that may
-/// return twice into the frame, or an indirect call, which may be one.
-static bool needsFrameAfterCalls(const Function &Caller) {
-  for (const BasicBlock &BB : Caller)
-    for (const Instruction &I : BB) {
-      if (isa<AllocaInst>(I))
-        return true;
-      const auto *Call = dyn_cast<CallBase>(&I);
-      if (!Call)
-        continue;
-      const auto *Callee =
-          dyn_cast<Function>(Call->getCalledOperand()->stripPointerCasts());
-      if (!Callee || isTailCallHazard(*Callee))
-        return true;
-    }
-  return false;
-}
-
 bool VektTargetLowering::isEligibleForTailCall(const CallLoweringInfo &CLI,
                                                unsigned AreaSize) const {
-  if (!performTailCallOpt() || !CLI.IsTailCall || AreaSize != 0)
+  // The tail-call flag setter has judged the caller and the call: the call
+  // carries its flag only in a function with the no-tail-call-hazard mark.
+  // Arguments on the stack would outlive the frame that holds them.
+  if (!performTailCallOpt() || !CLI.IsTailCall || AreaSize != 0 ||
+      !isa<GlobalAddressSDNode>(CLI.Callee))
     return false;
-  auto *G = dyn_cast<GlobalAddressSDNode>(CLI.Callee);
-  if (!G)
-    return false;
-  const auto *Callee = dyn_cast<Function>(G->getGlobal());
   const Function &Caller = CLI.DAG.getMachineFunction().getFunction();
-  if (!Callee || Callee->getCallingConv() != Caller.getCallingConv() ||
-      Callee->hasLinkOnceLinkage() || Callee->hasWeakLinkage() ||
-      Callee->hasExternalWeakLinkage())
-    return false;
-  // Interrupt handlers and tasks end in their own return instructions;
-  // inline-assembly and OS-service callees are not reached by a branch.
-  VektPragmaDirectiveBase Pragmas;
-  if (Pragmas.hasTailCallHazardDirective(Caller) ||
-      Pragmas.hasTailCallHazardPragmaDirectiveForCallee(*Callee))
-    return false;
-  return !needsFrameAfterCalls(Caller);
+  return hasFunctionAttr(Caller, ParamAttr::NoTailCallHazard);
 }
 
 SDValue VektTargetLowering::LowerTailCallJump(ArrayRef<SDValue> Ops,

@@ -818,8 +818,14 @@ bool VektInstrInfo::isAppropriateToHoistInBranchFolding(
   }
 }
 
+// A callee that may return twice needs its caller's frame to stay in place:
+// setjmp and its relatives, and any function marked returns_twice.
 bool VektInstrInfo::isTailCallHazard(const Function &Callee) const {
-  return Callee.getName() == "setjmp";
+  if (Callee.hasFnAttribute(Attribute::ReturnsTwice))
+    return true;
+  StringRef Name = Callee.getName();
+  return Name == "setjmp" || Name == "_setjmp" || Name == "sigsetjmp" ||
+         Name == "__sigsetjmp";
 }
 
 //===----------------------------------------------------------------------===//

@@ -50,6 +50,14 @@
 ; RUN:   -prera-instruction-scheduling -preemit-instruction-scheduling \
 ; RUN:   -optimize-level=speed -vekt-instruction-set-architecture-version=2 \
 ; RUN:   %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN,EMIT,BRANCH
+; Block splitting comes right after unreachable-block elimination, only
+; when asked for.
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -enable-split-block-per-instruction %t.bc 2>&1 \
+; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH,SPLIT
+; The tail-call flag setter comes with -tailcallopt, in front of selection.
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure -tailcallopt \
+; RUN:   %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH,TAILCALL
 
 ; The code-generation pass manager is the second one.
 ; ORDER:       Pass Arguments:
@@ -57,7 +65,11 @@
 ; ORDER:       Compose PragmaInfo into inner format
 ; GATES:       Lower invoke and unwind
 ; ORDER:       Remove unreachable blocks from the CFG
+; SPLIT-NEXT:  Split block per instruction
+; PLAIN-NOT:   Split block per instruction
 ; ORDER:       Mul-by-const Expansion Pass
+; TAILCALL:    Tail-call flag setter
+; PLAIN-NOT:   Tail-call flag setter
 ; GATES:       Print Function IR
 ; ORDER:       Switch lowering by cost model
 ; ORDER:       Vekt DAG to DAG Instruction Selection

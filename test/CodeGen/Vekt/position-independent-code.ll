@@ -65,6 +65,7 @@ define void @take() {
   ret void
 }
 
+; Neither call is in tail position.
 ; SHORTCALL-LABEL: _direct:
 ; SHORTCALL:       BSR _g
 ; SHORTCALL-NEXT:  BSR _g
@@ -81,7 +82,8 @@ define void @take() {
 define i32 @direct(i32 %a) {
   %r = call i32 @g(i32 %a)
   %s = call i32 @g(i32 %r)
-  ret i32 %s
+  %t = add i32 %s, 1
+  ret i32 %t
 }
 
 ; Runtime routines are called by their symbols in the same way.

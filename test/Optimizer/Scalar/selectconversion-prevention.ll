@@ -1,10 +1,14 @@
 ; A triangle with an empty arm whose compare has a second use is converted
 ; at size and speed only with -enable-select-conversion-with-prevention.
+; The expansion of the intrinsics later in the pipeline is kept off to see
+; the calls.
 ; REQUIRES: kgen-as
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -disable-simplifycfg -optimize-level=size -f -opt-postdump -o %t.s %t.bc
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -disable-trans-opt-intrinsics \
+; RUN:   -optimize-level=size -f -opt-postdump -o %t.s %t.bc
 ; RUN: kgen-dis %t.bc.opt -o - | FileCheck --check-prefix=OFF %s
-; RUN: kgenvekt -march=vekt -disable-simplifycfg -optimize-level=speed -enable-select-conversion-with-prevention \
+; RUN: kgenvekt -march=vekt -disable-simplifycfg -disable-trans-opt-intrinsics \
+; RUN:   -optimize-level=speed -enable-select-conversion-with-prevention \
 ; RUN:   -f -opt-postdump -o %t.s %t.bc
 ; RUN: kgen-dis %t.bc.opt -o - | FileCheck %s
 

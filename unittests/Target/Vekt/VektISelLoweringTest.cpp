@@ -72,27 +72,6 @@ TEST(VektISelLoweringTest, AddressingModes) {
   EXPECT_FALSE(TLI.isLegalAddressingMode(DL, AM, I32, 0));
 }
 
-TEST(VektISelLoweringTest, TailCallHazards) {
-  LLVMContext Ctx;
-  Module M("m", Ctx);
-  FunctionType *FT = FunctionType::get(Type::getInt32Ty(Ctx), false);
-  auto Make = [&](const char *Name) {
-    return Function::Create(FT, GlobalValue::ExternalLinkage, Name, M);
-  };
-  static const struct {
-    const char *Name;
-    bool Hazard;
-  } Cases[] = {{"setjmp", true},    {"_setjmp", true}, {"sigsetjmp", true},
-               {"__sigsetjmp", true}, {"printf", false}, {"setjmp_", false}};
-  for (const auto &C : Cases)
-    EXPECT_EQ(C.Hazard, isTailCallHazard(*Make(C.Name))) << C.Name;
-  // Whatever its name, a callee that may return twice is a hazard.
-  Function *Saver = Make("save_context");
-  EXPECT_FALSE(isTailCallHazard(*Saver));
-  Saver->addFnAttr(Attribute::ReturnsTwice);
-  EXPECT_TRUE(isTailCallHazard(*Saver));
-}
-
 TEST(VektISelLoweringTest, ImmediateBaseAddress) {
   // Base address 8000H in R13: the displacement equal to it, scaled for the
   // access width, is taken by the base register.

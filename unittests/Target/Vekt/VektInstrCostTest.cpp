@@ -110,9 +110,29 @@ TEST(VektInstrCostTest, Costs) {
   TII.getCostOfBranchInst(false, Got);
   EXPECT_EQ(Cost(2, 2), Got);
 
-  EXPECT_TRUE(TII.isTailCallHazard(*F));
-  F->setName("_setjmp");
-  EXPECT_FALSE(TII.isTailCallHazard(*F));
+}
+
+TEST(VektInstrCostTest, TailCallHazards) {
+  auto TM = createTestVektTarget();
+  const VektInstrInfo &TII = *TM->getSubtargetImpl()->getInstrInfo();
+  LLVMContext Ctx;
+  Module M("m", Ctx);
+  FunctionType *FT = FunctionType::get(Type::getInt32Ty(Ctx), false);
+  auto Make = [&](const char *Name) {
+    return Function::Create(FT, GlobalValue::ExternalLinkage, Name, M);
+  };
+  static const struct {
+    const char *Name;
+    bool Hazard;
+  } Cases[] = {{"setjmp", true},    {"_setjmp", true}, {"sigsetjmp", true},
+               {"__sigsetjmp", true}, {"printf", false}, {"setjmp_", false}};
+  for (const auto &C : Cases)
+    EXPECT_EQ(C.Hazard, TII.isTailCallHazard(*Make(C.Name))) << C.Name;
+  // Whatever its name, a callee that may return twice is a hazard.
+  Function *Saver = Make("save_context");
+  EXPECT_FALSE(TII.isTailCallHazard(*Saver));
+  Saver->addFnAttr(Attribute::ReturnsTwice);
+  EXPECT_TRUE(TII.isTailCallHazard(*Saver));
 }
 
 } // namespace
