@@ -14,6 +14,7 @@
 #include "velmor/CodeGen/AroundAllocation/PrologEpilogInserter.h"
 #include "velmor/CodeGen/AroundAllocation/UnreachableBlockElim.h"
 #include "velmor/CodeGen/DebugLocationSetter.h"
+#include "velmor/CodeGen/GenericMachineOpt/BranchFolding.h"
 #include "velmor/CodeGen/GenericMachineOpt/MachineDCE.h"
 #include "velmor/CodeGen/GCInfoPrinter.h"
 #include "velmor/CodeGen/MachineIR/DebugValueDropper.h"
@@ -106,9 +107,7 @@ static bool verifyMachineCode() {
 //   rewriter; -regalloc=linearscan runs ours with our coalescer).
 // Absent until built: loop strength reduction and its printer,
 // induction-variable merging, code-generation preparation, machine
-// hoisting, branch folding (its block step is built and joins the order
-// with tail merging and common-code hoisting), machine
-// partial-redundancy elimination and debug-label folding.
+// hoisting, machine partial-redundancy elimination and debug-label folding.
 //===----------------------------------------------------------------------===//
 
 namespace {
@@ -270,6 +269,8 @@ VelmorPassConfig::buildPassOrder(legacy::PassManagerBase &PM,
   PM.add(velmor::createPrologEpilogCodeInserter());
   if (!Fast && !DisablePostRAScheduler)
     PM.add(Pass::createPass(&PostRASchedulerID));
+  if (!Fast && OptimizeLevel != OptLevel::Nothing)
+    PM.add(createBranchFoldingPass(TM.getEnableTailMergeDefault()));
 
   PM.add(Pass::createPass(&GCMachineCodeAnalysisID));
   printAndVerify(PM, "After PrologEpilogCodeInserter");

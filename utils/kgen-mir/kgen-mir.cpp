@@ -84,7 +84,7 @@ static Pass *createTestOnlyPass(StringRef Name, const TargetMachine &TM) {
   if (Name == "dead-stack-object-elim")
     return createDeadStackObjectEliminationPass(TM);
   if (Name == "branch-folding")
-    return createBranchFoldingPass();
+    return createBranchFoldingPass(true);
   if (Name == "machine-dce")
     return createMachineDCEPass();
   if (Name == "unreachable-mbb-elim")

@@ -6,14 +6,14 @@
 ; FPU and with -soft-float.
 ; RUN: split-file %s %t
 ; RUN: kgen-as %t/intrinsics.ll -o %t/intrinsics.bc
-; RUN: kgenvekt -march=vekt -o - %t/intrinsics.bc | FileCheck %s
-; RUN: kgenvekt -march=vekt -soft-float -o - %t/intrinsics.bc | FileCheck %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -o - %t/intrinsics.bc | FileCheck %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -soft-float -o - %t/intrinsics.bc | FileCheck %s
 ; RUN: kgen-as %t/readnone.ll -o %t/readnone.bc
-; RUN: kgenvekt -march=vekt -o - %t/readnone.bc | FileCheck %s
-; RUN: kgenvekt -march=vekt -o - %t/readnone.bc | FileCheck --check-prefix=ARGS %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -o - %t/readnone.bc | FileCheck %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -o - %t/readnone.bc | FileCheck --check-prefix=ARGS %s
 ; RUN: kgen-as %t/ir.ll -o %t/ir.bc
-; RUN: kgenvekt -march=vekt -o - %t/ir.bc | FileCheck --check-prefixes=IR,IR-FPU %s
-; RUN: kgenvekt -march=vekt -soft-float -o - %t/ir.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -o - %t/ir.bc | FileCheck --check-prefixes=IR,IR-FPU %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -soft-float -o - %t/ir.bc \
 ; RUN:   | FileCheck --check-prefixes=IR,IR-SOFT %s
 
 ; A double and an integer of more than 24 bits are narrowed through the
@@ -22,21 +22,21 @@
 ; exactly on the midpoint keeps it), so that the routine rounds the source
 ; correctly. Narrower integers are exact in single precision.
 ; RUN: kgen-as %t/narrow.ll -o %t/narrow.bc
-; RUN: kgenvekt -march=vekt -o - %t/narrow.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -o - %t/narrow.bc \
 ; RUN:   | FileCheck --check-prefixes=NARROW,NARROW-FPU %s
-; RUN: kgenvekt -march=vekt -optimize-level=nothing -o - %t/narrow.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -optimize-level=nothing -o - %t/narrow.bc \
 ; RUN:   | FileCheck --check-prefixes=NARROW,NARROW-FPU %s
-; RUN: kgenvekt -march=vekt -soft-float -o - %t/narrow.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -soft-float -o - %t/narrow.bc \
 ; RUN:   | FileCheck --check-prefixes=NARROW,NARROW-SOFT %s
 
 ; A bfloat16 value is its 16-bit pattern in the low half of a register:
 ; loads, stores, arguments, results, selects, phis, constants and globals
 ; are the moves of a 16-bit integer.
 ; RUN: kgen-as %t/storage.ll -o %t/storage.bc
-; RUN: kgenvekt -march=vekt -o - %t/storage.bc | FileCheck --check-prefix=STORE %s
-; RUN: kgenvekt -march=vekt -optimize-level=nothing -o - %t/storage.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -o - %t/storage.bc | FileCheck --check-prefix=STORE %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -optimize-level=nothing -o - %t/storage.bc \
 ; RUN:   | FileCheck --check-prefix=STORE %s
-; RUN: kgenvekt -march=vekt -soft-float -o - %t/storage.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -soft-float -o - %t/storage.bc \
 ; RUN:   | FileCheck --check-prefix=STORE %s
 
 ; Arithmetic widens each operand exactly (a shift, a constant at compile
@@ -44,28 +44,28 @@
 ; and rounds once through _COM_CONVfbf. Negation and absolute value change
 ; bit 15 of the pattern; comparisons compare the widened values.
 ; RUN: kgen-as %t/arith.ll -o %t/arith.bc
-; RUN: kgenvekt -march=vekt -o - %t/arith.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -o - %t/arith.bc \
 ; RUN:   | FileCheck --check-prefixes=ARITH,ARITH-FPU %s
-; RUN: kgenvekt -march=vekt -vekt-use-64bit-fpu -o - %t/arith.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -vekt-use-64bit-fpu -o - %t/arith.bc \
 ; RUN:   | FileCheck --check-prefixes=ARITH,ARITH-FPU %s
-; RUN: kgenvekt -march=vekt -optimize-level=nothing -o - %t/arith.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -optimize-level=nothing -o - %t/arith.bc \
 ; RUN:   | FileCheck --check-prefixes=ARITH,ARITH-FPU %s
-; RUN: kgenvekt -march=vekt -optimize-level=speed -o - %t/arith.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -optimize-level=speed -o - %t/arith.bc \
 ; RUN:   | FileCheck --check-prefixes=ARITH,ARITH-FPU %s
-; RUN: kgenvekt -march=vekt -soft-float -o - %t/arith.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -soft-float -o - %t/arith.bc \
 ; RUN:   | FileCheck --check-prefixes=ARITH,ARITH-SOFT %s
-; RUN: kgenvekt -march=vekt -mcpu=vektlo -o - %t/arith.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -mcpu=vektlo -o - %t/arith.bc \
 ; RUN:   | FileCheck --check-prefixes=ARITH,ARITH-SOFT %s
 
 ; A fused multiply-add adds the exact double-precision product, recovers
 ; the error of that sum from four subtractions and an addition, makes an
 ; inexact finite sum odd towards the error, and narrows it once.
 ; RUN: kgen-as %t/fma.ll -o %t/fma.bc
-; RUN: kgenvekt -march=vekt -o - %t/fma.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -o - %t/fma.bc \
 ; RUN:   | FileCheck --check-prefixes=FMA,FMA-CALL %s
-; RUN: kgenvekt -march=vekt -soft-float -o - %t/fma.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -soft-float -o - %t/fma.bc \
 ; RUN:   | FileCheck --check-prefixes=FMA,FMA-CALL %s
-; RUN: kgenvekt -march=vekt -vekt-use-64bit-fpu -o - %t/fma.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -vekt-use-64bit-fpu -o - %t/fma.bc \
 ; RUN:   | FileCheck --check-prefixes=FMA,FMA-DPU %s
 
 ; CHECK-LABEL: _from:

@@ -3,7 +3,7 @@
 ; one becomes one BRA to its destination and the fall-through branch after
 ; it goes; a never-taken one disappears. No compare of constants is left.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -disable-simplifycfg -verify-machineinstrs -o - %t.bc | FileCheck %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -disable-simplifycfg -verify-machineinstrs -o - %t.bc | FileCheck %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 

@@ -5,8 +5,8 @@
 ; ordered, and equal or unordered, take one compare of each kind. Without
 ; the option the comparisons stay runtime calls.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -disable-simplifycfg -vekt-use-64bit-fpu -o - %t.bc | FileCheck %s
-; RUN: kgenvekt -march=vekt -disable-simplifycfg -o - %t.bc | FileCheck --check-prefix=SOFT %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -disable-simplifycfg -vekt-use-64bit-fpu -o - %t.bc | FileCheck %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -disable-simplifycfg -o - %t.bc | FileCheck --check-prefix=SOFT %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 

@@ -4,13 +4,13 @@
 ; after that code instead of the flags being kept in a register of the
 ; flags class, which nothing can allocate or spill.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -optimize-level=nothing -verify-machineinstrs \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -optimize-level=nothing -verify-machineinstrs \
 ; RUN:   -o - %t.bc | FileCheck %s --check-prefixes=CHECK,LEVEL0
-; RUN: kgenvekt -march=vekt -optimize-level=default -verify-machineinstrs \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -optimize-level=default -verify-machineinstrs \
 ; RUN:   -o - %t.bc | FileCheck %s --check-prefixes=CHECK,LEVELS
-; RUN: kgenvekt -march=vekt -optimize-level=size -verify-machineinstrs \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -optimize-level=size -verify-machineinstrs \
 ; RUN:   -o - %t.bc | FileCheck %s --check-prefixes=CHECK,LEVELS
-; RUN: kgenvekt -march=vekt -optimize-level=speed -verify-machineinstrs \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -optimize-level=speed -verify-machineinstrs \
 ; RUN:   -o - %t.bc | FileCheck %s --check-prefixes=CHECK,LEVELS
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"

@@ -4,10 +4,10 @@
 ; the FPU, for single and double precision and for bfloat16 by way of single
 ; precision.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -o - %t.bc | FileCheck --check-prefix=FPU %s
-; RUN: kgenvekt -march=vekt -soft-float -o - %t.bc | FileCheck --check-prefix=SOFT %s
-; RUN: kgenvekt -march=vekt -mcpu=vektlo -o - %t.bc | FileCheck --check-prefix=SOFT %s
-; RUN: kgenvekt -march=vekt -vekt-use-64bit-fpu -o - %t.bc | FileCheck --check-prefix=D64 %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -o - %t.bc | FileCheck --check-prefix=FPU %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -soft-float -o - %t.bc | FileCheck --check-prefix=SOFT %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -mcpu=vektlo -o - %t.bc | FileCheck --check-prefix=SOFT %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -vekt-use-64bit-fpu -o - %t.bc | FileCheck --check-prefix=D64 %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 

@@ -3,7 +3,7 @@
 ; results in R1 (and R2), constants by the shortest move, immediates, locals,
 ; calls with register and stack arguments, compares, branches and selects.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -disable-simplifycfg -o - %t.bc | FileCheck %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -disable-simplifycfg -o - %t.bc | FileCheck %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 
@@ -207,7 +207,7 @@ define i32 @sle0(i32 %x) {
 
 ; Two selects on one compare: the second reads the flags in the block where
 ; the first one joins, so the flags stay live into the new blocks.
-; RUN: kgenvekt -march=vekt -disable-simplifycfg -print-after=finalize-isel \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -disable-simplifycfg -print-after=finalize-isel \
 ; RUN:   -o %t.s %t.bc 2>&1 | FileCheck --check-prefix=MIR %s
 ; MIR-LABEL: function two_selects:
 ; MIR:       CMP_R_R

@@ -7,7 +7,9 @@
 ; the allocator, prologue insertion, the printer and the module's machine-code
 ; deleter last, with the option gates
 ; adding their passes at their places and -fast leaving out the
-; post-allocation scheduler. The two-way branch scheduler follows the
+; post-allocation scheduler. Branch folding follows prologue insertion and
+; the post-allocation scheduler at levels 1 to 3, neither at level 0 nor
+; with -fast. The two-way branch scheduler follows the
 ; target's pre-emission passes at levels 1 to 3, neither at level 0 nor
 ; with -fast. The Vekt schedulers come with their options: the
 ; pre-allocation one first among the target's passes before allocation
@@ -113,6 +115,7 @@
 ; ORDER-NEXT:  Prolog/Epilog Insertion & Frame Finalization
 ; PLAIN-NOT:   Post RA top-down list latency scheduler
 ; GATES:       Post RA top-down list latency scheduler
+; BRANCH-NEXT: Control Flow Optimizer
 ; ORDER-NEXT:  Analyze Machine Code For Garbage Collection
 ; ORDER-NEXT:  Vekt MachineInstruction Selection
 ; EMIT-NEXT:   Vekt pre-emit top down instruction scheduler

@@ -3,7 +3,7 @@
 ; start at the alignment of the function's instalign pragma; functions
 ; without the pragma align nothing.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -disable-simplifycfg -o - %t.bc | FileCheck %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -disable-simplifycfg -o - %t.bc | FileCheck %s
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 

@@ -3,9 +3,9 @@
 ; whichever the cost model finds faster; sparse cases are always compares.
 ; Vekt offers neither a binary search nor a subtraction chain.
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -disable-simplifycfg -o - %t.bc | FileCheck %s
-; RUN: kgenvekt -march=vekt -disable-simplifycfg -fast -o - %t.bc | FileCheck %s
-; RUN: kgenvekt -march=vekt -disable-simplifycfg -vekt-switch-expand-weight=70 -o - %t.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -disable-simplifycfg -o - %t.bc | FileCheck %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -disable-simplifycfg -fast -o - %t.bc | FileCheck %s
+; RUN: kgenvekt -march=vekt -disable-branch-folding -disable-simplifycfg -vekt-switch-expand-weight=70 -o - %t.bc \
 ; RUN:   | FileCheck %s --check-prefix=WEIGHT
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"

@@ -7,9 +7,9 @@
 ; and a PHI of the skipped destination forgets the block.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -disable-simplifycfg -vekt-use-64bit-fpu -verify-machineinstrs \
-; RUN:   -o - %t.bc | FileCheck %s
+; RUN:   -o - %t.bc | FileCheck %s --check-prefixes=CHECK,OPT
 ; RUN: kgenvekt -march=vekt -disable-simplifycfg -vekt-use-64bit-fpu -verify-machineinstrs \
-; RUN:   -optimize-level=nothing -o - %t.bc | FileCheck %s
+; RUN:   -optimize-level=nothing -o - %t.bc | FileCheck %s --check-prefixes=CHECK,NOOPT
 
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 
@@ -25,9 +25,12 @@ define i32 @dlt(double %a, double %b) {
   ret i32 %r
 }
 
+; The branch to the next block stays only when nothing is optimised.
 ; CHECK-LABEL: _taken:
 ; CHECK-NOT:     CMP
-; CHECK:         BRA [[A:LBB[0-9_]+]]
+; NOOPT:         BRA [[A:LBB[0-9_]+]]
+; OPT-NOT:       BRA
+; CHECK:         ADD #05H, R1
 define i32 @taken(i32 %x) {
 entry:
   br i1 true, label %a, label %j

@@ -5,22 +5,22 @@
 ; main source file, once until a located instruction follows.
 ; REQUIRES: kgen-as
 ; RUN: kgen-as %s -o %t.bc
-; RUN: kgenvekt -march=vekt -disable-simplifycfg -enable-debug-info -o - %t.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -disable-simplifycfg -enable-debug-info -o - %t.bc \
 ; RUN:   | FileCheck %s --strict-whitespace --implicit-check-not='",0'
-; RUN: kgenvekt -march=vekt -disable-simplifycfg -enable-debug-info -output-unknown-line-number \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -disable-simplifycfg -enable-debug-info -output-unknown-line-number \
 ; RUN:   -o - %t.bc \
 ; RUN:   | FileCheck %s --check-prefixes=CHECK,UNKNOWN --strict-whitespace
 ; Without debug information the option writes nothing.
-; RUN: kgenvekt -march=vekt -disable-simplifycfg -output-unknown-line-number -o - %t.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -disable-simplifycfg -output-unknown-line-number -o - %t.bc \
 ; RUN:   | FileCheck %s --check-prefix=OFF
 ;
 ; Line 0 of the main source file needs a main compile unit; the other
 ; directives do not.
 ; RUN: sed 's/i1 true, i8\* null/i1 false, i8* null/' %s > %t.nomain.ll
 ; RUN: kgen-as %t.nomain.ll -o %t.nomain.bc
-; RUN: kgenvekt -march=vekt -disable-simplifycfg -enable-debug-info -o - %t.nomain.bc \
+; RUN: kgenvekt -march=vekt -disable-branch-folding -disable-simplifycfg -enable-debug-info -o - %t.nomain.bc \
 ; RUN:   | FileCheck %s --strict-whitespace
-; RUN: not kgenvekt -march=vekt -disable-simplifycfg -enable-debug-info -printerrormessage \
+; RUN: not kgenvekt -march=vekt -disable-branch-folding -disable-simplifycfg -enable-debug-info -printerrormessage \
 ; RUN:   -output-unknown-line-number -o %t.nomain.s %t.nomain.bc 2>&1 \
 ; RUN:   | FileCheck %s --check-prefix=NOMAIN
 ; RUN: not test -e %t.nomain.s
@@ -28,7 +28,7 @@
 ; A source position on line 0 does not exist.
 ; RUN: sed 's/stoppoint(i32 41,/stoppoint(i32 0,/' %s > %t.zero.ll
 ; RUN: kgen-as %t.zero.ll -o %t.zero.bc
-; RUN: not kgenvekt -march=vekt -disable-simplifycfg -enable-debug-info -printerrormessage \
+; RUN: not kgenvekt -march=vekt -disable-branch-folding -disable-simplifycfg -enable-debug-info -printerrormessage \
 ; RUN:   -o %t.zero.s %t.zero.bc 2>&1 | FileCheck %s --check-prefix=ZERO
 ; RUN: not test -e %t.zero.s
 
