@@ -9,9 +9,13 @@
 #include "VektAsmPrinter.h"
 #include "VektBfloat16ConstantStores.h"
 #include "VektISelDAGToDAG.h"
+#include "VektImmediateLoadInstSelectorPass.h"
 #include "VektInstructionSelection.h"
+#include "VektPostISelInstructionExpander.h"
 #include "VektPreEmitInstrScheduler.h"
 #include "VektPreRegAllocInstrScheduler.h"
+#include "VektRegReallocUndef.h"
+#include "VektShortenADD.h"
 #include "VektStackObjectAddressOffsetAdjuster.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "TargetInfo/VektTargetInfo.h"
@@ -61,8 +65,10 @@ bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {
   // Expands the pseudo-instructions with custom inserters.
   PM.add(Pass::createPass(&FinalizeISelID));
   PM.add(createUnreachableMBBEliminationPass());
+  PM.add(createVektPostISelInstructionExpanderPass(*this));
   PM.add(createMachinePostIndexedLoadCreatorPass(*this));
   PM.add(createFcmpAndMoveFromFpuStatusWordSeparatorPass(*this));
+  PM.add(createVektShortenADDPass());
   // Under Calico the ordinary objects' references are corrected for the
   // stack pointer's moves before allocation, the fixed ones after it.
   if (RegAllocCalicoIsActive())
@@ -78,6 +84,9 @@ bool VektTargetMachine::addPreRegAlloc(PassManagerBase &PM, bool Fast) {
   if (PreRegAllocInstrScheduling &&
       !(OptimizeLevel == OptLevel::Speed && Subtarget.getISAVersion() > 1))
     PM.add(createVektPreRegAllocInstrSchedulerPass());
+  if (unsigned BaseReg = Subtarget.getBaseAddressRegister())
+    PM.add(createVektImmediateLoadInstSelectorPass(
+        *this, Subtarget.getBaseAddressValue(), BaseReg));
   // Last before allocation: the allocator finds an instruction position at
   // every block entry and fall-through exit.
   PM.add(createSpillRestoreSlotInserterPass(*this));
@@ -86,6 +95,7 @@ bool VektTargetMachine::addPreRegAlloc(PassManagerBase &PM, bool Fast) {
 
 bool VektTargetMachine::addPostRegAlloc(PassManagerBase &PM, bool Fast) {
   PM.add(createSpillRestoreSlotRemoverPass());
+  PM.add(createVektRegReallocUndefPass(*this));
   PM.add(createCopyCombinerPass(*this));
   PM.add(createLoopHeadCopyMotionPass(this));
   // Last: the stack pointer's moves are known once nothing adds pushes.
