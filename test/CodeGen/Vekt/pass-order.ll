@@ -19,7 +19,11 @@
 ; opens the target's passes before allocation, the copy combiner and
 ; loop-head copy motion follow the place-holder remover, the loop aligner
 ; comes last before the printer unless -align-loops=false, and at level
-; size tail-branch elimination runs in the emitter hook.
+; size tail-branch elimination runs in the emitter hook. The double-move
+; expander follows the selector's block elimination and the ADD shortener
+; the compare separator; the immediate-load selector comes last before the
+; slot inserter only with a base-address register, and the undef-operand
+; reallocation right after the place-holder remover.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -machine-post-indexed-load %t.bc 2>&1 | FileCheck %s --check-prefix=POSTINC
@@ -50,6 +54,9 @@
 ; RUN:   -prera-instruction-scheduling -preemit-instruction-scheduling \
 ; RUN:   -optimize-level=speed -vekt-instruction-set-architecture-version=2 \
 ; RUN:   %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN,EMIT,BRANCH
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -vekt-base-addr-reg=R13 %t.bc 2>&1 \
+; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH,BASEREG
 
 ; The code-generation pass manager is the second one.
 ; ORDER:       Pass Arguments:
@@ -63,12 +70,15 @@
 ; ORDER:       Vekt DAG to DAG Instruction Selection
 ; ORDER-NEXT:  Finalize ISel and expand pseudo-instructions
 ; ORDER-NEXT:  Unreachable machine basic block elimination
+; ORDER-NEXT:  Vekt Post ISel Instruction Expander
 ; ORDER-NEXT:  Machine post-indexed load creator
 ; POSTINC:      Unreachable machine basic block elimination
+; POSTINC-NEXT: Vekt Post ISel Instruction Expander
 ; POSTINC-NEXT: MachineDominator Tree Construction
 ; POSTINC-NEXT: MachinePostDominator Tree Construction
 ; POSTINC-NEXT: Machine post-indexed load creator
 ; ORDER-NEXT:  Sparates float comparison and move from fpu status word.
+; ORDER-NEXT:  Vekt ADD_I32/S*_R instruction shortener
 ; ORDER-NEXT:  Dead stack object eliminator
 ; ORDER-NEXT:  Machine Dead Code Elimination
 ; ORDER-NEXT:  Switch case block alignment
@@ -83,6 +93,8 @@
 ; ORDER:       Machine Sign/Zero Extension Elimination Pass
 ; SCHED:       Pre RA Instruction Scheduler for Vekt
 ; PLAIN-NOT:   Pre RA Instruction Scheduler for Vekt
+; BASEREG-NEXT: Vekt immediate load instruction selector
+; ORDER-NOT:   Vekt immediate load instruction selector
 ; ORDER:       spill restore slot inserter pass.
 ; ORDER:       Machine DbgValue Modifier
 ; ORDER:       Live Variable Analysis
@@ -94,6 +106,7 @@
 ; ORDER:       Greedy Register Allocator
 ; ORDER:       Post-RA pseudo instruction expansion pass
 ; ORDER-NEXT:  Place Holder Remover Pass
+; ORDER-NEXT:  Vekt reallocate to undefined operand pass
 ; ORDER-NEXT:  Copy Combiner
 ; ORDER:       Loop-Head Copy Motion
 ; ORDER-NEXT:  Call frame size analysis
