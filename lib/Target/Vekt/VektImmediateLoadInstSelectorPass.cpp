@@ -133,10 +133,12 @@ bool VektImmediateLoadInstSelector::runOnMachineFunction(MachineFunction &MF) {
       unsigned Add = chooseAdd(Displacement, MI.getDesc().getSize());
       if (!Add)
         continue;
-      BuildMI(MBB, MI, MI.getDebugLoc(), TII->get(Add),
-              MI.getOperand(0).getReg())
-          .addImm(Displacement)
-          .addReg(BaseReg);
+      MachineInstr *AddMI = BuildMI(MBB, MI, MI.getDebugLoc(), TII->get(Add),
+                                    MI.getOperand(0).getReg())
+                                .addImm(Displacement)
+                                .addReg(BaseReg);
+      // Nothing reads FLAGS before its next definition.
+      AddMI->addRegisterDead(velmor::Vekt::FLAGS, TRI);
       Replaced.push_back(&MI);
       // The add is the instruction before MI now: it defines FLAGS, which
       // is therefore dead above it.
