@@ -11,6 +11,7 @@
 #include "VektISelDAGToDAG.h"
 #include "VektImmediateLoadInstSelectorPass.h"
 #include "VektInstructionSelection.h"
+#include "VektLICMForACC0.h"
 #include "VektPostISelInstructionExpander.h"
 #include "VektPreEmitInstrScheduler.h"
 #include "VektPreRegAllocInstrScheduler.h"
@@ -96,6 +97,7 @@ bool VektTargetMachine::addPreRegAlloc(PassManagerBase &PM, bool Fast) {
 bool VektTargetMachine::addPostRegAlloc(PassManagerBase &PM, bool Fast) {
   PM.add(createSpillRestoreSlotRemoverPass());
   PM.add(createVektRegReallocUndefPass(*this));
+  PM.add(createVektLICMForACC0Pass(*this));
   PM.add(createCopyCombinerPass(*this));
   PM.add(createLoopHeadCopyMotionPass(this));
   // Last: the stack pointer's moves are known once nothing adds pushes.

@@ -23,7 +23,8 @@
 ; expander follows the selector's block elimination and the ADD shortener
 ; the compare separator; the immediate-load selector comes last before the
 ; slot inserter only with a base-address register, and the undef-operand
-; reallocation right after the place-holder remover.
+; reallocation right after the place-holder remover, followed by the
+; accumulator motion.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -machine-post-indexed-load %t.bc 2>&1 | FileCheck %s --check-prefix=POSTINC
@@ -107,6 +108,7 @@
 ; ORDER:       Post-RA pseudo instruction expansion pass
 ; ORDER-NEXT:  Place Holder Remover Pass
 ; ORDER-NEXT:  Vekt reallocate to undefined operand pass
+; ORDER-NEXT:  Vekt LICM for ACC0 pass
 ; ORDER-NEXT:  Copy Combiner
 ; ORDER:       Loop-Head Copy Motion
 ; ORDER-NEXT:  Call frame size analysis
