@@ -15,6 +15,7 @@
 #include "VektPostISelInstructionExpander.h"
 #include "VektPreEmitInstrScheduler.h"
 #include "VektPreRegAllocInstrScheduler.h"
+#include "VektRegAllocACC1.h"
 #include "VektRegReallocUndef.h"
 #include "VektShortenADD.h"
 #include "VektStackObjectAddressOffsetAdjuster.h"
@@ -70,6 +71,9 @@ bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {
   PM.add(createMachinePostIndexedLoadCreatorPass(*this));
   PM.add(createFcmpAndMoveFromFpuStatusWordSeparatorPass(*this));
   PM.add(createVektShortenADDPass());
+  if (Subtarget.getISAVersion() > 1 && Subtarget.hasDSP() &&
+      OptimizeLevel == OptLevel::Speed)
+    PM.add(createVektRegAllocACC1Pass(*this));
   // Under Calico the ordinary objects' references are corrected for the
   // stack pointer's moves before allocation, the fixed ones after it.
   if (RegAllocCalicoIsActive())

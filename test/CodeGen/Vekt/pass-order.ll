@@ -21,7 +21,8 @@
 ; comes last before the printer unless -align-loops=false, and at level
 ; size tail-branch elimination runs in the emitter hook. The double-move
 ; expander follows the selector's block elimination and the ADD shortener
-; the compare separator; the immediate-load selector comes last before the
+; the compare separator, followed at level speed with the DSP instructions
+; on ISA versions 2 and 3 by the ACC1 allocation; the immediate-load selector comes last before the
 ; slot inserter only with a base-address register, and the undef-operand
 ; reallocation right after the place-holder remover, followed by the
 ; accumulator motion.
@@ -58,6 +59,14 @@
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -vekt-base-addr-reg=R13 %t.bc 2>&1 \
 ; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH,BASEREG
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -optimize-level=speed -vekt-use-dsp-instructions \
+; RUN:   -vekt-instruction-set-architecture-version=3 %t.bc 2>&1 \
+; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH,ACC1
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -optimize-level=default -vekt-use-dsp-instructions \
+; RUN:   -vekt-instruction-set-architecture-version=3 %t.bc 2>&1 \
+; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH
 
 ; The code-generation pass manager is the second one.
 ; ORDER:       Pass Arguments:
@@ -80,6 +89,10 @@
 ; POSTINC-NEXT: Machine post-indexed load creator
 ; ORDER-NEXT:  Sparates float comparison and move from fpu status word.
 ; ORDER-NEXT:  Vekt ADD_I32/S*_R instruction shortener
+; ACC1-NEXT:   MachineDominator Tree Construction
+; ACC1-NEXT:   Machine Natural Loop Construction
+; ACC1-NEXT:   Vekt register allocation pass for ACC1
+; ORDER-NOT:   Vekt register allocation pass for ACC1
 ; ORDER-NEXT:  Dead stack object eliminator
 ; ORDER-NEXT:  Machine Dead Code Elimination
 ; ORDER-NEXT:  Switch case block alignment
