@@ -81,6 +81,18 @@ static cl::opt<unsigned> RAMRegister(
              "rewritable data sections, when the program starts"),
     cl::init(0), cl::cat(SimCategory));
 
+static cl::opt<unsigned> BaseAddressRegister(
+    "base-address-register",
+    cl::desc("The register (1-15) that holds -base-address-value when the "
+             "program starts, for immediate-address-relative access"),
+    cl::init(0), cl::cat(SimCategory));
+
+static cl::opt<std::string> BaseAddressValue(
+    "base-address-value",
+    cl::desc("The address, in hexadecimal, that -base-address-register "
+             "holds"),
+    cl::init("0"), cl::cat(SimCategory));
+
 static const char *const Overview = R"(Vekt instruction-set simulator
 
 Exit status: the program's (main's return value, low 8 bits, or the status
@@ -110,6 +122,12 @@ int main(int Argc, char **Argv) {
   if (ROMRegister > 15 || RAMRegister > 15)
     return report(InputErrorStatus,
                   "-rom-register and -ram-register must name R1 to R15");
+  uint32_t BaseAddress = 0;
+  if (BaseAddressRegister > 15 ||
+      StringRef(BaseAddressValue).getAsInteger(16, BaseAddress))
+    return report(InputErrorStatus,
+                  "-base-address-register must name R1 to R15 and "
+                  "-base-address-value be a 32-bit hexadecimal number");
 
   std::vector<AsmFile> Files;
   SimDiagnostic Diag;
@@ -161,6 +179,8 @@ int main(int Argc, char **Argv) {
                         Base.Option);
     Sim.state().R[Base.Register] = Image.topAddress(Base.Top);
   }
+  if (BaseAddressRegister)
+    Sim.state().R[BaseAddressRegister] = BaseAddress;
   auto Start = std::chrono::steady_clock::now();
   Interpreter::Outcome Result = Sim.run(Entry, MaxSteps);
   std::chrono::duration<double> Elapsed =

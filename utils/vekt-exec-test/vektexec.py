@@ -57,6 +57,7 @@ VARIANTS = {
     'case-table': ['-case=table'],
     'pic': ['-relocation-model=pic', '-pid=16'],
     'base-regs': ['-vekt-base-rom=R11', '-vekt-base-ram=R10'],
+    'base-addr': ['-vekt-base-addr-reg=R13', '-vekt-base-addr-value=1000'],
     'schedule': ['-prera-instruction-scheduling',
                  '-preemit-instruction-scheduling'],
     'schedule-isa2': ['-prera-instruction-scheduling',
@@ -72,7 +73,8 @@ VARIANTS = {
 }
 # The simulator's start-up loads the base registers kgenvekt was told about.
 BASE_REGISTER_OPTIONS = {'-vekt-base-rom=': '-rom-register=',
-                         '-vekt-base-ram=': '-ram-register='}
+                         '-vekt-base-ram=': '-ram-register=',
+                         '-vekt-base-addr-reg=': '-base-address-register='}
 
 
 def sim_options(options):
@@ -82,6 +84,9 @@ def sim_options(options):
         for prefix, sim_prefix in BASE_REGISTER_OPTIONS.items():
             if option.startswith(prefix):
                 result.append(sim_prefix + option[len(prefix) + 1:])
+        if option.startswith('-vekt-base-addr-value='):
+            result.append('-base-address-value=' +
+                          option[len('-vekt-base-addr-value='):])
     return result
 
 KGEN_LEVELS = ['nothing', 'default', 'size', 'speed']

@@ -1075,18 +1075,6 @@ bool VektInstrInfo::expandPostRAPseudo(MachineInstr &MI) const {
     MI.eraseFromParent();
     return true;
   }
-  case velmor::Vekt::DMOV_D_R_R_R: {
-    Register Dst = MI.getOperand(0).getReg();
-    const MachineOperand &Lo = MI.getOperand(1), &Hi = MI.getOperand(2);
-    BuildMI(MBB, MI, DL, get(velmor::Vekt::DMOV_L_R_RL), Dst)
-        .addReg(Lo.getReg(), getKillRegState(Lo.isKill()))
-        .addReg(Dst, RegState::Undef);
-    BuildMI(MBB, MI, DL, get(velmor::Vekt::DMOV_L_R_RH), Dst)
-        .addReg(Hi.getReg(), getKillRegState(Hi.isKill()))
-        .addReg(Dst, RegState::Kill);
-    MI.eraseFromParent();
-    return true;
-  }
   default:
     return false;
   }

@@ -9,9 +9,15 @@
 #include "VektAsmPrinter.h"
 #include "VektBfloat16ConstantStores.h"
 #include "VektISelDAGToDAG.h"
+#include "VektImmediateLoadInstSelectorPass.h"
 #include "VektInstructionSelection.h"
+#include "VektLICMForACC0.h"
+#include "VektPostISelInstructionExpander.h"
 #include "VektPreEmitInstrScheduler.h"
 #include "VektPreRegAllocInstrScheduler.h"
+#include "VektRegAllocACC1.h"
+#include "VektRegReallocUndef.h"
+#include "VektShortenADD.h"
 #include "VektStackObjectAddressOffsetAdjuster.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "TargetInfo/VektTargetInfo.h"
@@ -61,8 +67,13 @@ bool VektTargetMachine::addInstSelector(PassManagerBase &PM, bool Fast) {
   // Expands the pseudo-instructions with custom inserters.
   PM.add(Pass::createPass(&FinalizeISelID));
   PM.add(createUnreachableMBBEliminationPass());
+  PM.add(createVektPostISelInstructionExpanderPass(*this));
   PM.add(createMachinePostIndexedLoadCreatorPass(*this));
   PM.add(createFcmpAndMoveFromFpuStatusWordSeparatorPass(*this));
+  PM.add(createVektShortenADDPass());
+  if (Subtarget.getISAVersion() > 1 && Subtarget.hasDSP() &&
+      OptimizeLevel == OptLevel::Speed)
+    PM.add(createVektRegAllocACC1Pass(*this));
   // Under Calico the ordinary objects' references are corrected for the
   // stack pointer's moves before allocation, the fixed ones after it.
   if (RegAllocCalicoIsActive())
@@ -78,6 +89,9 @@ bool VektTargetMachine::addPreRegAlloc(PassManagerBase &PM, bool Fast) {
   if (PreRegAllocInstrScheduling &&
       !(OptimizeLevel == OptLevel::Speed && Subtarget.getISAVersion() > 1))
     PM.add(createVektPreRegAllocInstrSchedulerPass());
+  if (unsigned BaseReg = Subtarget.getBaseAddressRegister())
+    PM.add(createVektImmediateLoadInstSelectorPass(
+        *this, Subtarget.getBaseAddressValue(), BaseReg));
   // Last before allocation: the allocator finds an instruction position at
   // every block entry and fall-through exit.
   PM.add(createSpillRestoreSlotInserterPass(*this));
@@ -86,6 +100,8 @@ bool VektTargetMachine::addPreRegAlloc(PassManagerBase &PM, bool Fast) {
 
 bool VektTargetMachine::addPostRegAlloc(PassManagerBase &PM, bool Fast) {
   PM.add(createSpillRestoreSlotRemoverPass());
+  PM.add(createVektRegReallocUndefPass(*this));
+  PM.add(createVektLICMForACC0Pass(*this));
   PM.add(createCopyCombinerPass(*this));
   PM.add(createLoopHeadCopyMotionPass(this));
   // Last: the stack pointer's moves are known once nothing adds pushes.

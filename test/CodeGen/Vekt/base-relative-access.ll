@@ -131,11 +131,12 @@ define i32 @load_fixed() {
   ret i32 %v
 }
 
-; Below the base address value there is no such form.
+; Below the base address value there is no such form; the address is then
+; a shorter add of the distance to the base register.
 ; IMMMIR-LABEL: # Machine code for function load_below:
 ; IMMMIR:        MOV_L_S16_R 4088
 ; IMM-LABEL: _load_below:
-; IMM:         MOV.L #00000FF8H, R1
+; IMM:         ADD #0FFFFFFF8H, R10, R1
 ; IMM-NEXT:    MOV.L [R1], R1
 define i32 @load_below() {
   %v = load i32, i32* inttoptr (i32 4088 to i32*)

@@ -1,7 +1,7 @@
 ; REQUIRES: kgen-as
 ; With a base-address register, the immediate base address is read from it
-; as an address, a compare operand or a stored value; an addition keeps it
-; for address selection, and a single-bit AND mask stays an immediate.
+; as an address, a compare operand or a stored value; an addition of it
+; adds the register, and a single-bit AND mask stays an immediate.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -vekt-base-addr-reg=R13 \
 ; RUN:   -vekt-base-addr-value=8000 -o - %t.bc | FileCheck %s
@@ -34,7 +34,9 @@ define void @store_value(i32* %p) {
 }
 
 ; CHECK-LABEL: _add:
-; CHECK:      ADD #8000H, R1
+; CHECK:      ADD R13, R1
+; NOREG-LABEL: _add:
+; NOREG:      ADD #8000H, R1
 define i32 @add(i32 %x) {
   %a = add i32 %x, 32768
   ret i32 %a

@@ -21,7 +21,13 @@
 ; opens the target's passes before allocation, the copy combiner and
 ; loop-head copy motion follow the place-holder remover, the loop aligner
 ; comes last before the printer unless -align-loops=false, and at level
-; size tail-branch elimination runs in the emitter hook.
+; size tail-branch elimination runs in the emitter hook. The double-move
+; expander follows the selector's block elimination and the ADD shortener
+; the compare separator, followed at level speed with the DSP instructions
+; on ISA versions 2 and 3 by the ACC1 allocation; the immediate-load selector comes last before the
+; slot inserter only with a base-address register, and the undef-operand
+; reallocation right after the place-holder remover, followed by the
+; accumulator motion.
 ; RUN: kgen-as %s -o %t.bc
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -machine-post-indexed-load %t.bc 2>&1 | FileCheck %s --check-prefix=POSTINC
@@ -60,6 +66,17 @@
 ; The tail-call flag setter comes with -tailcallopt, in front of selection.
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure -tailcallopt \
 ; RUN:   %t.bc 2>&1 | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH,TAILCALL
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -vekt-base-addr-reg=R13 %t.bc 2>&1 \
+; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH,BASEREG
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -optimize-level=speed -vekt-use-dsp-instructions \
+; RUN:   -vekt-instruction-set-architecture-version=3 %t.bc 2>&1 \
+; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH,ACC1
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
+; RUN:   -optimize-level=default -vekt-use-dsp-instructions \
+; RUN:   -vekt-instruction-set-architecture-version=3 %t.bc 2>&1 \
+; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH
 
 ; The code-generation pass manager is the second one.
 ; ORDER:       Pass Arguments:
@@ -77,12 +94,19 @@
 ; ORDER:       Vekt DAG to DAG Instruction Selection
 ; ORDER-NEXT:  Finalize ISel and expand pseudo-instructions
 ; ORDER-NEXT:  Unreachable machine basic block elimination
+; ORDER-NEXT:  Vekt Post ISel Instruction Expander
 ; ORDER-NEXT:  Machine post-indexed load creator
 ; POSTINC:      Unreachable machine basic block elimination
+; POSTINC-NEXT: Vekt Post ISel Instruction Expander
 ; POSTINC-NEXT: MachineDominator Tree Construction
 ; POSTINC-NEXT: MachinePostDominator Tree Construction
 ; POSTINC-NEXT: Machine post-indexed load creator
 ; ORDER-NEXT:  Sparates float comparison and move from fpu status word.
+; ORDER-NEXT:  Vekt ADD_I32/S*_R instruction shortener
+; ACC1-NEXT:   MachineDominator Tree Construction
+; ACC1-NEXT:   Machine Natural Loop Construction
+; ACC1-NEXT:   Vekt register allocation pass for ACC1
+; ORDER-NOT:   Vekt register allocation pass for ACC1
 ; ORDER-NEXT:  Dead stack object eliminator
 ; ORDER-NEXT:  Machine Dead Code Elimination
 ; ORDER-NEXT:  Switch case block alignment
@@ -97,6 +121,8 @@
 ; ORDER:       Machine Sign/Zero Extension Elimination Pass
 ; SCHED:       Pre RA Instruction Scheduler for Vekt
 ; PLAIN-NOT:   Pre RA Instruction Scheduler for Vekt
+; BASEREG-NEXT: Vekt immediate load instruction selector
+; ORDER-NOT:   Vekt immediate load instruction selector
 ; ORDER:       spill restore slot inserter pass.
 ; ORDER:       Machine DbgValue Modifier
 ; ORDER:       Live Variable Analysis
@@ -108,6 +134,8 @@
 ; ORDER:       Greedy Register Allocator
 ; ORDER:       Post-RA pseudo instruction expansion pass
 ; ORDER-NEXT:  Place Holder Remover Pass
+; ORDER-NEXT:  Vekt reallocate to undefined operand pass
+; ORDER-NEXT:  Vekt LICM for ACC0 pass
 ; ORDER-NEXT:  Copy Combiner
 ; ORDER:       Loop-Head Copy Motion
 ; ORDER-NEXT:  Call frame size analysis

@@ -2,7 +2,9 @@
 //
 // The base of the targets' re-selection passes over one function: every
 // instruction is offered, in layout order, to the rewriter that the
-// target's getSelector chooses for it.
+// target's getSelector chooses for it. A rewriter may invalidate
+// instructions; they stay in place until the walk is over and are erased
+// then.
 //
 //===----------------------------------------------------------------------===//
 
@@ -17,9 +19,15 @@ namespace velmor {
 class InstructionSelector;
 
 class InstructionSelectionInMachineFunction : public llvm::MachineFunctionPass {
+  /// Whether erasing an invalidated instruction takes the debug values it
+  /// carries along.
+  bool EraseCarriedDbgValues;
+
 public:
-  explicit InstructionSelectionInMachineFunction(char &ID)
-      : llvm::MachineFunctionPass(ID) {}
+  explicit InstructionSelectionInMachineFunction(
+      char &ID, bool EraseCarriedDbgValues = true)
+      : llvm::MachineFunctionPass(ID),
+        EraseCarriedDbgValues(EraseCarriedDbgValues) {}
 
   bool runOnMachineFunction(llvm::MachineFunction &MF) override;
 
@@ -38,6 +46,13 @@ public:
       llvm::MachineFunction &MF,
       llvm::function_ref<InstructionSelector *(llvm::MachineInstr &)>
           GetSelector);
+
+  /// Turns \p MI into an INVALIDATED instruction without operands and
+  /// memory references; it keeps its place until eraseInvalidated.
+  static void markAsInvalidated(llvm::MachineInstr &MI);
+
+  /// Erases every INVALIDATED instruction of \p MF.
+  void eraseInvalidated(llvm::MachineFunction &MF);
 };
 
 } // namespace velmor
