@@ -17,8 +17,7 @@
 ; CHECK-NEXT:  MACLO
 ; CHECK-NOT:   MVFACMI
 ; CHECK:       BNE [[LOOP]]
-; CHECK:       BRA [[EXIT:LBB[0-9_]+]]
-; CHECK-NEXT:  [[EXIT]]:
+; CHECK-NEXT:  LBB{{[0-9_]+}}:
 ; CHECK-NEXT:  MVFACMI [[S]]
 target datalayout = "e-p:32:32:32-i1:8:8-i8:8:8-i16:16:16-i32:32:32-i64:32:32-f32:32:32-f64:32:32-n32"
 
