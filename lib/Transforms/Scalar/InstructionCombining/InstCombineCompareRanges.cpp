@@ -11,8 +11,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "InstCombiner.h"
 #include "InstCombineHelpers.h"
+#include "InstCombiner.h"
 
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Support/VelmorOptions.h"
@@ -157,8 +157,7 @@ Instruction *InstCombiner::InsertRangeTest(Value *V, ConstantInt *Lo,
                                            bool Inside, Instruction &IB) {
   const APInt &L = Lo->getValue(), &H = Hi->getValue();
   if (Signed ? L.sgt(H) : L.ugt(H))
-    InternalLogicalError("Lo is not <= Hi in range emission code!", Source,
-                         0);
+    InternalLogicalError("Lo is not <= Hi in range emission code!", Source, 0);
   Type *Ty = V->getType();
   bool LoIsMin = Signed ? L.isMinSignedValue() : L.isMinValue();
   if (Inside) {
@@ -180,12 +179,11 @@ Instruction *InstCombiner::InsertRangeTest(Value *V, ConstantInt *Lo,
   if (LoIsMin)
     return new ICmpInst(Signed ? ICmpInst::ICMP_SGT : ICmpInst::ICMP_UGT, V,
                         ConstantInt::get(Ty, H - 1));
-  Instruction *Off = InsertNewInstBefore(
-      BinaryOperator::CreateAdd(V, ConstantInt::get(Ty, -L),
-                                V->getName() + ".off"),
-      IB);
-  return new ICmpInst(ICmpInst::ICMP_UGT, Off,
-                      ConstantInt::get(Ty, H - 1 - L));
+  Instruction *Off =
+      InsertNewInstBefore(BinaryOperator::CreateAdd(V, ConstantInt::get(Ty, -L),
+                                                    V->getName() + ".off"),
+                          IB);
+  return new ICmpInst(ICmpInst::ICMP_UGT, Off, ConstantInt::get(Ty, H - 1 - L));
 }
 
 /// V + (-C) compared unsigned with \p Bound: the two compares of V with C
@@ -201,206 +199,103 @@ static Instruction *offsetTest(InstCombiner &IC, Value *V, ConstantInt *C,
   return new ICmpInst(P, Off, ConstantInt::get(Ty, Bound));
 }
 
-/// The and of X P1 C1 and X P2 C2 with C1 < C2: the replacing value, or
-/// null for no change.
-Instruction *InstCombiner::foldAndOfRanges(ICmpInst *LHS, ICmpInst *RHS,
-                                           BinaryOperator &I) {
-  Value *X = LHS->getOperand(0);
-  auto *LC = cast<ConstantInt>(LHS->getOperand(1));
-  auto *RC = cast<ConstantInt>(RHS->getOperand(1));
-  ICmpInst::Predicate LP = LHS->getPredicate(), RP = RHS->getPredicate();
-  bool NextTo = LC->getValue() + 1 == RC->getValue();
-  auto False = [&] {
-    return ReplaceInstUsesWith(I, ConstantInt::getFalse(I.getType()));
-  };
-  switch (LP) {
+namespace {
+/// The kinds of strict predicates the range tables know. Two relational
+/// predicates reach the tables only with the same signedness.
+enum RangeKind { Eq, Ne, Lt, Gt };
+
+/// What a table entry does with X P1 C1 and X P2 C2, C1 < C2.
+enum RangeAction {
+  Unchanged, ///< no change
+  Left,      ///< the left compare
+  Right,     ///< the right compare
+  False,     ///< the constant false
+  True,      ///< the constant true
+  NextOff,   ///< and: X != C1 & X != C1+1 is X - C1 u> 1; or: X == C1 |
+             ///< X == C1+1 is X - C1 u< 2
+  NextLeft,  ///< and: X != C1 & X < C1+1 is X < C1
+  NextRight, ///< and: X > C1 & X != C1+1 is X > C1+1
+  Range      ///< and: C1 < X < C2 is a range; or: X < C1 | X > C2 is
+             ///< outside one
+};
+} // namespace
+
+static RangeKind rangeKind(ICmpInst::Predicate P) {
+  switch (P) {
   case ICmpInst::ICMP_EQ:
-    switch (RP) {
-    case ICmpInst::ICMP_EQ:
-    case ICmpInst::ICMP_UGT:
-    case ICmpInst::ICMP_SGT:
-      return False();
-    case ICmpInst::ICMP_NE:
-    case ICmpInst::ICMP_ULT:
-    case ICmpInst::ICMP_SLT:
-      return ReplaceInstUsesWith(I, LHS);
-    default:
-      break;
-    }
-    break;
+    return Eq;
   case ICmpInst::ICMP_NE:
-    switch (RP) {
-    case ICmpInst::ICMP_ULT:
-    case ICmpInst::ICMP_SLT:
-      // X != C & X < C+1 is X < C.
-      if (NextTo)
-        return new ICmpInst(RP, X, LC);
-      return nullptr;
-    case ICmpInst::ICMP_EQ:
-    case ICmpInst::ICMP_UGT:
-    case ICmpInst::ICMP_SGT:
-      return ReplaceInstUsesWith(I, RHS);
-    case ICmpInst::ICMP_NE:
-      // X != C & X != C+1 is X - C u> 1.
-      if (NextTo && !RejectUnsignedCmp)
-        return offsetTest(*this, X, LC, ICmpInst::ICMP_UGT, 1, I);
-      return nullptr;
-    default:
-      break;
-    }
-    break;
+    return Ne;
   case ICmpInst::ICMP_ULT:
   case ICmpInst::ICMP_SLT:
-    switch (RP) {
-    case ICmpInst::ICMP_EQ:
-      return False();
-    case ICmpInst::ICMP_UGT:
-    case ICmpInst::ICMP_SGT:
-      if (ICmpInst::isSigned(LP) == ICmpInst::isSigned(RP))
-        return False();
-      return nullptr;
-    case ICmpInst::ICMP_NE:
-      return ReplaceInstUsesWith(I, LHS);
-    case ICmpInst::ICMP_ULT:
-    case ICmpInst::ICMP_SLT:
-      if (LP == RP)
-        return ReplaceInstUsesWith(I, LHS);
-      return nullptr;
-    default:
-      break;
-    }
-    break;
+    return Lt;
   case ICmpInst::ICMP_UGT:
   case ICmpInst::ICMP_SGT:
-    switch (RP) {
-    case ICmpInst::ICMP_EQ:
-      return ReplaceInstUsesWith(I, RHS);
-    case ICmpInst::ICMP_UGT:
-    case ICmpInst::ICMP_SGT:
-      if (LP == RP)
-        return ReplaceInstUsesWith(I, RHS);
-      return nullptr;
-    case ICmpInst::ICMP_NE:
-      // X > C & X != C+1 is X > C+1.
-      if (NextTo)
-        return new ICmpInst(LP, X, RC);
-      return nullptr;
-    case ICmpInst::ICMP_ULT:
-    case ICmpInst::ICMP_SLT: {
-      bool Signed = ICmpInst::isSigned(LP);
-      if (Signed != ICmpInst::isSigned(RP) || (Signed && RejectUnsignedCmp))
-        return nullptr;
-      // C1 < X < C2 is the range [C1+1, C2).
-      return InsertRangeTest(X, AddOne(LC), RC, Signed, true, I);
-    }
-    default:
-      break;
-    }
-    break;
+    return Gt;
   default:
-    break;
+    InternalLogicalError("Unknown integer condition code!", Source, 0);
   }
-  InternalLogicalError("Unknown integer condition code!", Source, 0);
 }
 
-/// The or of X P1 C1 and X P2 C2 with C1 < C2: the replacing value, or null
-/// for no change.
-Instruction *InstCombiner::foldOrOfRanges(ICmpInst *LHS, ICmpInst *RHS,
-                                          BinaryOperator &I) {
+// Rows: the left kind; columns: the right kind (Eq, Ne, Lt, Gt).
+static const RangeAction AndTable[4][4] = {
+    /* Eq */ {False, Left, Left, False},
+    /* Ne */ {Right, NextOff, NextLeft, Right},
+    /* Lt */ {False, Left, Left, False},
+    /* Gt */ {Right, NextRight, Range, Right},
+};
+static const RangeAction OrTable[4][4] = {
+    /* Eq */ {NextOff, Right, Right, Unchanged},
+    /* Ne */ {Left, True, True, Left},
+    /* Lt */ {Unchanged, Right, Right, Range},
+    /* Gt */ {Left, True, True, Left},
+};
+
+Instruction *InstCombiner::foldRangePair(ICmpInst *LHS, ICmpInst *RHS,
+                                         BinaryOperator &I) {
+  bool IsAnd = I.getOpcode() == Instruction::And;
   Value *X = LHS->getOperand(0);
   auto *LC = cast<ConstantInt>(LHS->getOperand(1));
   auto *RC = cast<ConstantInt>(RHS->getOperand(1));
   ICmpInst::Predicate LP = LHS->getPredicate(), RP = RHS->getPredicate();
-  auto True = [&] {
+  bool Next = LC->getValue() + 1 == RC->getValue();
+  const auto &Table = IsAnd ? AndTable : OrTable;
+  switch (Table[rangeKind(LP)][rangeKind(RP)]) {
+  case Unchanged:
+    return nullptr;
+  case Left:
+    return ReplaceInstUsesWith(I, LHS);
+  case Right:
+    return ReplaceInstUsesWith(I, RHS);
+  case False:
+    return ReplaceInstUsesWith(I, ConstantInt::getFalse(I.getType()));
+  case True:
     return ReplaceInstUsesWith(I, ConstantInt::getTrue(I.getType()));
-  };
-  switch (LP) {
-  case ICmpInst::ICMP_EQ:
-    switch (RP) {
-    case ICmpInst::ICMP_EQ:
-      // X == C | X == C+1 is X - C u< 2.
-      if (LC->getValue() + 1 == RC->getValue() && !RejectUnsignedCmp)
-        return offsetTest(*this, X, LC, ICmpInst::ICMP_ULT, 2, I);
+  case NextOff:
+    if (!Next || RejectUnsignedCmp)
       return nullptr;
-    case ICmpInst::ICMP_UGT:
-    case ICmpInst::ICMP_SGT:
+    return offsetTest(*this, X, LC,
+                      IsAnd ? ICmpInst::ICMP_UGT : ICmpInst::ICMP_ULT,
+                      IsAnd ? 1 : 2, I);
+  case NextLeft:
+    return Next ? new ICmpInst(RP, X, LC) : nullptr;
+  case NextRight:
+    return Next ? new ICmpInst(LP, X, RC) : nullptr;
+  case Range: {
+    bool Signed = ICmpInst::isSigned(LP);
+    if (Signed && RejectUnsignedCmp)
       return nullptr;
-    case ICmpInst::ICMP_NE:
-    case ICmpInst::ICMP_ULT:
-    case ICmpInst::ICMP_SLT:
-      return ReplaceInstUsesWith(I, RHS);
-    default:
-      break;
-    }
-    break;
-  case ICmpInst::ICMP_NE:
-    switch (RP) {
-    case ICmpInst::ICMP_EQ:
-    case ICmpInst::ICMP_UGT:
-    case ICmpInst::ICMP_SGT:
-      return ReplaceInstUsesWith(I, LHS);
-    case ICmpInst::ICMP_NE:
-    case ICmpInst::ICMP_ULT:
-    case ICmpInst::ICMP_SLT:
-      return True();
-    default:
-      break;
-    }
-    break;
-  case ICmpInst::ICMP_ULT:
-  case ICmpInst::ICMP_SLT:
-    switch (RP) {
-    case ICmpInst::ICMP_EQ:
+    if (IsAnd)
+      return InsertRangeTest(X, AddOne(LC), RC, Signed, true, I);
+    // X > the largest value is never true: compares of that kind are left
+    // to the compare rules.
+    if (Signed ? RC->getValue().isMaxSignedValue()
+               : RC->getValue().isMaxValue())
       return nullptr;
-    case ICmpInst::ICMP_UGT:
-    case ICmpInst::ICMP_SGT: {
-      bool Signed = ICmpInst::isSigned(LP);
-      if (Signed != ICmpInst::isSigned(RP) || (Signed && RejectUnsignedCmp))
-        return nullptr;
-      // X > the largest value is never true: compares of that kind are
-      // left to the compare rules.
-      if (Signed ? RC->getValue().isMaxSignedValue()
-                 : RC->getValue().isMaxValue())
-        return nullptr;
-      // X < C1 | X > C2 is X outside [C1, C2+1).
-      return InsertRangeTest(X, LC, AddOne(RC), Signed, false, I);
-    }
-    case ICmpInst::ICMP_NE:
-      return ReplaceInstUsesWith(I, RHS);
-    case ICmpInst::ICMP_ULT:
-    case ICmpInst::ICMP_SLT:
-      if (LP == RP)
-        return ReplaceInstUsesWith(I, RHS);
-      return nullptr;
-    default:
-      break;
-    }
-    break;
-  case ICmpInst::ICMP_UGT:
-  case ICmpInst::ICMP_SGT:
-    switch (RP) {
-    case ICmpInst::ICMP_EQ:
-      return ReplaceInstUsesWith(I, LHS);
-    case ICmpInst::ICMP_UGT:
-    case ICmpInst::ICMP_SGT:
-      if (LP == RP)
-        return ReplaceInstUsesWith(I, LHS);
-      return nullptr;
-    case ICmpInst::ICMP_NE:
-      return True();
-    case ICmpInst::ICMP_ULT:
-    case ICmpInst::ICMP_SLT:
-      if (ICmpInst::isSigned(LP) == ICmpInst::isSigned(RP))
-        return True();
-      return nullptr;
-    default:
-      break;
-    }
-    break;
-  default:
-    break;
+    return InsertRangeTest(X, LC, AddOne(RC), Signed, false, I);
   }
-  InternalLogicalError("Unknown integer condition code!", Source, 0);
+  }
+  llvm_unreachable("covered switch");
 }
 
 Instruction *InstCombiner::foldCompareConstantPair(BinaryOperator &I) {
@@ -428,8 +323,7 @@ Instruction *InstCombiner::foldCompareConstantPair(BinaryOperator &I) {
       std::swap(LHS, RHS);
     if (LHS->getOperand(1) == RHS->getOperand(1))
       InternalLogicalError("Compares not folded above?", Source, 0);
-    if (Instruction *NV = IsAnd ? foldAndOfRanges(LHS, RHS, I)
-                                : foldOrOfRanges(LHS, RHS, I))
+    if (Instruction *NV = foldRangePair(LHS, RHS, I))
       return NV;
     LHS = cast<ICmpInst>(I.getOperand(0));
     RHS = cast<ICmpInst>(I.getOperand(1));

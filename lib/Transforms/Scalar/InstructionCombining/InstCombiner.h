@@ -134,10 +134,10 @@ public:
   /// \p I: one compare, a constant or a range test; else the masked
   /// zero-test merge.
   llvm::Instruction *foldCompareConstantPair(llvm::BinaryOperator &I);
-  llvm::Instruction *foldAndOfRanges(llvm::ICmpInst *LHS, llvm::ICmpInst *RHS,
-                                     llvm::BinaryOperator &I);
-  llvm::Instruction *foldOrOfRanges(llvm::ICmpInst *LHS, llvm::ICmpInst *RHS,
-                                    llvm::BinaryOperator &I);
+  /// The table entry of the and or or \p I of X P1 C1 (\p LHS) and X P2 C2
+  /// (\p RHS) with C1 < C2; null for no change.
+  llvm::Instruction *foldRangePair(llvm::ICmpInst *LHS, llvm::ICmpInst *RHS,
+                                   llvm::BinaryOperator &I);
   /// One compare for Lo <= V < Hi (\p Inside) or V < Lo || V >= Hi, signed
   /// or unsigned; an add it needs goes before \p IB.
   llvm::Instruction *InsertRangeTest(llvm::Value *V, llvm::ConstantInt *Lo,
