@@ -90,6 +90,22 @@ void Model::dump(const PtmMap &Map, int L) {
     dumpMap(*this, Map, L, [&](const ID<Loc> &Loc) { return locForm(Loc); });
 }
 
+/// A state's map section: the label, the map's identifier and, unless it is
+/// invalid, the interned map.
+template <typename MapT>
+void Model::dumpMapSection(const char *Label, ID<MapT> Id,
+                           const IDManager<MapT> &Manager, int L) {
+  hLog.line(Label, L);
+  hLog.raise();
+  hLog.line("[" + std::to_string(Id.id) + "]", L);
+  if (Id.isValid()) {
+    hLog.raise();
+    dump(Manager.at(Id), L);
+    hLog.lower();
+  }
+  hLog.lower();
+}
+
 void Model::dump(const State &S, const char *Name, int L) {
   if (!traces(L))
     return;
@@ -101,25 +117,8 @@ void Model::dump(const State &S, const char *Name, int L) {
   hLog.line(S.pp.isValid() ? ppForm(S.pp) : std::string("-1"), L);
   hLog.lower();
 
-  hLog.line("[ptr]: ", L);
-  hLog.raise();
-  hLog.line("[" + std::to_string(S.ptr.id) + "]", L);
-  if (S.ptr.isValid()) {
-    hLog.raise();
-    dump(ptr_manager.at(S.ptr), L);
-    hLog.lower();
-  }
-  hLog.lower();
-
-  hLog.line("[ptm]: ", L);
-  hLog.raise();
-  hLog.line("[" + std::to_string(S.ptm.id) + "]", L);
-  if (S.ptm.isValid()) {
-    hLog.raise();
-    dump(ptm_manager.at(S.ptm), L);
-    hLog.lower();
-  }
-  hLog.lower();
+  dumpMapSection("[ptr]: ", S.ptr, ptr_manager, L);
+  dumpMapSection("[ptm]: ", S.ptm, ptm_manager, L);
 
   hLog.line("[esc]: ", L);
   hLog.raise();

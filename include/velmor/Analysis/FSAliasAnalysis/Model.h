@@ -148,6 +148,9 @@ public:
   ValueTable<bool> type_changed_value_map;
 
 private:
+  template <typename MapT>
+  void dumpMapSection(const char *Label, ID<MapT> Id,
+                      const IDManager<MapT> &Manager, int L);
   void clear();
   void gatherAddressTakenStaticVarInConstant1(
       const llvm::Value *V, llvm::SmallPtrSetImpl<const llvm::Value *> &Visited);
