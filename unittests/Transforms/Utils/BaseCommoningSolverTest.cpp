@@ -22,6 +22,21 @@ using namespace velmor::testing;
 
 namespace {
 
+/// The solver on function "f" of a module, with the dominator tree it keeps.
+struct SolverOnF {
+  Function &F;
+  DominatorTree DT;
+  BaseCommoningSolver S;
+  explicit SolverOnF(Module &M)
+      : F(*M.getFunction("f")), DT(F), S(F, DT, M.getDataLayout(), true) {}
+  /// The three steps as the driving pass runs them.
+  void run() {
+    S.evaluate();
+    S.refine();
+    S.transform();
+  }
+};
+
 /// Loads of p[K] for each K of \p Indices, in that order, in one block.
 std::string constantIndexIR(const std::vector<int> &Indices) {
   std::string S = "target datalayout = \"e-p:32:32-i64:64\"\n"
@@ -94,12 +109,10 @@ TEST(BaseCommoningSolverTest, GroupsByDisplacementLimits) {
     std::unique_ptr<Module> M =
         test::parseModule(Ctx, constantIndexIR(C.Indices));
     ASSERT_TRUE(M);
-    Function &F = *M->getFunction("f");
-    DominatorTree DT(F);
-    BaseCommoningSolver S(F, DT, M->getDataLayout(), true);
-    S.evaluate();
-    S.refine();
-    S.transform();
+    SolverOnF Solver(*M);
+    Solver.run();
+    Function &F = Solver.F;
+    BaseCommoningSolver &S = Solver.S;
     EXPECT_EQ(S.getNumEvaluated(), C.Indices.size());
     EXPECT_EQ(groups(S), C.Groups);
     EXPECT_EQ(S.getNumBases(), C.Groups.size());
@@ -143,13 +156,10 @@ TEST(BaseCommoningSolverTest, KeysRecordsAndEmittedShape) {
   LLVMContext Ctx;
   std::unique_ptr<Module> M = test::parseModule(Ctx, ShapeIR);
   ASSERT_TRUE(M);
-  Function &F = *M->getFunction("f");
-  DominatorTree DT(F);
-  BaseCommoningSolver S(F, DT, M->getDataLayout(), true);
-
-  S.evaluate();
-  S.refine();
-  S.transform();
+  SolverOnF Solver(*M);
+  Solver.run();
+  Function &F = Solver.F;
+  BaseCommoningSolver &S = Solver.S;
   // a[i+1] and a[i+3]: base offset 4, members 0 and 8; @ga[2] and @ga[5]:
   // base offset 8, members 0 and 12.
   EXPECT_EQ(groups(S), (std::vector<std::vector<int64_t>>{{4, 0, 8},
@@ -196,9 +206,9 @@ entry:
 }
 )");
   ASSERT_TRUE(M);
-  Function &F = *M->getFunction("f");
-  DominatorTree DT(F);
-  BaseCommoningSolver S(F, DT, M->getDataLayout(), true);
+  SolverOnF Solver(*M);
+  Function &F = Solver.F;
+  BaseCommoningSolver &S = Solver.S;
   S.evaluate();
   // a[i+j] and a[j+i] share one record, and so do the two a[sext(h)+1].
   EXPECT_EQ(groups(S), (std::vector<std::vector<int64_t>>{{0, 0, 0},
@@ -229,9 +239,8 @@ define void @f(%S* %s, i32* %p, i64 %w) {
 }
 )");
   ASSERT_TRUE(M);
-  Function &F = *M->getFunction("f");
-  DominatorTree DT(F);
-  BaseCommoningSolver S(F, DT, M->getDataLayout(), true);
+  SolverOnF Solver(*M);
+  BaseCommoningSolver &S = Solver.S;
   S.evaluate();
   // A struct field selected last and a 64-bit index are no candidates.
   EXPECT_EQ(S.getNumEvaluated(), 1u);
@@ -241,9 +250,8 @@ TEST(BaseCommoningSolverTest, CombiningIsNotImplemented) {
   LLVMContext Ctx;
   std::unique_ptr<Module> M = test::parseModule(Ctx, constantIndexIR({0, 1}));
   ASSERT_TRUE(M);
-  Function &F = *M->getFunction("f");
-  DominatorTree DT(F);
-  BaseCommoningSolver S(F, DT, M->getDataLayout(), true);
+  SolverOnF Solver(*M);
+  BaseCommoningSolver &S = Solver.S;
   EXPECT_EXIT(test::runWithErrorText([&] {
                 setOption("enable-base-commoning-solver-combine-gep-instruction",
                           "true");
