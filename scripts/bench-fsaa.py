@@ -2,22 +2,31 @@
 """Benchmark, not a test: the cost and effect of the flow-sensitive alias
 analysis "fsaa".
 
-  bench-fsaa.py [CODEBASE] [-O0|-O2] [--sizes N,...]
+  bench-fsaa.py [CODEBASE] [-O0|-O2] [--sizes N,...] [--no-lines]
+                [--limit-gb N] [--limit-seconds N]
 
 On the Vekt input of a real code base (SQLite by default) prints the
 -time-passes processor time of "fsaa" (model set-up and solve of every
 function), next to what LLVM 14's legacy `opt -cfl-anders-aa` adds to `-gvn`
 on the same module (its analysis runs inside GVN's queries), and the share
 of NoAlias answers of LLVM's alias evaluator with fsaa and with
--fsaa-disabled. Then times "fsaa" on generated functions of doubling size to
-show how its cost grows with function size."""
+-fsaa-disabled. opt-14 runs under a limit of address space and time (that
+analysis can need tens of gigabytes on a large module); when it does not
+finish within them the row says so. Then the instruction lines of the
+assembly at the levels nothing, size and speed with the analysis, with
+-fsaa-disabled, and with the type test off as well. Last, times "fsaa" on
+generated functions of doubling size to show how its cost grows with
+function size."""
 
 import os
 import re
+import resource
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from passbench import codebase_inputs, growth, kgenvekt, main, pass_times, run
+from passbench import (codebase_inputs, growth, kgenvekt, main,
+                       no_lines_argument, pass_times, print_instruction_lines)
 
 FSAA = 'Flow-Sensitive Alias Analysis'
 GVN = 'Global Value Numbering'
@@ -35,32 +44,67 @@ def noalias_share(tools, bc, out, *options):
     return float(m.group(1)) if m else float('nan')
 
 
-def gvn_time(ll, *options):
-    report = run(['opt-14', '-enable-new-pm=0', '-time-passes'] +
-                 list(options) + ['-gvn', '-o', os.devnull, ll]).stderr
-    return pass_times(report, [GVN])[GVN]
+def gvn_time(args, ll, *options):
+    """GVN's seconds in opt-14 with OPTIONS in front of it, or None when
+    opt-14 does not finish within the limits of ARGS."""
+    limit = args.limit_gb << 30
+
+    def limit_address_space():
+        resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+
+    try:
+        result = subprocess.run(
+            ['opt-14', '-enable-new-pm=0', '-time-passes'] + list(options) +
+            ['-gvn', '-o', os.devnull, ll], stdout=subprocess.DEVNULL,
+            stderr=subprocess.PIPE, universal_newlines=True,
+            timeout=args.limit_seconds, preexec_fn=limit_address_space)
+    except subprocess.TimeoutExpired:
+        return None
+    if result.returncode != 0:
+        return None
+    return pass_times(result.stderr, [GVN])[GVN]
+
+
+def cfl_row(args, ll):
+    """The seconds -cfl-anders-aa adds to -gvn, or the limit it broke."""
+    cfl = gvn_time(args, ll, '-cfl-anders-aa')
+    if cfl is None:
+        return 'did not finish within %d GB, %d s' % (args.limit_gb,
+                                                      args.limit_seconds)
+    plain = gvn_time(args, ll)
+    if plain is None:
+        return '-gvn alone did not finish'
+    return '%10.4f' % (cfl - plain)
+
+
+SETTINGS = [('fsaa', []),
+            ('-fsaa-disabled', ['-fsaa-disabled']),
+            ('no fsaa, no type', ['-fsaa-disabled', '-fsaa-use-type=0'])]
 
 
 def bench_codebase(args, src):
     inputs = codebase_inputs(args, src)
     if inputs is None:
         return 1
-    print()
-    print('%-10s %-36s %10s' % ('', 'measure', 'value'))
     for stem, ll, bc, _, _ in inputs:
         out = os.path.join(args.out, stem + '.s')
+        print()
+        print('%-10s %-36s %10s' % ('', 'measure', 'value'))
         rows = [
-            ('kgenvekt -fsaa cpu s', fsaa_time(args.tools, bc, out)),
-            ('opt-14 -cfl-anders-aa in -gvn cpu s',
-             gvn_time(ll, '-cfl-anders-aa') - gvn_time(ll)),
+            ('kgenvekt -fsaa cpu s',
+             '%10.4f' % fsaa_time(args.tools, bc, out)),
+            ('opt-14 -cfl-anders-aa in -gvn cpu s', cfl_row(args, ll)),
             ('aa-eval NoAlias % with fsaa',
-             noalias_share(args.tools, bc, out)),
+             '%10.4f' % noalias_share(args.tools, bc, out)),
             ('aa-eval NoAlias % -fsaa-disabled',
-             noalias_share(args.tools, bc, out, '-fsaa-disabled',
-                           '-fsaa-use-type=0')),
+             '%10.4f' % noalias_share(args.tools, bc, out, '-fsaa-disabled',
+                                      '-fsaa-use-type=0')),
         ]
         for name, value in rows:
-            print('%-10s %-36s %10.4f' % (stem, name, value))
+            print('%-10s %-36s %s' % (stem, name, value))
+        if not args.no_lines:
+            print()
+            print_instruction_lines(args, stem, bc, out, SETTINGS)
     return 0
 
 
@@ -93,6 +137,15 @@ def bench_growth(args):
                                      os.path.join(out, 'blocks.s')))
 
 
+def add_arguments(parser):
+    no_lines_argument(parser)
+    parser.add_argument('--limit-gb', type=int, default=8,
+                        help='address space of opt-14, in GiB (default 8)')
+    parser.add_argument('--limit-seconds', type=int, default=600,
+                        help='time of each opt-14 run (default 600)')
+
+
 if __name__ == '__main__':
     sys.exit(main(__doc__, bench_codebase, bench_growth, opt='2',
-                  sizes='250,500,1000,2000,4000'))
+                  sizes='250,500,1000,2000,4000',
+                  add_arguments=add_arguments))

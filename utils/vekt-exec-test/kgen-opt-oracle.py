@@ -17,7 +17,11 @@ not guard against) is skipped. Disagreements print as
 
   DIFF <program> <level>: <what differed>
 
-and the files stay in --work-dir for reduction.
+and the files stay in --work-dir for reduction. With --aacheck the
+reference module goes through kgen-aacheck instead (LLVM 14's memory passes
+acting on the flow-sensitive alias analysis's answers), whose output must
+print the same; its "levels" are then aacheck (the analysis's defaults) and
+aacheck-notype (its type test off, -fsaa-use-type=0).
 """
 import argparse
 import itertools
@@ -42,6 +46,9 @@ HOST_FLAGS = ['-O0', '-Xclang', '-disable-O0-optnone', '-S', '-emit-llvm',
 UB_CHECK_FLAGS = ['-O0', '-w', '-fsanitize=float-cast-overflow',
                   '-fno-sanitize-recover=float-cast-overflow']
 LEVELS = ['nothing', 'default', 'size', 'speed']
+# With --aacheck the "levels" are kgen-aacheck's option sets: the alias
+# analysis's defaults, and its type test off.
+AACHECK_LEVELS = {'aacheck': [], 'aacheck-notype': ['-fsaa-use-type=0']}
 
 
 def min_max(predicate):
@@ -239,8 +246,29 @@ def restore_library_returns(text, host_text):
     return text
 
 
+def alias_check_and_run(task):
+    """Runs kgen-aacheck (LLVM 14's memory passes behind the flow-sensitive
+    alias analysis) on the reference module and its output by lli-14."""
+    source, level, args = task
+    work = os.path.join(args.work_dir, os.path.basename(source))
+    checked = os.path.join(work, level + '.ll')
+    status, _, err = vektexec.run(
+        [args.tools_kgen_aacheck] + AACHECK_LEVELS[level] +
+        args.kgenvekt_flags +
+        [os.path.join(work, 'reference.ll'), '-o', checked],
+        args.opt_timeout)
+    if status != 0:
+        what = ('time-out' if status is None else
+                vektexec.error_summary(err) or 'status %d' % status)
+        return task[:2], vektexec.Outcome(error='kgen-aacheck failed: ' +
+                                          what)
+    return task[:2], lli_run(checked, args.timeout)
+
+
 def optimise_and_run(task):
     source, level, args = task
+    if args.aacheck:
+        return alias_check_and_run(task)
     work = os.path.join(args.work_dir, os.path.basename(source))
     bitcode = os.path.join(work, level + '.bc')
     optimised = bitcode + '.opt'
@@ -305,12 +333,22 @@ def main():
                         help='one more option for kgenvekt, given as '
                         '--kgenvekt-flag=-process-denormal-as-nonzero; '
                         'repeatable')
+    parser.add_argument('--aacheck', action='store_true',
+                        help='run kgen-aacheck (LLVM 14\'s GVN, LICM, DSE '
+                        'and MemCpyOpt behind the flow-sensitive alias '
+                        'analysis) instead of kgenvekt\'s optimiser; '
+                        '--kgenvekt-flag options go to kgen-aacheck and '
+                        '--levels chooses from %s (default: both)' %
+                        ','.join(AACHECK_LEVELS))
     parser.add_argument('-I', dest='includes', action='append', default=[])
     parser.add_argument('-D', dest='defines', action='append', default=[])
     args = parser.parse_args()
+    if args.aacheck and args.levels == parser.get_default('levels'):
+        args.levels = ','.join(AACHECK_LEVELS)
     args.levels = args.levels.split(',')
     args.kinds = args.kinds.split(',')
-    for value, allowed in ((args.levels, LEVELS),
+    for value, allowed in ((args.levels, list(AACHECK_LEVELS)
+                            if args.aacheck else LEVELS),
                            (args.kinds, list(vektexec.CSMITH_KINDS))):
         for v in value:
             if v not in allowed:
@@ -322,8 +360,11 @@ def main():
     args.tools_kgen_as = os.path.join(tools, 'kgen-as')
     args.tools_kgenvekt = os.path.join(tools, 'kgenvekt')
     args.tools_kgen_dis = os.path.join(tools, 'kgen-dis')
-    missing = [p for p in (args.tools_kgen_as, args.tools_kgenvekt,
-                           args.tools_kgen_dis) if not os.access(p, os.X_OK)]
+    args.tools_kgen_aacheck = os.path.join(tools, 'kgen-aacheck')
+    needed = [args.tools_kgen_as] + (
+        [args.tools_kgen_aacheck] if args.aacheck else
+        [args.tools_kgenvekt, args.tools_kgen_dis])
+    missing = [p for p in needed if not os.access(p, os.X_OK)]
     if missing:
         parser.error('missing programs: %s' % ', '.join(missing))
     args.cflags = (['-I' + i for i in args.includes] +
