@@ -3,14 +3,15 @@
 analysis "fsaa".
 
   bench-fsaa.py [CODEBASE] [-O0|-O2] [--sizes N,...] [--no-lines]
-                [--limit-gb N] [--limit-seconds N]
+                [--no-aa-eval] [--limit-gb N] [--limit-seconds N]
 
 On the Vekt input of a real code base (SQLite by default) prints the
 -time-passes processor time of "fsaa" (model set-up and solve of every
 function), next to what LLVM 14's legacy `opt -cfl-anders-aa` adds to `-gvn`
 on the same module (its analysis runs inside GVN's queries), and the share
 of NoAlias answers of LLVM's alias evaluator with fsaa and with
--fsaa-disabled. opt-14 runs under a limit of address space and time (that
+-fsaa-disabled (on SQLite some twenty million queries each, which take a
+long time: --no-aa-eval leaves them out). opt-14 runs under a limit of address space and time (that
 analysis can need tens of gigabytes on a large module); when it does not
 finish within them the row says so. Then the instruction lines of the
 assembly at the levels nothing, size and speed with the analysis, with
@@ -92,16 +93,21 @@ def bench_codebase(args, src):
         print('%-10s %-36s %10s' % ('', 'measure', 'value'))
         rows = [
             ('kgenvekt -fsaa cpu s',
-             '%10.4f' % fsaa_time(args.tools, bc, out)),
-            ('opt-14 -cfl-anders-aa in -gvn cpu s', cfl_row(args, ll)),
-            ('aa-eval NoAlias % with fsaa',
-             '%10.4f' % noalias_share(args.tools, bc, out)),
-            ('aa-eval NoAlias % -fsaa-disabled',
-             '%10.4f' % noalias_share(args.tools, bc, out, '-fsaa-disabled',
-                                      '-fsaa-use-type=0')),
+             lambda: '%10.4f' % fsaa_time(args.tools, bc, out)),
+            ('opt-14 -cfl-anders-aa in -gvn cpu s',
+             lambda: cfl_row(args, ll)),
         ]
-        for name, value in rows:
-            print('%-10s %-36s %s' % (stem, name, value))
+        if not args.no_aa_eval:
+            rows += [
+                ('aa-eval NoAlias % with fsaa',
+                 lambda: '%10.4f' % noalias_share(args.tools, bc, out)),
+                ('aa-eval NoAlias % -fsaa-disabled',
+                 lambda: '%10.4f' % noalias_share(
+                     args.tools, bc, out, '-fsaa-disabled',
+                     '-fsaa-use-type=0')),
+            ]
+        for name, measure in rows:
+            print('%-10s %-36s %s' % (stem, name, measure()), flush=True)
         if not args.no_lines:
             print()
             print_instruction_lines(args, stem, bc, out, SETTINGS)
@@ -139,6 +145,8 @@ def bench_growth(args):
 
 def add_arguments(parser):
     no_lines_argument(parser)
+    parser.add_argument('--no-aa-eval', action='store_true',
+                        help='leave out the shares of NoAlias answers')
     parser.add_argument('--limit-gb', type=int, default=8,
                         help='address space of opt-14, in GiB (default 8)')
     parser.add_argument('--limit-seconds', type=int, default=600,
