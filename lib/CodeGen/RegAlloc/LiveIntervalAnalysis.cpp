@@ -390,6 +390,34 @@ bool LiveIntervals::conflictsWithPhysRegDef(const LiveInterval &LI,
   return false;
 }
 
+bool LiveIntervals::conflictsWithPhysRegDef(const LiveInterval &LI,
+                                            const VirtRegMap &VRM,
+                                            unsigned Reg,
+                                            const MachineInstr *Skip) const {
+  for (const LiveRange &R : LI)
+    for (unsigned Index = InstrSlots::getBaseIndex(R.start); Index < R.end;
+         Index += InstrSlots::NUM) {
+      MachineInstr *MI = getInstructionFromIndex(Index);
+      if (!MI || MI == Skip)
+        continue;
+      for (const MachineOperand &MO : MI->operands()) {
+        if (MO.isRegMask() && MO.clobbersPhysReg(Reg))
+          return true;
+        if (!MO.isReg() || !MO.getReg())
+          continue;
+        unsigned R = MO.getReg();
+        if (Register::isVirtualRegister(R)) {
+          if (!VRM.isAssignedReg(R))
+            continue;
+          R = VRM.getPhys(R);
+        }
+        if (R && TRI->regsOverlap(R, Reg))
+          return true;
+      }
+    }
+  return false;
+}
+
 void LiveIntervals::RemoveMachineInstrFromMaps(MachineInstr *MI) {
   auto It = MI2Idx.find(MI);
   if (It == MI2Idx.end())

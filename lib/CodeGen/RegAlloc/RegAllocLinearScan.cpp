@@ -43,6 +43,7 @@ namespace velmor {
 
 STATISTIC(NumIters, "Number of iterations performed");
 STATISTIC(NumBacktracks, "Number of times we had to backtrack");
+STATISTIC(NumCoalesce, "Number of copies coalesced");
 
 static RegisterRegAlloc
     linearscanRegAlloc("linearscan", "  linear scan register allocator",
@@ -92,6 +93,10 @@ private:
   void assignRegOrStackSlotAtInterval(LiveInterval *Cur);
   unsigned getFreePhysReg(LiveInterval *Cur);
   void addLiveIns();
+  /// Gives \p Cur, which holds \p Reg, the register of the source of the
+  /// copy that defines it when the copy kills that source and nothing in
+  /// \p Cur writes it; returns the register \p Cur holds then.
+  unsigned attemptTrivialCoalescing(LiveInterval &Cur, unsigned Reg);
   ArrayRef<MCPhysReg> order(const TargetRegisterClass *RC);
   void addParts(unsigned Reg, BitVector &To);
 
@@ -297,6 +302,32 @@ void RALinScan::linearScan() {
   addLiveIns();
 }
 
+unsigned RALinScan::attemptTrivialCoalescing(LiveInterval &Cur,
+                                             unsigned Reg) {
+  if (Cur.preference == Reg || Cur.getNumValNums() != 1)
+    return Reg;
+  const VNInfo *VN = Cur.getValNumInfo(0);
+  if (!VN->hasDefiningInstr())
+    return Reg;
+  MachineInstr *CopyMI = LIs->getInstructionFromIndex(VN->def);
+  unsigned Src, Dst;
+  if (!CopyMI || !isMoveInstr(*CopyMI, Src, Dst) ||
+      CopyMI->findRegisterUseOperandIdx(Src, /*isKill=*/true, TRI) < 0)
+    return Reg;
+  if (Register::isVirtualRegister(Src)) {
+    if (!VRM->isAssignedReg(Src))
+      return Reg;
+    Src = VRM->getPhys(Src);
+  }
+  if (Src == Reg || !MRI->getRegClass(Cur.reg)->contains(Src) ||
+      LIs->conflictsWithPhysRegDef(Cur, *VRM, Src, CopyMI))
+    return Reg;
+  VRM->clearVirt(Cur.reg);
+  VRM->assignVirt2Phys(Cur.reg, Src);
+  ++NumCoalesce;
+  return Src;
+}
+
 void RALinScan::addLiveIns() {
   MachineBasicBlock *Entry = &MF->front();
   SmallVector<MachineBasicBlock *, 8> LiveInMBBs;
@@ -305,7 +336,7 @@ void RALinScan::addLiveIns() {
     if (Register::isVirtualRegister(Reg)) {
       if (!VRM->isAssignedReg(Reg))
         continue;
-      Reg = VRM->getPhys(Reg);
+      Reg = attemptTrivialCoalescing(*LI, VRM->getPhys(Reg));
       if (VRM->getSplitParent(IntervalReg))
         continue;
     }

@@ -1,14 +1,14 @@
 //===- SimpleRegisterCoalescing.cpp - Copy coalescing before allocation ---===//
 //
-// A copy between two virtual registers of one class is joined when the two
-// live intervals are disjoint, or overlap only where the destination holds
-// the value the copy gave it and the source still holds the value it
-// copied. The source register then disappears: its ranges join the
-// destination's interval and its operands name the destination. Copies
-// that involve an allocatable physical register are not joined; the
-// physical register becomes the preference of the virtual one instead. A
-// virtual register that only holds a copy of a reserved register the target
-// models fully becomes that register.
+// A copy is joined when the live intervals of its source and destination
+// are disjoint, or overlap only where the destination holds the value the
+// copy gave it and the source still holds the value it copied. Between two
+// virtual registers of one class the source disappears into the
+// destination; with an allocatable physical register the virtual register
+// disappears into the physical one, unless that would tie the physical
+// register down over a long, sparsely used range or a register overlapping
+// it lives there. A virtual register that only holds a copy of a reserved
+// register the target models fully becomes that register.
 //
 //===----------------------------------------------------------------------===//
 
@@ -17,6 +17,7 @@
 #include "velmor/PassTable/PassTable.h"
 #include "velmor/Support/ErrorHandling.h"
 #include "velmor/Target/OptionLookup.h"
+#include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/Target/VelmorRegisterHooks.h"
 #include "velmor/Target/VelmorTargetMachine.h"
 
@@ -42,6 +43,7 @@ namespace velmor {
 
 STATISTIC(numJoins, "Number of interval joins performed");
 STATISTIC(numPeep, "Number of identity moves eliminated after coalescing");
+STATISTIC(numAborts, "Number of times interval joining aborted");
 
 static cl::opt<bool> NewHeuristic("new-coalescer-heuristic",
                                   cl::desc("Use new coalescer heuristic"),
@@ -106,6 +108,7 @@ void SimpleRegisterCoalescing::coalesce(MachineFunction &Fn,
   LIs = &Intervals;
   Loops = &LoopInfo;
   Allocatable = TRI->getAllocatableSet(Fn);
+  ClassSizes.clear();
 
   if (joiningEnabled())
     joinIntervals();
@@ -240,19 +243,10 @@ bool SimpleRegisterCoalescing::JoinCopy(CopyRec &Rec, bool &Again) {
       return JoinCopyFromReservedRegister(CopyMI, Src, Dst);
     return false;
   }
-  if (SrcPhys || DstPhys) {
-    // The physical register is only suggested to the allocator: a join
-    // would tie it down over the whole virtual interval.
-    unsigned P = SrcPhys ? Src : Dst, V = SrcPhys ? Dst : Src;
-    if (!Allocatable.test(P) || !LIs->hasInterval(V))
-      return false;
-    LiveInterval &VI = LIs->getInterval(V);
-    if (!VI.preference && MRI->getRegClass(V)->contains(P))
-      VI.preference = P;
+  if (DstPhys && !Allocatable.test(Dst))
     return false;
-  }
 
-  if (MRI->getRegClass(Src) != MRI->getRegClass(Dst)) {
+  if (differingRegisterClasses(Src, Dst)) {
     Again = true;
     return false;
   }
@@ -263,19 +257,63 @@ bool SimpleRegisterCoalescing::JoinCopy(CopyRec &Rec, bool &Again) {
   if (SrcInt.reg != Src || DstInt.reg != Dst)
     VELMOR_INTERNAL_ERROR("Register mapping is horribly broken!");
 
-  if (!JoinIntervals(DstInt, SrcInt, CopyMI)) {
+  if (SrcPhys || DstPhys) {
+    unsigned P = SrcPhys ? Src : Dst, V = SrcPhys ? Dst : Src;
+    LiveInterval &VI = SrcPhys ? DstInt : SrcInt;
+    // A register named with a sub-register index cannot simply become P.
+    for (const MachineOperand &MO : MRI->reg_operands(V))
+      if (MO.getSubReg())
+        return false;
+    const MachineOperand *D = CopyMI->findRegisterDefOperand(Dst);
+    if (D && !D->isDead()) {
+      if (isTooSparseForPhysJoin(P, V, Rec.isBackEdge)) {
+        VI.preference = P;
+        ++numAborts;
+        Again = true;
+        return false;
+      }
+      if (RegAllocCalicoIsActive() && !VI.empty() &&
+          LIs->getMBBFromIndex(VI.beginNumber()) !=
+              LIs->getMBBFromIndex(VI.endNumber() - 1))
+        return false;
+    }
+    if (overlapsAliasOf(VI, P)) {
+      if (!VI.preference)
+        VI.preference = P;
+      Again = true;
+      return false;
+    }
+  }
+
+  bool Swapped = false;
+  if (!JoinIntervals(DstInt, SrcInt, CopyMI, Swapped)) {
+    // The physical register remains a hint for the allocator.
+    if ((SrcPhys || DstPhys) && !(SrcPhys ? DstInt : SrcInt).preference)
+      (SrcPhys ? DstInt : SrcInt).preference = SrcPhys ? Src : Dst;
     Again = true;
     return false;
   }
+  unsigned OrigSrc = Src, OrigDst = Dst;
+  if (Swapped)
+    std::swap(Src, Dst);
+  if (!Register::isVirtualRegister(Src))
+    VELMOR_INTERNAL_ERROR("LiveInterval::join didn't work right!");
+  LiveInterval &Survivor = LIs->getInterval(Dst);
+  LiveInterval &Absorbed = LIs->getInterval(Src);
+  if (Register::isPhysicalRegister(Dst))
+    extendPhysReg(Dst, Absorbed);
 
+  CopyMI->addRegisterKilled(OrigSrc, TRI, true);
+  if (MachineOperand *D = CopyMI->findRegisterDefOperand(OrigDst))
+    if (D->isDead() &&
+        Survivor.liveAt(InstrSlots::getStoreIndex(
+            LIs->getInstructionIndex(CopyMI))))
+      D->setIsDead(false);
   JoinedCopies.insert(CopyMI);
-  UpdateRegDefsUses(Src, Dst);
-  LIs->removeInterval(Src);
-
   if (JoinQueue) {
     // Copies that define the joined values may now be joinable too.
-    for (unsigned V = 0, E = DstInt.getNumValNums(); V != E; ++V) {
-      const VNInfo *VN = DstInt.getValNumInfo(V);
+    for (unsigned V = 0, E = Absorbed.getNumValNums(); V != E; ++V) {
+      const VNInfo *VN = Absorbed.getValNumInfo(V);
       if (!VN->hasDefiningInstr())
         continue;
       MachineInstr *MI = LIs->getInstructionFromIndex(VN->def);
@@ -289,13 +327,17 @@ bool SimpleRegisterCoalescing::JoinCopy(CopyRec &Rec, bool &Again) {
                        isBackEdgeCopy(MI, Dst)});
     }
   }
+  UpdateRegDefsUses(Src, Dst);
+  LIs->removeInterval(Src);
+
   ++numJoins;
   return true;
 }
 
 bool SimpleRegisterCoalescing::JoinIntervals(LiveInterval &DstInt,
                                              LiveInterval &SrcInt,
-                                             MachineInstr *CopyMI) {
+                                             MachineInstr *CopyMI,
+                                             bool &Swapped) {
   unsigned Base = LIs->getInstructionIndex(CopyMI);
   // The value copied and the value the copy defines.
   LiveInterval::const_iterator SrcAt =
@@ -323,23 +365,86 @@ bool SimpleRegisterCoalescing::JoinIntervals(LiveInterval &DstInt,
       ++J;
   }
 
-  // The copy's value becomes the copied one.
-  DstVN->def = SrcVN->def;
-  DstVN->copy = SrcVN->copy;
-  DstVN->hasPHIKill |= SrcVN->hasPHIKill;
+  // A physical register always survives.
+  Swapped = Register::isPhysicalRegister(SrcInt.reg);
+  LiveInterval &Survivor = Swapped ? SrcInt : DstInt;
+  LiveInterval &Absorbed = Swapped ? DstInt : SrcInt;
+  VNInfo *Joined = Swapped ? SrcVN : DstVN;
+  if (!Swapped) {
+    // The copy's value becomes the copied one.
+    DstVN->def = SrcVN->def;
+    DstVN->copy = SrcVN->copy;
+  }
+  Joined->hasPHIKill |= SrcVN->hasPHIKill | DstVN->hasPHIKill;
+  VNInfo *Copied = Swapped ? DstVN : SrcVN;
   DenseMap<const VNInfo *, VNInfo *> Map;
-  Map[SrcVN] = DstVN;
-  for (unsigned V = 0, E = SrcInt.getNumValNums(); V != E; ++V)
-    if (const VNInfo *VN = SrcInt.getValNumInfo(V); VN != SrcVN) {
-      VNInfo *New = DstInt.getNextValue(VN->def, VN->copy);
+  Map[Copied] = Joined;
+  for (unsigned V = 0, E = Absorbed.getNumValNums(); V != E; ++V)
+    if (const VNInfo *VN = Absorbed.getValNumInfo(V); VN != Copied) {
+      VNInfo *New = Survivor.getNextValue(VN->def, VN->copy);
       New->hasPHIKill = VN->hasPHIKill;
       Map[VN] = New;
     }
-  for (const LiveRange &R : SrcInt)
-    DstInt.addRange(LiveRange(R.start, R.end, Map[R.valno]));
-  if (SrcInt.preference && !DstInt.preference)
-    DstInt.preference = SrcInt.preference;
+  for (const LiveRange &R : Absorbed)
+    Survivor.addRange(LiveRange(R.start, R.end, Map[R.valno]));
+  if (Absorbed.preference && !Survivor.preference &&
+      Register::isVirtualRegister(Survivor.reg))
+    Survivor.preference = Absorbed.preference;
   return true;
+}
+
+bool SimpleRegisterCoalescing::isTooSparseForPhysJoin(unsigned P, unsigned V,
+                                                      bool BackEdge) {
+  const TargetRegisterClass *RC = MRI->getRegClass(V);
+  auto [It, Inserted] = ClassSizes.try_emplace(RC, 0);
+  if (Inserted)
+    It->second = TRI->getAllocatableSet(*MF, RC).count();
+  unsigned Threshold = 2 * It->second * (BackEdge ? 2 : 1);
+  unsigned Length = LIs->getInterval(V).getSize() / InstrSlots::NUM;
+  if (Length <= Threshold)
+    return false;
+  unsigned Uses = std::distance(MRI->use_nodbg_instructions(V).begin(),
+                                MRI->use_nodbg_instructions(V).end());
+  return float(Uses) / float(Length) < 1.0 / Threshold;
+}
+
+bool SimpleRegisterCoalescing::overlapsAliasOf(const LiveInterval &VI,
+                                               unsigned P) {
+  for (MCRegAliasIterator A(P, TRI, /*IncludeSelf=*/false); A.isValid(); ++A)
+    if (LIs->hasInterval(*A) && LIs->getInterval(*A).overlaps(VI))
+      return true;
+  return false;
+}
+
+void SimpleRegisterCoalescing::extendPhysReg(unsigned P,
+                                             const LiveInterval &VI) {
+  for (MCSubRegIterator S(P, TRI); S.isValid(); ++S) {
+    if (MRI->isReserved(*S))
+      continue;
+    LiveInterval &SI = LIs->getOrCreateInterval(*S);
+    VNInfo *Clobber = SI.getNextValue(VNInfo::UnknownDef, nullptr);
+    for (const LiveRange &R : VI)
+      SI.addRange(LiveRange(R.start, R.end, Clobber));
+  }
+  // The entry block cannot receive a virtual register's value.
+  SmallVector<MachineBasicBlock *, 8> LiveInMBBs;
+  for (const LiveRange &R : VI)
+    LIs->findLiveInMBBs(R, LiveInMBBs);
+  for (MachineBasicBlock *MBB : LiveInMBBs)
+    if (MBB != &MF->front() && !MBB->isLiveIn(P))
+      MBB->addLiveIn(P);
+}
+
+bool SimpleRegisterCoalescing::differingRegisterClasses(unsigned RegA,
+                                                        unsigned RegB) const {
+  if (Register::isPhysicalRegister(RegA)) {
+    if (Register::isPhysicalRegister(RegB))
+      VELMOR_INTERNAL_ERROR("Shouldn't consider two physregs!");
+    return !MRI->getRegClass(RegB)->contains(RegA);
+  }
+  if (Register::isPhysicalRegister(RegB))
+    return !MRI->getRegClass(RegA)->contains(RegB);
+  return MRI->getRegClass(RegA) != MRI->getRegClass(RegB);
 }
 
 bool SimpleRegisterCoalescing::JoinCopyFromReservedRegister(
@@ -368,8 +473,12 @@ bool SimpleRegisterCoalescing::JoinCopyFromReservedRegister(
 void SimpleRegisterCoalescing::UpdateRegDefsUses(unsigned SrcReg,
                                                  unsigned DstReg) {
   for (MachineOperand &MO :
-       llvm::make_early_inc_range(MRI->reg_operands(SrcReg)))
-    MO.setReg(DstReg);
+       llvm::make_early_inc_range(MRI->reg_operands(SrcReg))) {
+    if (Register::isPhysicalRegister(DstReg))
+      MO.substPhysReg(DstReg, *TRI);
+    else
+      MO.setReg(DstReg);
+  }
 }
 
 bool SimpleRegisterCoalescing::isBackEdgeCopy(MachineInstr *CopyMI,

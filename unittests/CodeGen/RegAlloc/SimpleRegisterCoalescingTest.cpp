@@ -47,16 +47,17 @@ TEST(SimpleRegisterCoalescingTest, SpillWeights) {
   SimpleRegisterCoalescing Coalescer;
   Coalescer.coalesce(MF, LIs, Loops);
 
-  // The copy into %2 is the last use of %0: %0 joins %2 and disappears.
+  // %0 holds R1's value until R1 is written again and becomes R1; %2,
+  // copied from it, becomes R1 too.
   EXPECT_FALSE(LIs.hasInterval(vreg(0)));
-  // Each instruction adds 10 to the power of its loop depth, once however
-  // many operands name the register; a physical register copied to or from
-  // it is its preference, which raises the weight by 1%; the sum is divided
-  // by the interval's length in indexes.
-  LiveInterval &LI0 = LIs.getInterval(vreg(2));
-  EXPECT_EQ(unsigned(Vekt::R1), LI0.preference);
-  EXPECT_FLOAT_EQ((1 + 10) * 1.01f / float(LI0.getSize()), LI0.weight);
+  EXPECT_FALSE(LIs.hasInterval(vreg(2)));
+  // %1 changes while R1 still holds the argument, so it stays, with R1 as
+  // its preference. Each instruction adds 10 to the power of its loop
+  // depth, once however many operands name the register; the preference
+  // raises the weight by 1%; the sum is divided by the interval's length in
+  // indexes.
   LiveInterval &LI1 = LIs.getInterval(vreg(1));
+  EXPECT_EQ(unsigned(Vekt::R1), LI1.preference);
   EXPECT_FLOAT_EQ((1 + 10 + 10 + 1) * 1.01f / float(LI1.getSize()),
                   LI1.weight);
 }

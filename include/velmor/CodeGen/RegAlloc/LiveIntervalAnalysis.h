@@ -78,6 +78,12 @@ public:
   /// Whether an instruction inside \p LI writes physical register \p Reg
   /// or a register that overlaps it.
   bool conflictsWithPhysRegDef(const LiveInterval &LI, unsigned Reg) const;
+  /// Whether an instruction inside \p LI other than \p Skip names a
+  /// register that overlaps physical register \p Reg, virtual registers
+  /// standing for the register \p VRM gives them.
+  bool conflictsWithPhysRegDef(const LiveInterval &LI, const VirtRegMap &VRM,
+                               unsigned Reg,
+                               const llvm::MachineInstr *Skip) const;
   /// Forgets \p MI; its index stays empty.
   void RemoveMachineInstrFromMaps(llvm::MachineInstr *MI);
 

@@ -11,6 +11,7 @@
 #define VELMOR_CODEGEN_REGALLOC_SIMPLEREGISTERCOALESCING_H
 
 #include "llvm/ADT/BitVector.h"
+#include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/CodeGen/MachineFunctionPass.h"
 
@@ -65,8 +66,21 @@ private:
   void joinIntervals();
   void CopyCoalesceInMBB(llvm::MachineBasicBlock *MBB,
                          std::vector<CopyRec> &TryAgain);
+  /// Merges the intervals of a copy's source and destination when they do
+  /// not interfere. \p Swapped is set when the source survives (it is a
+  /// physical register).
   bool JoinIntervals(LiveInterval &DstInt, LiveInterval &SrcInt,
-                     llvm::MachineInstr *CopyMI);
+                     llvm::MachineInstr *CopyMI, bool &Swapped);
+  /// Whether a copy between physical register \p P and virtual register
+  /// \p V would tie \p P down over a long, sparsely used range.
+  bool isTooSparseForPhysJoin(unsigned P, unsigned V, bool BackEdge);
+  /// Whether virtual interval \p VI overlaps the interval of a register
+  /// that overlaps physical register \p P, other than \p P itself.
+  bool overlapsAliasOf(const LiveInterval &VI, unsigned P);
+  /// Gives the sub-registers of \p P the ranges of \p VI as clobbers and
+  /// makes \p P live into the blocks \p VI enters.
+  void extendPhysReg(unsigned P, const LiveInterval &VI);
+  bool differingRegisterClasses(unsigned RegA, unsigned RegB) const;
   bool JoinCopyFromReservedRegister(llvm::MachineInstr *CopyMI,
                                     unsigned SrcReg, unsigned DstReg);
   void UpdateRegDefsUses(unsigned SrcReg, unsigned DstReg);
@@ -82,6 +96,8 @@ private:
   LiveIntervals *LIs = nullptr;
   const llvm::MachineLoopInfo *Loops = nullptr;
   llvm::BitVector Allocatable;
+  /// Number of allocatable registers per class, for the current function.
+  llvm::DenseMap<const llvm::TargetRegisterClass *, unsigned> ClassSizes;
   /// Copies joined or made redundant, deleted by the rewrite.
   llvm::SmallPtrSet<llvm::MachineInstr *, 32> JoinedCopies;
   /// The join queue of the priority scheme; null in the block-local one.
