@@ -135,15 +135,7 @@ static bool hasSuccessorOutside(BasicBlock *BB, Loop *L) {
 //===----------------------------------------------------------------------===//
 
 bool IndVarTypePromotionSolver::isProcessed(Loop *L) {
-  if (!Records || !Records->isProcessedIndVarPromotion(L))
-    return false;
-  // The records name loops by address only: an entry whose loop is gone
-  // from the loop information in force is stale and is dropped.
-  for (Loop *Cur : LI->getLoopsInPreorder())
-    if (Cur == L)
-      return true;
-  Records->eraseProcessedIndVarPromotionLoop(L);
-  return false;
+  return Records && Records->isProcessedIndVarPromotion(L);
 }
 
 void IndVarTypePromotionSolver::markProcessed(Loop *L) {
