@@ -6,7 +6,7 @@
 #   scripts/sanitizer-build.sh TransformUtilsTests kgen-looptest
 #   build-asan/unittests/TransformUtilsTests
 #   python3 /usr/lib/llvm-14/build/utils/lit/lit.py -sv \
-#     build-asan/test/Optimizer/Utils/kgen-looptest*.ll
+#     --filter='looptest|loop-structure' build-asan/test/Optimizer/Utils
 #
 # JOBS sets ninja's parallelism (2 by default).
 set -euo pipefail
