@@ -131,9 +131,7 @@ def bench_growth(args):
     print()
     print('%-10s %12s %16s' % ('values', 'seconds', 'per value us'))
     for size in [int(s) for s in args.sizes.split(',')]:
-        ll = os.path.join(out, 'gen%d.ll' % size)
-        with open(ll, 'w') as f:
-            f.write(generate(size))
+        ll = written(out, 'gen', size, generate)
         elapsed, report = seconds([looptest(args), '-clone', ll, '-o',
                                    os.devnull])
         if 'nests converted: 1' not in report:
@@ -145,9 +143,7 @@ def bench_growth(args):
     print('%-10s %12s %16s %9s' % ('loops', 'seconds', 'per loop us',
                                    'promoted'))
     for size in [int(s) // 8 for s in args.sizes.split(',')]:
-        ll = os.path.join(out, 'loops%d.ll' % size)
-        with open(ll, 'w') as f:
-            f.write(generate_loops(size))
+        ll = written(out, 'loops', size, generate_loops)
         elapsed, report = seconds([looptest(args), '-ivtp', ll, '-o',
                                    os.devnull])
         promoted = count(report, 'loops promoted')
@@ -158,12 +154,10 @@ def bench_growth(args):
                                            elapsed / size * 1e6, promoted))
 
     print()
-    print('%-10s %12s %16s %12s' % ('addresses', 'seconds', 'per address us',
+    print('%-10s %12s %16s %12s' % ('keys', 'seconds', 'per key us',
                                     'key walk s'))
     for size in [int(s) // 8 for s in args.sizes.split(',')]:
-        ll = os.path.join(out, 'addresses%d.ll' % size)
-        with open(ll, 'w') as f:
-            f.write(generate_addresses(size))
+        ll = written(out, 'addresses', size, generate_addresses)
         command = [looptest(args), '-base-commoning', ll, '-o', os.devnull]
         elapsed, _ = seconds(command)
         share = walk_share(command, out)
@@ -171,6 +165,14 @@ def bench_growth(args):
             '%12s' % '-'
         print('%-10d %12.4f %16.2f %s' % (size, elapsed, elapsed / size * 1e6,
                                           walk))
+
+
+def written(out, stem, size, generate):
+    """Writes GENERATE(SIZE) into OUT and returns the file's path."""
+    ll = os.path.join(out, '%s%d.ll' % (stem, size))
+    with open(ll, 'w') as f:
+        f.write(generate(size))
+    return ll
 
 
 def walk_share(command, out):
@@ -203,7 +205,10 @@ def generate_loops(size):
     switch would make every scalar-evolution guard query walk the whole
     function). The even loops count an unsigned i8 to the constant 200 and
     are promoted without a copy; the odd ones count a signed i8 to a
-    run-time bound and are promoted behind a copy."""
+    run-time bound of their own and are promoted behind a copy (the
+    expander looks through every earlier expansion of an expression, so one
+    bound shared by all loops would cost time in proportion to the loops
+    already promoted)."""
     parts = ['define i32 @f(i32 %n, i32 %w) {\nentry:\n'
              '  %nn = trunc i32 %n to i8\n  br label %d0.' + str(size) + '\n']
 
@@ -225,9 +230,10 @@ def generate_loops(size):
         else:
             value = ('  %%j%d = add i8 %%i%d, 3\n'
                      '  %%v%d = sext i8 %%j%d to i32\n' % (k, k, k, k))
-            test = 'icmp slt i8 %%i%d.n, %%nn' % k
+            test = 'icmp slt i8 %%i%d.n, %%b%d' % (k, k)
         parts.append(
-            'p%(k)d:\n  br label %%h%(k)d\n'
+            'p%(k)d:\n  %%b%(k)d = xor i8 %%nn, %(mask)d\n'
+            '  br label %%h%(k)d\n'
             'h%(k)d:\n'
             '  %%i%(k)d = phi i8 [ 0, %%p%(k)d ], [ %%i%(k)d.n, %%h%(k)d ]\n'
             '  %%s%(k)d = phi i32 [ %%n, %%p%(k)d ], [ %%s%(k)d.n, %%h%(k)d ]\n'
@@ -238,7 +244,8 @@ def generate_loops(size):
             '  br i1 %%c%(k)d, label %%h%(k)d, label %%x%(k)d\n'
             'x%(k)d:\n'
             '  %%a%(k)d = phi i32 [ %%s%(k)d.n, %%h%(k)d ]\n'
-            '  ret i32 %%a%(k)d\n' % dict(k=k, value=value, test=test))
+            '  ret i32 %%a%(k)d\n' % dict(k=k, value=value, test=test,
+                                          mask=k % 256))
     parts.append('}\n')
     return ''.join(parts)
 
