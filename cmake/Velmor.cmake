@@ -22,8 +22,9 @@ function(velmor_common_flags target)
     # libLLVM-14 does not export the type information of its option
     # templates, so the dynamic-type check would flag every option of LLVM's
     # that our code touches.
+    # A report of either sanitizer ends the program, so that a test fails.
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined
-      -fno-sanitize=vptr -fno-omit-frame-pointer)
+      -fno-sanitize=vptr -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
 endfunction()

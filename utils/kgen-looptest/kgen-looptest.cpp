@@ -88,7 +88,10 @@ public:
     AU.addRequired<AAResultsWrapperPass>();
     AU.addRequired<DependenceAnalysis>();
     AU.addRequired<DominatorTreeWrapperPass>();
-    AU.addRequired<DominanceFrontierWrapperPass>();
+    // The dominance frontier is recomputed after every loop copy that type
+    // promotion makes; without it the copies update the dominator tree alone.
+    if (!IVTypePromotion)
+      AU.addRequired<DominanceFrontierWrapperPass>();
     AU.addRequired<LoopInfoWrapperPass>();
     AU.addRequired<IRLoopRecords>();
     AU.addRequired<ScalarEvolutionWrapperPass>();
@@ -132,7 +135,10 @@ void LoopTest::check(Function &F, DominatorTree &Tree, const char *After) {
     for (Loop *L : *LI)
       if (!L->isRecursivelyLCSSAForm(Tree, *LI))
         Fail("a loop is not in loop-closed SSA form");
-  if (!Tree.verify())
+  // Comparing with a fresh tree catches every stale entry; the full
+  // verification adds checks of quadratic cost that large functions cannot
+  // afford.
+  if (!Tree.verify(DominatorTree::VerificationLevel::Fast))
     Fail("the dominator tree does not verify");
 }
 
@@ -237,12 +243,18 @@ void LoopTest::promoteNest(Loop *L) {
     setExitPredicateFlags(Cur);
     IVTypePromotionInfo Info;
     Solver.analyze(Cur, Info, nullptr, this);
-    size_t LoopsBefore = LI->getLoopsInPreorder().size();
+    // A copy of the loop becomes a sibling of it.
+    Loop *Parent = Cur->getParentLoop();
+    auto Siblings = [&] {
+      return Parent ? Parent->getSubLoops().size()
+                    : LI->getTopLevelLoops().size();
+    };
+    size_t SiblingsBefore = Siblings();
     if (Info.IterationCount && Info.CanonicalIV && Info.ExitCond &&
         Info.UpperBound && Info.NumInsts && !Info.IVs.empty() &&
         Solver.transform(Cur, Info, nullptr, this)) {
       ++Promoted;
-      if (LI->getLoopsInPreorder().size() != LoopsBefore)
+      if (Siblings() != SiblingsBefore)
         ++PromotedWithCopy;
     }
     Work.append(Cur->begin(), Cur->end());

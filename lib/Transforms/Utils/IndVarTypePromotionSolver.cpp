@@ -135,15 +135,7 @@ static bool hasSuccessorOutside(BasicBlock *BB, Loop *L) {
 //===----------------------------------------------------------------------===//
 
 bool IndVarTypePromotionSolver::isProcessed(Loop *L) {
-  if (!Records || !Records->isProcessedIndVarPromotion(L))
-    return false;
-  // The records name loops by address only: an entry whose loop is gone
-  // from the loop information in force is stale and is dropped.
-  for (Loop *Cur : LI->getLoopsInPreorder())
-    if (Cur == L)
-      return true;
-  Records->eraseProcessedIndVarPromotionLoop(L);
-  return false;
+  return Records && Records->isProcessedIndVarPromotion(L);
 }
 
 void IndVarTypePromotionSolver::markProcessed(Loop *L) {
@@ -754,10 +746,21 @@ Loop *IndVarTypePromotionSolver::duplicateLoop(Loop *L,
   OldPreheader->getTerminator()->eraseFromParent();
   BranchInst::Create(NP, CP, Check, OldPreheader);
 
-  // The copy's preheader, the copy's header and the exit blocks change
-  // their immediate dominators; everything below them may follow.
-  if (DT)
-    DT->recalculate(*F);
+  // The old preheader now dominates the copy's preheader, which dominates
+  // the copy's header. A block after the loop that a block of the loop
+  // dominated is now reached through either copy, so the old preheader
+  // becomes its immediate dominator; every other block keeps its own.
+  if (DT) {
+    DT->addNewBlock(CP, OldPreheader);
+    DT->changeImmediateDominator(cast<BasicBlock>(VMap[L->getHeader()]), CP);
+    SmallVector<BasicBlock *, 8> After;
+    for (BasicBlock *BB : L->blocks())
+      for (DomTreeNode *Child : DT->getNode(BB)->children())
+        if (!L->contains(Child->getBlock()))
+          After.push_back(Child->getBlock());
+    for (BasicBlock *BB : After)
+      DT->changeImmediateDominator(BB, OldPreheader);
+  }
   if (DF && DT) {
     DF->releaseMemory();
     DF->analyze(*DT);

@@ -369,4 +369,88 @@ x:
   }
 }
 
+/// The processed-loop set names loops by address, and a loop made after the
+/// loop information was recomputed may take the address of a promoted loop.
+/// The second loop is promoted, then stops being a loop; the recomputed loop
+/// information allocates the first loop where the second stood, and the
+/// first must still be promoted.
+TEST(IndVarTypePromotionSolverTest, NewLoopAtAPromotedLoopsAddress) {
+  const char *IR = R"(
+define i32 @two() {
+entry:
+  br label %ha
+ha:
+  %i = phi i8 [ 0, %entry ], [ %i.next, %ha ]
+  %s = phi i32 [ 0, %entry ], [ %s.next, %ha ]
+  %e = zext i8 %i to i32
+  %s.next = add i32 %s, %e
+  %i.next = add i8 %i, 1
+  %c = icmp ult i8 %i.next, 200
+  br i1 %c, label %ha, label %pb
+pb:
+  %sa = phi i32 [ %s.next, %ha ]
+  br label %hb
+hb:
+  %j = phi i8 [ 0, %pb ], [ %j.next, %hb ]
+  %t = phi i32 [ %sa, %pb ], [ %t.next, %hb ]
+  %f = zext i8 %j to i32
+  %t.next = add i32 %t, %f
+  %j.next = add i8 %j, 1
+  %d = icmp ult i8 %j.next, 200
+  br i1 %d, label %hb, label %x
+x:
+  %r = phi i32 [ %t.next, %hb ]
+  ret i32 %r
+}
+)";
+  LLVMContext Ctx;
+  std::unique_ptr<Module> M = test::parseModule(Ctx, IR);
+  ASSERT_TRUE(M);
+  runInPass(*M, "two", [&](Function &F, LoopPassHarness &H) {
+    LoopInfo &LI = H.loops();
+    auto LoopAt = [&](const char *Header) {
+      return LI.getLoopFor(findBlock(F, Header));
+    };
+    for (const char *Header : {"ha", "hb"})
+      getOrCreateLoopFlags(*findBlock(F, Header))
+          .setLoopUnsignedPredicateBeforeIndVarSimplify();
+    Loop *Second = LoopAt("hb");
+    {
+      IndVarTypePromotionSolver Solver(nullptr, &H);
+      IVTypePromotionInfo Info;
+      Solver.analyze(Second, Info, nullptr, &H);
+      ASSERT_TRUE(Solver.transform(Second, Info, nullptr, &H));
+      Solver.finalize();
+    }
+    ASSERT_TRUE(H.records().isProcessedIndVarPromotion(Second));
+
+    // The back edge of the second loop goes; the loop information and scalar
+    // evolution are computed afresh.
+    BasicBlock *HB = findBlock(F, "hb");
+    Instruction *Br = HB->getTerminator();
+    BranchInst::Create(findBlock(F, "x"), Br);
+    Br->eraseFromParent();
+    HB->removePredecessor(HB);
+    ASSERT_FALSE(verifyFunction(F, &errs()));
+    H.domTree().recalculate(F);
+    LI.releaseMemory();
+    LI.analyze(H.domTree());
+    H.getAnalysis<ScalarEvolutionWrapperPass>().getSE().forgetAllLoops();
+    Loop *First = LoopAt("ha");
+    ASSERT_EQ(LI.getLoopsInPreorder().size(), 1u);
+    ASSERT_EQ(First, Second) << "the first loop was allocated elsewhere; "
+                                "this test needs the reused address";
+
+    EXPECT_FALSE(H.records().isProcessedIndVarPromotion(First));
+    IndVarTypePromotionSolver Solver(nullptr, &H);
+    IVTypePromotionInfo Info;
+    EXPECT_TRUE(Solver.analyze(First, Info, nullptr, &H));
+    ASSERT_EQ(Info.IVs.size(), 1u);
+    EXPECT_TRUE(Solver.transform(First, Info, nullptr, &H));
+    EXPECT_TRUE(H.records().isProcessedIndVarPromotion(First));
+    Solver.finalize();
+  });
+  EXPECT_FALSE(verifyModule(*M, &errs()));
+}
+
 } // namespace
