@@ -131,7 +131,7 @@
 ; ORDER-NOT:   Vekt base address selection pass for linearscan
 ; ORDER-NOT:   Vekt immediate load instruction selector
 ; MAPSEL:      Machine Sign/Zero Extension Elimination Pass
-; MAPSEL-NEXT: Pre RA Instruction Scheduler for Vekt
+; MAPSEL:      Pre RA Instruction Scheduler for Vekt
 ; MAPSEL-NEXT: Vekt base address selection pass for linearscan
 ; MAPSEL-NEXT: Vekt immediate load instruction selector
 ; MAPSEL-NEXT: spill restore slot inserter pass.
