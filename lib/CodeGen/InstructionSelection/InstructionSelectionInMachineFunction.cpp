@@ -40,8 +40,8 @@ void InstructionSelectionInMachineFunction::markAsInvalidated(
 
 /// Whether \p MI does something besides defining registers.
 static bool hasOtherEffects(const MachineInstr &MI) {
-  if (isDebugValue(MI) || isDeclare(MI) || MI.isDebugInstr() ||
-      MI.isLabel() || MI.isInlineAsm() || isPlaceHolder(MI))
+  if (isDebugValue(MI) || isDeclare(MI) || MI.isDebugInstr() || MI.isLabel() ||
+      MI.isInlineAsm() || isPlaceHolder(MI))
     return true;
   if (MI.isReturn() || MI.isCall() || MI.isBranch() || MI.mayStore() ||
       MI.hasUnmodeledSideEffects())

@@ -10,7 +10,8 @@
 using namespace llvm;
 using namespace velmor;
 
-bool InstructionSelectionInMachineModule::runOnMachineModule(MachineModule &MM) {
+bool InstructionSelectionInMachineModule::runOnMachineModule(
+    MachineModule &MM) {
   bool Changed = false;
   for (MachineModule::TextSection &S : MM.texts())
     for (MachineFunction *MF : S)

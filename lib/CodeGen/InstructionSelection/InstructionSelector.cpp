@@ -19,8 +19,8 @@ bool velmor::InstructionSelector::select(const MachineInstr &MI) {
   VELMOR_INTERNAL_ERROR("Failed to select instruction.");
 }
 
-void velmor::InstructionSelector::setLiveIns(MachineBasicBlock **Blocks, unsigned First,
-                                     unsigned Last) {
+void velmor::InstructionSelector::setLiveIns(MachineBasicBlock **Blocks,
+                                             unsigned First, unsigned Last) {
   if (First == Last)
     return;
   const TargetRegisterInfo &TRI =

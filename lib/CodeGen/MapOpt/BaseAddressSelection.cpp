@@ -68,8 +68,8 @@ void BaseAddressSelection::collectMapOptTargets(const MachineInstr &MI,
   }
 }
 
-void BaseAddressSelection::collectBaseAddressOffsets(const BaseAddressInfo &Info,
-                                                     std::set<long> &Offsets) {
+void BaseAddressSelection::collectBaseAddressOffsets(
+    const BaseAddressInfo &Info, std::set<long> &Offsets) {
   const GlobalVariableAddressInfo *Own =
       Info.Base ? Info.getGlobalVariableAddressInfo(*Info.Base) : nullptr;
   if (!Own)

@@ -55,8 +55,7 @@ BaseAddressSelectionForSingleBase::getOrCreateGlobalVariableAddressInfo(
   return &Candidates.try_emplace(&GV, GV).first->second;
 }
 
-BaseAddressInfo
-BaseAddressSelectionForSingleBase::selectSingleBaseAddress() {
+BaseAddressInfo BaseAddressSelectionForSingleBase::selectSingleBaseAddress() {
   // The candidates in data-section order; those of no section are never a
   // base.
   SmallVector<std::tuple<unsigned, unsigned, const GlobalVariable *>, 16>
@@ -81,8 +80,8 @@ BaseAddressSelectionForSingleBase::selectSingleBaseAddress() {
   return Best;
 }
 
-BaseAddressInfo
-BaseAddressSelectionForSingleBase::createBaseAddressInfo(const GlobalVariable &GV) {
+BaseAddressInfo BaseAddressSelectionForSingleBase::createBaseAddressInfo(
+    const GlobalVariable &GV) {
   BaseAddressInfo Info;
   Info.Base = &GV;
   Info.Reg = BaseRegs.front();

@@ -141,9 +141,9 @@ void GlobalVariableMapForOnePassCompilation::analyzeGlobalVariableAddress() {
         VELMOR_INTERNAL_ERROR("GV doesn't have initializer!");
       // The printer aligns a variable without an alignment of its own on
       // its type's ABI alignment.
-      uint64_t Align = GV->getAlign() ? GV->getAlign()->value()
-                                      : DL.getABITypeAlign(GV->getValueType())
-                                            .value();
+      uint64_t Align = GV->getAlign()
+                           ? GV->getAlign()->value()
+                           : DL.getABITypeAlign(GV->getValueType()).value();
       Offset = alignTo(Offset, Align);
       GVInfo &Info = Infos[GV];
       Info.Offset = Offset;
@@ -160,7 +160,8 @@ void GlobalVariableMapForOnePassCompilation::analyzeGlobalVariableAddress() {
 }
 
 const GlobalVariableMap::GVInfo &
-GlobalVariableMapForOnePassCompilation::getInfo(const GlobalVariable &GV) const {
+GlobalVariableMapForOnePassCompilation::getInfo(
+    const GlobalVariable &GV) const {
   auto It = Infos.find(&GV);
   if (It == Infos.end())
     VELMOR_INTERNAL_ERROR("GlobalVariable isn't registered.");
@@ -185,13 +186,13 @@ bool GlobalVariableMapForOnePassCompilation::getDistance(
   return true;
 }
 
-const GlobalVariable *
-GlobalVariableMapForOnePassCompilation::getNext(const GlobalVariable &GV) const {
+const GlobalVariable *GlobalVariableMapForOnePassCompilation::getNext(
+    const GlobalVariable &GV) const {
   return getInfo(GV).Next;
 }
 
-const GlobalVariable *
-GlobalVariableMapForOnePassCompilation::getPrev(const GlobalVariable &GV) const {
+const GlobalVariable *GlobalVariableMapForOnePassCompilation::getPrev(
+    const GlobalVariable &GV) const {
   return getInfo(GV).Prev;
 }
 
@@ -227,13 +228,14 @@ GlobalVariableMapForTwoPassCompilation::GlobalVariableMapForTwoPassCompilation(
     VELMOR_INTERNAL_ERROR("Failed to get Mangler.");
 }
 
-const MapFile::SymbolInfo *
-GlobalVariableMapForTwoPassCompilation::getSymbol(const GlobalVariable &GV) const {
+const MapFile::SymbolInfo *GlobalVariableMapForTwoPassCompilation::getSymbol(
+    const GlobalVariable &GV) const {
   return Map.getSymbolInfo(Mang->getValueName(&GV), SourcePath,
                            GV.hasInternalLinkage());
 }
 
-const MapFile::SymbolInfo *GlobalVariableMapForTwoPassCompilation::getPlacedSymbol(
+const MapFile::SymbolInfo *
+GlobalVariableMapForTwoPassCompilation::getPlacedSymbol(
     const GlobalVariable &GV) const {
   const MapFile::SymbolInfo *Symbol = getSymbol(GV);
   return Symbol && Symbol->sectionBlock != 0 ? Symbol : nullptr;
@@ -265,8 +267,10 @@ bool GlobalVariableMapForTwoPassCompilation::getDistance(
   const MapFile::SymbolInfo *B = A ? getPlacedSymbol(To) : nullptr;
   if (!B)
     return false;
-  const MapFile::SectionBlock *SA = Map.getSectionBlockByNumber(A->sectionBlock);
-  const MapFile::SectionBlock *SB = Map.getSectionBlockByNumber(B->sectionBlock);
+  const MapFile::SectionBlock *SA =
+      Map.getSectionBlockByNumber(A->sectionBlock);
+  const MapFile::SectionBlock *SB =
+      Map.getSectionBlockByNumber(B->sectionBlock);
   if (!SA || !SB)
     VELMOR_INTERNAL_ERROR("Invalid MapFile");
   if (SA->continuous == MapFile::AfterCodeSection ||
@@ -280,8 +284,8 @@ bool GlobalVariableMapForTwoPassCompilation::getDistance(
   return true;
 }
 
-const GlobalVariable *
-GlobalVariableMapForTwoPassCompilation::getNext(const GlobalVariable &GV) const {
+const GlobalVariable *GlobalVariableMapForTwoPassCompilation::getNext(
+    const GlobalVariable &GV) const {
   const MapFile::SymbolInfo *Symbol = getPlacedSymbol(GV);
   if (!Symbol)
     return nullptr;
@@ -291,8 +295,8 @@ GlobalVariableMapForTwoPassCompilation::getNext(const GlobalVariable &GV) const 
   return It->second;
 }
 
-const GlobalVariable *
-GlobalVariableMapForTwoPassCompilation::getPrev(const GlobalVariable &GV) const {
+const GlobalVariable *GlobalVariableMapForTwoPassCompilation::getPrev(
+    const GlobalVariable &GV) const {
   const MapFile::SymbolInfo *Symbol = getPlacedSymbol(GV);
   if (!Symbol)
     return nullptr;

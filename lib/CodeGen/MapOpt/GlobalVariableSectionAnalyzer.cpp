@@ -67,8 +67,8 @@ void GlobalVariableSectionAnalyzerForOnePassCompilation::analyze(Module &M) {
 }
 
 void GlobalVariableSectionAnalyzerForTwoPassCompilation::analyze(Module &M) {
-  Mang = static_cast<const VelmorTargetMachine &>(TM)
-             .createAssemblerNameMangler();
+  Mang =
+      static_cast<const VelmorTargetMachine &>(TM).createAssemblerNameMangler();
   if (!Mang)
     VELMOR_INTERNAL_ERROR("Failed to get Mangler.");
   MachineModule *MM = MachineModule::get(&M);

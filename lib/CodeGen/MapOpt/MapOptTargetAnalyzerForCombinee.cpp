@@ -87,8 +87,9 @@ bool MapOptTargetAnalyzerForCombinee::isCombinee(
   return true;
 }
 
-long MapOptTargetAnalyzerForCombinee::getDistanceBetweenBaseAndReferringVariable(
-    const MachineInstr &MI, const BaseAddressInfo &Info) const {
+long MapOptTargetAnalyzerForCombinee::
+    getDistanceBetweenBaseAndReferringVariable(
+        const MachineInstr &MI, const BaseAddressInfo &Info) const {
   const MachineOperand *Op = nullptr;
   if (!isGlobalVariableAddressLoadInst(MI, &Op) || !Op)
     VELMOR_INTERNAL_ERROR("Failed to get MachineOperand.");
@@ -108,11 +109,7 @@ unsigned MapOptTargetAnalyzerForCombinee::getOptimizedInstSizeInBytes(
     return 0;
   if (!isCombinerInstruction(MI, Info))
     return getInstSizeInBytes(MI);
-  unsigned Opcode = getOutputOpc(MI, Info);
-  const TargetInstrInfo &TII = *MI.getMF()->getSubtarget().getInstrInfo();
-  if (Opcode >= TII.getNumOpcodes())
-    VELMOR_INTERNAL_ERROR("Invalid opcode!");
-  return TII.get(Opcode).getSize();
+  return getOpcodeSizeInBytes(MI, getOutputOpc(MI, Info));
 }
 
 void MapOptTargetAnalyzerForCombinee::rewriteAddressLoad(
@@ -124,8 +121,8 @@ void MapOptTargetAnalyzerForCombinee::rewriteAddressLoad(
   MI.eraseFromParent();
 }
 
-void MapOptTargetAnalyzerForCombinee::optimizeInst(MachineInstr &MI,
-                                                   BaseAddressInfo &Info) const {
+void MapOptTargetAnalyzerForCombinee::optimizeInst(
+    MachineInstr &MI, BaseAddressInfo &Info) const {
   SmallVector<MapOptTargetInstInfo *, 4> Infos;
   Info.collectMapOptTargetInstInfo(MI, Infos);
   if (Infos.size() != 1)

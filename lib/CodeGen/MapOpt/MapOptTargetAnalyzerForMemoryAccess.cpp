@@ -100,11 +100,7 @@ unsigned MapOptTargetAnalyzerForMemoryAccess::getOptimizedInstSizeInBytes(
   MemoryAccessInfo::OperandVector Bases;
   if (!getOutputDispsAndBaseRegs(MI, Info, Disps, Bases))
     return getInstSizeInBytes(MI);
-  unsigned Opcode = getMemoryAccessInfo(MI)->getOutputOpc(Disps);
-  const TargetInstrInfo &TII = *MI.getMF()->getSubtarget().getInstrInfo();
-  if (Opcode >= TII.getNumOpcodes())
-    VELMOR_INTERNAL_ERROR("Invalid opcode!");
-  return TII.get(Opcode).getSize();
+  return getOpcodeSizeInBytes(MI, getMemoryAccessInfo(MI)->getOutputOpc(Disps));
 }
 
 void MapOptTargetAnalyzerForMemoryAccess::optimizeInst(

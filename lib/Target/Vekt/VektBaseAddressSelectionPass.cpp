@@ -13,6 +13,7 @@
 #include "VektMemoryAccessInfoDictionaryManager.h"
 #include "VektTargetMachine.h"
 #include "velmor/CodeGen/AroundAllocation/SimplifiedRegisterLiveAnalysis.h"
+#include "velmor/CodeGen/IOP/IOPWriter.h"
 #include "velmor/CodeGen/MachineIR/MachineModule.h"
 #include "velmor/CodeGen/MapOpt/BaseAddressEvaluatorBasedOnErasableInstSize.h"
 #include "velmor/CodeGen/MapOpt/BaseAddressSelectionForSingleBase.h"
@@ -26,7 +27,6 @@
 #include "velmor/Support/MapFileOption.h"
 #include "velmor/Target/TargetMachineSettings.h"
 #include "velmor/Target/VelmorRegisterHooks.h"
-#include "velmor/CodeGen/IOP/IOPWriter.h"
 
 #include "llvm/CodeGen/MachineFunctionPass.h"
 #include "llvm/CodeGen/MachineInstrBuilder.h"
@@ -72,8 +72,9 @@ public:
         FlagsLiveness(std::make_unique<SimplifiedRegisterLiveAnalysis>(
             unsigned(velmor::Vekt::FLAGS), TRI)) {}
 
-  bool isGlobalVariableAddressLoadInst(const MachineInstr &MI,
-                                       const MachineOperand **Op) const override;
+  bool
+  isGlobalVariableAddressLoadInst(const MachineInstr &MI,
+                                  const MachineOperand **Op) const override;
   bool isCombinerInstruction(const MachineInstr &MI,
                              const BaseAddressInfo &Info) const override;
   unsigned getOutputOpc(const MachineInstr &MI,
@@ -95,7 +96,8 @@ class VektBaseAddressSelectionForSingleBase final
 public:
   using BaseAddressSelectionForSingleBase::BaseAddressSelectionForSingleBase;
 
-  const MapOptTargetAnalyzer *getAnalyzer(const MachineInstr &MI) const override;
+  const MapOptTargetAnalyzer *
+  getAnalyzer(const MachineInstr &MI) const override;
   void insertBaseAddressLoad(const BaseAddressInfo &Info) const override;
   /// The size of MOV.L #base, Rn.
   int getInitialCost() const override { return 6; }
@@ -137,9 +139,8 @@ bool VektMapOptTargetAnalyzerForCombinee::isCombinerInstruction(
   return !FlagsLiveness->isLiveAt(&MI);
 }
 
-unsigned
-VektMapOptTargetAnalyzerForCombinee::getOutputOpc(const MachineInstr &MI,
-                                                  const BaseAddressInfo &Info) const {
+unsigned VektMapOptTargetAnalyzerForCombinee::getOutputOpc(
+    const MachineInstr &MI, const BaseAddressInfo &Info) const {
   long D = getDistanceBetweenBaseAndReferringVariable(MI, Info);
   if (D == 0)
     return velmor::Vekt::MOV_L_R_R;
@@ -181,8 +182,8 @@ void VektBaseAddressSelectionForSingleBase::initialize() {
       *this, *MF.getSubtarget().getRegisterInfo());
 }
 
-const MapOptTargetAnalyzer *
-VektBaseAddressSelectionForSingleBase::getAnalyzer(const MachineInstr &MI) const {
+const MapOptTargetAnalyzer *VektBaseAddressSelectionForSingleBase::getAnalyzer(
+    const MachineInstr &MI) const {
   const auto &Dictionaries = VektMemoryAccessInfoDictionaryManager::get();
   if (Dictionaries.getOneMemoryAccessInfo(MI))
     return &OneMemoryAccess;
@@ -221,7 +222,8 @@ public:
   bool runOnMachineFunction(MachineFunction &MF) override;
 
 private:
-  void recordUndeletables(const Module &M, VektBaseAddressSelectionForSingleBase &S,
+  void recordUndeletables(const Module &M,
+                          VektBaseAddressSelectionForSingleBase &S,
                           const BaseAddressInfoSet &Infos) const;
 };
 } // namespace

@@ -117,7 +117,8 @@ void VektOneMemoryAccessInfoWithShortFormatInst::rewriteOpcode(
   // allocation: the 8-bit form is written instead.
   if (Kind == 1)
     Kind = 2;
-  MI.setDesc(MI.getMF()->getSubtarget().getInstrInfo()->get(OutputOpcodes[Kind]));
+  MI.setDesc(
+      MI.getMF()->getSubtarget().getInstrInfo()->get(OutputOpcodes[Kind]));
 }
 
 const VektMemoryAccessInfoDictionaryManager &
@@ -138,12 +139,11 @@ namespace V = llvm::Vekt;
 /// with the index pair's first record, the displacement forms with its
 /// second.
 template <class T, unsigned N>
-static void addGroup(MemoryAccessInstInfoDictionary<T> &Dict, unsigned Mr,
-                     unsigned Md8r, unsigned Md16r,
-                     const MemoryOperandIndex &WithoutDisp,
-                     const MemoryOperandIndex &WithDisp,
-                     const DisplacementInfo &Disp,
-                     const unsigned (&Opcodes)[N]) {
+static void
+addGroup(MemoryAccessInstInfoDictionary<T> &Dict, unsigned Mr, unsigned Md8r,
+         unsigned Md16r, const MemoryOperandIndex &WithoutDisp,
+         const MemoryOperandIndex &WithDisp, const DisplacementInfo &Disp,
+         const unsigned (&Opcodes)[N]) {
   Dict[Mr] = OneMemoryAccessInfo::create<T>(WithoutDisp, Disp, Opcodes);
   T WithDispInfo = OneMemoryAccessInfo::create<T>(WithDisp, Disp, Opcodes);
   Dict[Md16r] = WithDispInfo;
@@ -207,8 +207,9 @@ void VektMemoryAccessInfoDictionaryManager::
   VEKT_BIT_OP(BSET)
   VEKT_BIT_OP(BTST)
 #define VEKT_CONDITIONS(M)                                                     \
-  M(GEU) M(EQ) M(GTU) M(PZ) M(GE) M(GT) M(O) M(LTU) M(NE) M(LEU) M(N) M(LE)    \
-  M(LT) M(NO)
+  M(GEU)                                                                       \
+  M(EQ) M(GTU) M(PZ) M(GE) M(GT) M(O) M(LTU) M(NE) M(LEU) M(N) M(LE) M(LT)     \
+      M(NO)
 #define VEKT_BM(CC) VEKT_BIT(BM##CC##_I3)
   VEKT_CONDITIONS(VEKT_BM)
 #undef VEKT_BM
@@ -308,12 +309,14 @@ void VektMemoryAccessInfoDictionaryManager::
     initializeTwoMemoryAccessInfoDictionary() {
   // Source form (row) and destination form (column): Mr, Md8r, Md16r.
 #define VEKT_COPY_TABLE(X)                                                     \
-  {{V::X##_Mr_Mr, V::X##_Mr_Md8r, V::X##_Mr_Md16r},                            \
-   {V::X##_Md8r_Mr, V::X##_Md8r_Md8r, V::X##_Md8r_Md16r},                      \
-   {V::X##_Md16r_Mr, V::X##_Md16r_Md8r, V::X##_Md16r_Md16r}}
-  const unsigned Tables[3][3][3] = {VEKT_COPY_TABLE(MOV_B),
-                                    VEKT_COPY_TABLE(MOV_W),
-                                    VEKT_COPY_TABLE(MOV_L)};
+  {                                                                            \
+    {V::X##_Mr_Mr, V::X##_Mr_Md8r, V::X##_Mr_Md16r},                           \
+        {V::X##_Md8r_Mr, V::X##_Md8r_Md8r, V::X##_Md8r_Md16r}, {               \
+      V::X##_Md16r_Mr, V::X##_Md16r_Md8r, V::X##_Md16r_Md16r                   \
+    }                                                                          \
+  }
+  const unsigned Tables[3][3][3] = {
+      VEKT_COPY_TABLE(MOV_B), VEKT_COPY_TABLE(MOV_W), VEKT_COPY_TABLE(MOV_L)};
 #undef VEKT_COPY_TABLE
   const DisplacementInfo *Disps[3] = {&DISP_B, &DISP_W, &DISP_L};
   const MemoryOperandIndex *Sources[3] = {&COPY_MEM_SRC_DISP, &COPY_MD_SRC_DISP,
@@ -334,9 +337,9 @@ void VektMemoryAccessInfoDictionaryManager::initializeCombineeInfoDictionary() {
   Combinees[V::MOV_L_I32_R] = CombineeInfo{1, 0, false};
   // The additions take the address in operand 2 and add the immediate of
   // operand 1.
-  for (unsigned Opcode : {V::ADD_I32_R_R, V::ADD_I32_R, V::ADD_S24_R_R,
-                          V::ADD_S24_R, V::ADD_S16_R_R, V::ADD_S16_R,
-                          V::ADD_S8_R_R, V::ADD_S8_R, V::ADD_U4_R})
+  for (unsigned Opcode :
+       {V::ADD_I32_R_R, V::ADD_I32_R, V::ADD_S24_R_R, V::ADD_S24_R,
+        V::ADD_S16_R_R, V::ADD_S16_R, V::ADD_S8_R_R, V::ADD_S8_R, V::ADD_U4_R})
     Combinees[Opcode] = CombineeInfo{2, 1, true};
 }
 

@@ -57,7 +57,8 @@ VektTargetMachine::VektTargetMachine(const Target &T, const Module &M,
   initAsmInfo();
 }
 
-std::unique_ptr<velmor::Mangler> VektTargetMachine::createAssemblerNameMangler() const {
+std::unique_ptr<velmor::Mangler>
+VektTargetMachine::createAssemblerNameMangler() const {
   VektTargetAsmInfo TAI(Subtarget);
   auto Mang = std::make_unique<velmor::Mangler>(TAI.GlobalPrefix);
   Mang->setDotIsAcceptable(false);

@@ -191,7 +191,9 @@ TEST_F(InstructionSelectionTest, DeadCodeIsInvalidatedBackwards) {
   // store, the live R5 and the volatile load stay.
   Fixture.build(B, MOV_L_I32_R).addReg(R5, RegState::Define).addImm(5);
   Fixture.build(B, MOV_L_I32_R).addReg(R2, RegState::Define).addImm(1);
-  Fixture.build(B, MOV_L_R_R).addReg(R3, RegState::Define).addReg(R2, RegState::Kill);
+  Fixture.build(B, MOV_L_R_R)
+      .addReg(R3, RegState::Define)
+      .addReg(R2, RegState::Kill);
   Fixture.build(B, MOV_L_R_Mr).addReg(R5).addReg(R1);
   MachineInstr &Dead = *Fixture.build(B, MOV_L_R_R)
                             .addReg(R4, RegState::Define | RegState::Dead)

@@ -1,8 +1,8 @@
 //===- GlobalVariableMapTest.cpp - Addresses of global variables ----------===//
 
+#include "velmor/CodeGen/MapOpt/GlobalVariableMap.h"
 #include "../VektMachineCodeFixture.h"
 #include "velmor/CodeGen/MachineIR/MachineModule.h"
-#include "velmor/CodeGen/MapOpt/GlobalVariableMap.h"
 #include "velmor/CodeGen/MapOpt/GlobalVariableSectionAnalyzer.h"
 #include "velmor/Target/TargetMachineSettings.h"
 
@@ -59,8 +59,8 @@ TEST_F(OnePassMapTest, OffsetsFollowTheAlignments) {
   // i16); one aligned above its type starts on its own alignment and the
   // next one counts on from its allocation size.
   const std::pair<const char *, int64_t> Offsets[] = {
-      {"c", 0}, {"w", 4}, {"s", 8}, {"n", 10}, {"big", 16}, {"after", 17},
-      {"other", 0}, {"weak", 4}, {"common", 8}};
+      {"c", 0},      {"w", 4},     {"s", 8},    {"n", 10},    {"big", 16},
+      {"after", 17}, {"other", 0}, {"weak", 4}, {"common", 8}};
   for (const auto &O : Offsets)
     EXPECT_EQ(O.second, Map->getOffsetInSection(gv(O.first))) << O.first;
 
@@ -102,8 +102,8 @@ TEST(GlobalVariableMapCreateTest, NeedsAnOption) {
   VektMachineCodeFixture Fixture{Code};
   const TargetMachine &TM = Fixture.MMI().getTarget();
   MachineModule::construct(&Fixture.module(), TM);
-  EXPECT_EQ(nullptr,
-            GlobalVariableMap::create(TM, *MachineModule::get(&Fixture.module())));
+  EXPECT_EQ(nullptr, GlobalVariableMap::create(
+                         TM, *MachineModule::get(&Fixture.module())));
   MachineModule::destruct(&Fixture.module());
 }
 

@@ -66,8 +66,9 @@ TEST(VektMemoryAccessInfoDictionaryTest, DisplacementKinds) {
     EXPECT_EQ(C.Expected, outputOpc(Info, C.Disp)) << C.Key << " " << C.Disp;
   }
 
-  const DisplacementInfo &L =
-      *dictionaries().lookupOneMemoryAccessInfo(V::MOV_L_Mr_R)->getDisplacementInfo();
+  const DisplacementInfo &L = *dictionaries()
+                                   .lookupOneMemoryAccessInfo(V::MOV_L_Mr_R)
+                                   ->getDisplacementInfo();
   EXPECT_TRUE(L.fitsInDisplacement(262140));
   EXPECT_FALSE(L.fitsInDisplacement(262144));
   EXPECT_FALSE(L.fitsInDisplacement(2));

@@ -57,8 +57,9 @@ public:
   /// and it has no other effect. The live ranges of the registers it killed
   /// end at their previous readers, so that a chain that only fed a removed
   /// instruction goes in the same walk. Used on physical registers.
-  static void markDeadCodesAsInvalidated(llvm::MachineBasicBlock *MBB,
-                                         llvm::MachineBasicBlock::reverse_iterator Pos);
+  static void
+  markDeadCodesAsInvalidated(llvm::MachineBasicBlock *MBB,
+                             llvm::MachineBasicBlock::reverse_iterator Pos);
 
   /// Erases every INVALIDATED instruction of \p MF.
   void eraseInvalidated(llvm::MachineFunction &MF);

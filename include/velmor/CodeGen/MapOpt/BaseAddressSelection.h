@@ -68,7 +68,8 @@ protected:
                                          std::set<long> &Offsets);
 
   /// The analyser of \p MI; an internal error when there is none.
-  const MapOptTargetAnalyzer &getExistingAnalyzer(const llvm::MachineInstr &MI) const;
+  const MapOptTargetAnalyzer &
+  getExistingAnalyzer(const llvm::MachineInstr &MI) const;
 
   llvm::MachineFunction &MF;
   const GlobalVariableMap &Map;

@@ -1,4 +1,4 @@
-//===- BaseAddressSelectionForSingleBase.h - One base per function -*- C++ -*-===//
+//===- BaseAddressSelectionForSingleBase.h - One base ----------*- C++ -*-===//
 //
 // Chooses at most one base for a function: the variable and offset whose
 // base saves the most bytes, tried over the variables the function loads

@@ -1,4 +1,4 @@
-//===- GlobalVariableSectionAnalyzer.h - Data sections of a module -*- C++ -*-===//
+//===- GlobalVariableSectionAnalyzer.h - Data sections ---------*- C++ -*-===//
 //
 // Fills the data sections of a module's machine module: which output
 // section each global variable goes to and in which order. Without a map

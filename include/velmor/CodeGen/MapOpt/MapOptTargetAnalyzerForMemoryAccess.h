@@ -21,9 +21,11 @@ public:
   bool analyzeMapOptTarget(const llvm::MachineInstr &MI,
                            const llvm::MachineOperand &Op,
                            GlobalVariableAddressInfo &Info) const override;
-  unsigned getOptimizedInstSizeInBytes(const llvm::MachineInstr &MI,
-                                       const BaseAddressInfo &Info) const override;
-  void optimizeInst(llvm::MachineInstr &MI, BaseAddressInfo &Info) const override;
+  unsigned
+  getOptimizedInstSizeInBytes(const llvm::MachineInstr &MI,
+                              const BaseAddressInfo &Info) const override;
+  void optimizeInst(llvm::MachineInstr &MI,
+                    BaseAddressInfo &Info) const override;
   bool isCombinerOperand(const llvm::MachineInstr &MI,
                          const llvm::MachineOperand &Op,
                          const BaseAddressInfo &Info) const override;
