@@ -147,6 +147,13 @@ public:
     return It == Entries.end() ? nullptr : &It->second;
   }
 
+  size_t size() const { return Entries.size(); }
+  /// Calls \p F with every opcode and its entry, by ascending opcode.
+  template <class FnT> void forEach(FnT F) const {
+    for (const auto &Entry : Entries)
+      F(Entry.first, Entry.second);
+  }
+
 private:
   std::map<unsigned, T> Entries;
 };

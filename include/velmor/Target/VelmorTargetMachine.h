@@ -9,6 +9,8 @@
 #ifndef VELMOR_TARGET_VELMORTARGETMACHINE_H
 #define VELMOR_TARGET_VELMORTARGETMACHINE_H
 
+#include "velmor/CodeGen/Mangler.h"
+
 #include "llvm/Target/TargetMachine.h"
 
 #include <map>
@@ -87,6 +89,12 @@ public:
   /// The target's classification of section strings. A target whose code
   /// generator asks for it must supply one; the base stops the run.
   virtual const SectionInfo *getSectionInfo() const;
+
+  /// A mangler that names globals as the target's printer writes them; null
+  /// for a target without such names.
+  virtual std::unique_ptr<Mangler> createAssemblerNameMangler() const {
+    return nullptr;
+  }
 
   /// Offers the immediate operand \p MO to the target, which may print it
   /// in its own form. Returns true when it printed the operand; otherwise

@@ -10,23 +10,11 @@
 using namespace llvm;
 using namespace velmor;
 
-void InstructionSelectionInMachineModule::getAnalysisUsage(
-    AnalysisUsage &AU) const {
-  AU.addRequired<MachineModuleInfoWrapperPass>();
-  AU.addPreserved<MachineModuleInfoWrapperPass>();
-  ModulePass::getAnalysisUsage(AU);
-}
-
-bool InstructionSelectionInMachineModule::runOnModule(Module &M) {
-  return runOnMachineModule(
-      M, getAnalysis<MachineModuleInfoWrapperPass>().getMMI());
-}
-
 bool InstructionSelectionInMachineModule::runOnMachineModule(
-    Module &M, MachineModuleInfo &MMI) {
+    MachineModule &MM) {
   bool Changed = false;
-  for (Function &F : M)
-    if (MachineFunction *MF = MMI.getMachineFunction(F))
+  for (MachineModule::TextSection &S : MM.texts())
+    for (MachineFunction *MF : S)
       Changed |= InstructionSelectionInMachineFunction::selectInstructions(
           *MF, [this](MachineInstr &MI) { return getSelector(MI); });
   return Changed;

@@ -19,6 +19,7 @@
 #include "VektTargetMachine.h"
 #include "velmor/Bitcode/DialectMap.h"
 #include "velmor/CodeGen/MachineIR/MachineModule.h"
+#include "velmor/CodeGen/MapOpt/GlobalVariableSectionAnalyzer.h"
 #include "velmor/CodeGen/SelectionDAG/ImmediateAddressSelection.h"
 #include "velmor/CodeGen/SelectionDAG/SelectionDAGPreprocessing.h"
 #include "velmor/Quorvane/ImmediateRange.h"
@@ -247,6 +248,8 @@ bool VektDAGToDAGISel::isDebugMarker(const SDNode *N) const {
 bool VektDAGToDAGISel::doInitialization(Module &M) {
   // Global identifiers are handed out from here on.
   MachineModule::construct(&M, TM);
+  // The data sections, which address-based optimisation reads.
+  GlobalVariableSectionAnalyzer::create(TM)->analyze(M);
   TopSymbolMap.initialize(*Subtarget, M, Sections);
   RelativeAccess.initilize(*Subtarget, M, Sections, TopSymbolMap);
   Lowering.setRelativeAccessSelection(&RelativeAccess);

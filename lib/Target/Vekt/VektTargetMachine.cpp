@@ -7,6 +7,7 @@
 
 #include "VektTargetMachine.h"
 #include "VektAsmPrinter.h"
+#include "VektBaseAddressSelectionPass.h"
 #include "VektBfloat16ConstantStores.h"
 #include "VektISelDAGToDAG.h"
 #include "VektImmediateLoadInstSelectorPass.h"
@@ -19,6 +20,7 @@
 #include "VektRegReallocUndef.h"
 #include "VektShortenADD.h"
 #include "VektStackObjectAddressOffsetAdjuster.h"
+#include "VektTargetAsmInfo.h"
 #include "MCTargetDesc/VektMCTargetDesc.h"
 #include "TargetInfo/VektTargetInfo.h"
 #include "velmor/CodeGen/AroundAllocation/SpillRestoreSlot.h"
@@ -26,6 +28,7 @@
 #include "velmor/CodeGen/ELF/ELFWriter.h"
 #include "velmor/CodeGen/MachineOpt/MachineOptPasses.h"
 #include "velmor/Support/ErrorHandling.h"
+#include "velmor/Support/MapFileOption.h"
 #include "velmor/Target/TargetMachineSettings.h"
 #include "velmor/Target/VelmorPassConfig.h"
 #include "velmor/CodeGen/MachineIR/MachineModulePass.h"
@@ -52,6 +55,14 @@ VektTargetMachine::VektTargetMachine(const Target &T, const Module &M,
       Sections(createDataLayout().isBigEndian()) {
   Subtarget.setTargetLowering(&TLInfo);
   initAsmInfo();
+}
+
+std::unique_ptr<velmor::Mangler>
+VektTargetMachine::createAssemblerNameMangler() const {
+  VektTargetAsmInfo TAI(Subtarget);
+  auto Mang = std::make_unique<velmor::Mangler>(TAI.GlobalPrefix);
+  Mang->setDotIsAcceptable(false);
+  return Mang;
 }
 
 bool VektTargetMachine::addBitcodeFinalizer(PassManagerBase &PM, bool Fast) {
@@ -89,6 +100,8 @@ bool VektTargetMachine::addPreRegAlloc(PassManagerBase &PM, bool Fast) {
   if (PreRegAllocInstrScheduling &&
       !(OptimizeLevel == OptLevel::Speed && Subtarget.getISAVersion() > 1))
     PM.add(createVektPreRegAllocInstrSchedulerPass());
+  if (MapOptimizationIsActive || SMapOptimizationIsActive)
+    PM.add(createVektBaseAddressSelectionPass(*this));
   if (unsigned BaseReg = Subtarget.getBaseAddressRegister())
     PM.add(createVektImmediateLoadInstSelectorPass(
         *this, Subtarget.getBaseAddressValue(), BaseReg));

@@ -53,6 +53,11 @@ public:
   }
   /// Section strings read with the byte order of the target data.
   const SectionInfo *getSectionInfo() const override { return &Sections; }
+  /// The printer's names: its global prefix, no dots.
+  std::unique_ptr<Mangler> createAssemblerNameMangler() const override;
+  /// Whether the optimisation-information writer has been created.
+  bool hasIOPWriter() const { return IOPW != nullptr; }
+  IOPWriter *getExistingIOPWriter() const { return IOPW.get(); }
   const TargetELFWriterInfo *getELFWriterInfo() const override {
     return &ELFWriterInfo;
   }

@@ -25,7 +25,8 @@
 ; expander follows the selector's block elimination and the ADD shortener
 ; the compare separator, followed at level speed with the DSP instructions
 ; on ISA versions 2 and 3 by the ACC1 allocation; the immediate-load selector comes last before the
-; slot inserter only with a base-address register, and the undef-operand
+; slot inserter only with a base-address register, preceded under -smap or
+; -map by the base-address selection, and the undef-operand
 ; reallocation right after the place-holder remover, followed by the
 ; accumulator motion.
 ; RUN: kgen-as %s -o %t.bc
@@ -69,6 +70,11 @@
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -vekt-base-addr-reg=R13 %t.bc 2>&1 \
 ; RUN:   | FileCheck %s --check-prefixes=ORDER,PLAIN,BRANCH,BASEREG
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure -smap \
+; RUN:   -prera-instruction-scheduling -vekt-base-addr-reg=R13 %t.bc 2>&1 \
+; RUN:   | FileCheck %s --check-prefix=MAPSEL
+; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure -smap \
+; RUN:   -optimize-level=nothing %t.bc 2>&1 | FileCheck %s --check-prefix=MAPSEL0
 ; RUN: kgenvekt -march=vekt -o /dev/null -debug-pass=Structure \
 ; RUN:   -optimize-level=speed -vekt-use-dsp-instructions \
 ; RUN:   -vekt-instruction-set-architecture-version=3 %t.bc 2>&1 \
@@ -122,7 +128,16 @@
 ; SCHED:       Pre RA Instruction Scheduler for Vekt
 ; PLAIN-NOT:   Pre RA Instruction Scheduler for Vekt
 ; BASEREG-NEXT: Vekt immediate load instruction selector
+; ORDER-NOT:   Vekt base address selection pass for linearscan
 ; ORDER-NOT:   Vekt immediate load instruction selector
+; MAPSEL:      Machine Sign/Zero Extension Elimination Pass
+; MAPSEL:      Pre RA Instruction Scheduler for Vekt
+; MAPSEL-NEXT: Vekt base address selection pass for linearscan
+; MAPSEL-NEXT: Vekt immediate load instruction selector
+; MAPSEL-NEXT: spill restore slot inserter pass.
+; MAPSEL0:     Machine Sign/Zero Extension Elimination Pass
+; MAPSEL0-NEXT: Vekt base address selection pass for linearscan
+; MAPSEL0-NEXT: spill restore slot inserter pass.
 ; ORDER:       spill restore slot inserter pass.
 ; ORDER:       Machine DbgValue Modifier
 ; ORDER:       Live Variable Analysis

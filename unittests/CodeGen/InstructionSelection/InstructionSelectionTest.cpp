@@ -5,6 +5,7 @@
 #include "velmor/CodeGen/InstructionSelection/InstructionSelectionInMachineFunction.h"
 #include "velmor/CodeGen/InstructionSelection/InstructionSelectionInMachineModule.h"
 #include "velmor/CodeGen/InstructionSelection/InstructionSelector.h"
+#include "velmor/CodeGen/MachineIR/MachineModule.h"
 
 #include "gtest/gtest.h"
 
@@ -156,25 +157,81 @@ TEST_F(InstructionSelectionTest, FunctionWalkReportsOnlyChanges) {
   EXPECT_EQ(" | | NOP RTS", Fixture.opcodes(F));
 }
 
-TEST_F(InstructionSelectionTest, ModuleWalkVisitsEveryMachineFunction) {
+TEST_F(InstructionSelectionTest, ModuleWalkFollowsTheTextSections) {
   Fixture.build(Fixture.addBlock(F), llvm::Vekt::NOP);
   Fixture.addBlock(G);
   MachineBasicBlock &GB = Fixture.addBlock(G);
   Fixture.build(GB, llvm::Vekt::NOP);
   Fixture.build(GB, llvm::Vekt::RTS);
+  MachineModule &MM =
+      *MachineModule::construct(&Fixture.module(), Fixture.MMI().getTarget());
+  // The section order, not the module's: g before f.
+  MM.addMachineFunction(G);
+  MM.addMachineFunction(F);
 
   RecordingModuleSelection Unchanged(&KeepRewriter);
-  EXPECT_FALSE(Unchanged.runOnMachineModule(Fixture.module(), Fixture.MMI()));
+  EXPECT_FALSE(Unchanged.runOnMachineModule(MM));
   ASSERT_EQ(3u, Unchanged.Offered.size());
-  EXPECT_EQ(&F, Unchanged.Offered[0]->getMF());
-  EXPECT_EQ(&G, Unchanged.Offered[1]->getMF());
+  EXPECT_EQ(&G, Unchanged.Offered[0]->getMF());
+  EXPECT_EQ(&F, Unchanged.Offered[2]->getMF());
 
   // Each function is walked as by the function-level pass: the blocks that
   // a rewrite adds behind the current one are walked too.
   RecordingModuleSelection Changed(&SplitRewriter);
-  EXPECT_TRUE(Changed.runOnMachineModule(Fixture.module(), Fixture.MMI()));
+  EXPECT_TRUE(Changed.runOnMachineModule(MM));
   EXPECT_EQ(" NOP |", Fixture.opcodes(F));
   EXPECT_EQ(" | NOP | RTS |", Fixture.opcodes(G));
+  MachineModule::destruct(&Fixture.module());
+}
+
+TEST_F(InstructionSelectionTest, DeadCodeIsInvalidatedBackwards) {
+  using namespace llvm::Vekt;
+  MachineBasicBlock &B = Fixture.addBlock(F);
+  // R2 feeds only R3, which feeds only the dead R4: the chain goes. The
+  // store, the live R5 and the volatile load stay.
+  Fixture.build(B, MOV_L_I32_R).addReg(R5, RegState::Define).addImm(5);
+  Fixture.build(B, MOV_L_I32_R).addReg(R2, RegState::Define).addImm(1);
+  Fixture.build(B, MOV_L_R_R)
+      .addReg(R3, RegState::Define)
+      .addReg(R2, RegState::Kill);
+  Fixture.build(B, MOV_L_R_Mr).addReg(R5).addReg(R1);
+  MachineInstr &Dead = *Fixture.build(B, MOV_L_R_R)
+                            .addReg(R4, RegState::Define | RegState::Dead)
+                            .addReg(R3, RegState::Kill);
+  Fixture.build(B, RTS).addReg(R5, RegState::Implicit);
+  InstructionSelectionInMachineFunction::markDeadCodesAsInvalidated(
+      &B, Dead.getReverseIterator());
+  EXPECT_EQ(" MOV_L_I32_R INVALIDATED INVALIDATED MOV_L_R_Mr INVALIDATED RTS",
+            Fixture.opcodes(F));
+
+  static char ID = 0;
+  InstructionSelectionInMachineFunction Pass(ID);
+  Pass.eraseInvalidated(F);
+  EXPECT_EQ(" MOV_L_I32_R MOV_L_R_Mr RTS", Fixture.opcodes(F));
+}
+
+TEST_F(InstructionSelectionTest, LiveInsOfAChainOfBlocks) {
+  using namespace llvm::Vekt;
+  MachineBasicBlock *Blocks[3] = {&Fixture.addBlock(F), &Fixture.addBlock(F),
+                                  &Fixture.addBlock(F)};
+  Blocks[0]->addLiveIn(R1);
+  Fixture.build(*Blocks[0], MOV_L_I32_R).addReg(R2, RegState::Define).addImm(1);
+  Fixture.build(*Blocks[0], NOP);
+  Fixture.build(*Blocks[1], MOV_L_R_R)
+      .addReg(R3, RegState::Define)
+      .addReg(R2, RegState::Kill);
+  Fixture.build(*Blocks[1], NOP);
+  Fixture.build(*Blocks[2], RTS);
+  F.getRegInfo().freezeReservedRegs(F);
+
+  velmor::InstructionSelector::setLiveIns(Blocks, 1, 1);
+  EXPECT_TRUE(Blocks[2]->livein_empty());
+  velmor::InstructionSelector::setLiveIns(Blocks, 0, 2);
+  EXPECT_TRUE(Blocks[1]->isLiveIn(R1));
+  EXPECT_TRUE(Blocks[1]->isLiveIn(R2));
+  EXPECT_TRUE(Blocks[2]->isLiveIn(R1));
+  EXPECT_TRUE(Blocks[2]->isLiveIn(R3));
+  EXPECT_FALSE(Blocks[2]->isLiveIn(R2));
 }
 
 TEST(InstructionSelectorDeathTest, SelectNeedsTheRewriter) {

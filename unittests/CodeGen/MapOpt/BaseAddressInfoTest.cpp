@@ -42,6 +42,19 @@ public:
   std::map<std::pair<const GlobalVariable *, const GlobalVariable *>, long>
       Distances;
 
+  void analyzeGlobalVariableAddress() override {}
+  int64_t getOffsetInSection(const GlobalVariable &) const override {
+    return 0;
+  }
+  const GlobalVariable *getNext(const GlobalVariable &) const override {
+    return nullptr;
+  }
+  const GlobalVariable *getPrev(const GlobalVariable &) const override {
+    return nullptr;
+  }
+  bool follows(const GlobalVariable &, const GlobalVariable &) const override {
+    return false;
+  }
   bool getDistance(const GlobalVariable &From, const GlobalVariable &To,
                    long &Dist) const override {
     auto It = Distances.find({&From, &To});

@@ -3,6 +3,8 @@
 #include "../VektMachineCodeFixture.h"
 #include "ErrorText.h"
 #include "velmor/CodeGen/MapOpt/BaseAddressInfo.h"
+#include "velmor/CodeGen/MapOpt/BaseAddressSelection.h"
+#include "velmor/CodeGen/MapOpt/GlobalVariableMap.h"
 #include "velmor/CodeGen/MapOpt/MapOptTargetAnalyzerForCombinee.h"
 #include "velmor/CodeGen/MapOpt/MapOptTargetAnalyzerForMemoryAccess.h"
 
@@ -51,9 +53,48 @@ public:
   }
 };
 
+/// No distances at all.
+class EmptyMap : public GlobalVariableMap {
+public:
+  void analyzeGlobalVariableAddress() override {}
+  int64_t getOffsetInSection(const GlobalVariable &) const override {
+    return 0;
+  }
+  bool getDistance(const GlobalVariable &, const GlobalVariable &,
+                   long &) const override {
+    return false;
+  }
+  const GlobalVariable *getNext(const GlobalVariable &) const override {
+    return nullptr;
+  }
+  const GlobalVariable *getPrev(const GlobalVariable &) const override {
+    return nullptr;
+  }
+  bool follows(const GlobalVariable &, const GlobalVariable &) const override {
+    return false;
+  }
+};
+
+/// A selection without analysers.
+class NoSelection : public BaseAddressSelection {
+public:
+  using BaseAddressSelection::BaseAddressSelection;
+  BaseAddressInfoSet selectBaseAddresses() override { return {}; }
+  GlobalVariableAddressInfo *
+  getOrCreateGlobalVariableAddressInfo(const GlobalVariable &) override {
+    return nullptr;
+  }
+  const MapOptTargetAnalyzer *getAnalyzer(const MachineInstr &) const override {
+    return nullptr;
+  }
+  void insertBaseAddressLoad(const BaseAddressInfo &) const override {}
+  int getInitialCost() const override { return 0; }
+};
+
 /// The combinee form with every target answer positive.
 class CombineeAnalyzer : public MapOptTargetAnalyzerForCombinee {
 public:
+  using MapOptTargetAnalyzerForCombinee::MapOptTargetAnalyzerForCombinee;
   bool analyzeMapOptTarget(const MachineInstr &, const MachineOperand &,
                            GlobalVariableAddressInfo &) const override {
     return true;
@@ -82,7 +123,9 @@ public:
                             .addReg(llvm::Vekt::R1, RegState::Define)
                             .addGlobalAddress(&A);
   MemoryAccessAnalyzer Memory;
-  CombineeAnalyzer Combinee;
+  EmptyMap Map;
+  NoSelection Selection{Fixture.MF(), Map};
+  CombineeAnalyzer Combinee{Selection};
   BaseAddressInfo Info;
 };
 

@@ -113,6 +113,7 @@ public:
   const std::vector<IOPString> &getStrings() const { return Strings; }
 
   void addUndeletable(const llvm::GlobalValue *GV) { Undeletable.insert(GV); }
+  bool hasUndeletables() const { return !Undeletable.empty(); }
   bool isUndeletable(const llvm::GlobalValue &GV) const {
     return Undeletable.count(&GV);
   }

@@ -12,6 +12,7 @@
 #define VELMOR_CODEGEN_INSTRUCTIONSELECTION_INSTRUCTIONSELECTIONINMACHINEFUNCTION_H
 
 #include "llvm/ADT/STLFunctionalExtras.h"
+#include "llvm/CodeGen/MachineBasicBlock.h"
 #include "llvm/CodeGen/MachineFunctionPass.h"
 
 namespace velmor {
@@ -50,6 +51,15 @@ public:
   /// Turns \p MI into an INVALIDATED instruction without operands and
   /// memory references; it keeps its place until eraseInvalidated.
   static void markAsInvalidated(llvm::MachineInstr &MI);
+
+  /// Invalidates, from \p Pos back to the start of \p MBB, every
+  /// instruction that became dead: all its register definitions are dead
+  /// and it has no other effect. The live ranges of the registers it killed
+  /// end at their previous readers, so that a chain that only fed a removed
+  /// instruction goes in the same walk. Used on physical registers.
+  static void
+  markDeadCodesAsInvalidated(llvm::MachineBasicBlock *MBB,
+                             llvm::MachineBasicBlock::reverse_iterator Pos);
 
   /// Erases every INVALIDATED instruction of \p MF.
   void eraseInvalidated(llvm::MachineFunction &MF);

@@ -10,28 +10,25 @@
 #ifndef VELMOR_CODEGEN_INSTRUCTIONSELECTION_INSTRUCTIONSELECTIONINMACHINEMODULE_H
 #define VELMOR_CODEGEN_INSTRUCTIONSELECTION_INSTRUCTIONSELECTIONINMACHINEMODULE_H
 
-#include "llvm/Pass.h"
+#include "velmor/CodeGen/MachineIR/MachineModulePass.h"
 
 namespace llvm {
 class MachineInstr;
-class MachineModuleInfo;
 } // namespace llvm
 
 namespace velmor {
 
 class InstructionSelector;
 
-class InstructionSelectionInMachineModule : public llvm::ModulePass {
+class InstructionSelectionInMachineModule : public MachineModulePass {
 public:
   explicit InstructionSelectionInMachineModule(char &ID)
-      : llvm::ModulePass(ID) {}
+      : MachineModulePass(ID) {}
 
-  void getAnalysisUsage(llvm::AnalysisUsage &AU) const override;
-  bool runOnModule(llvm::Module &M) override;
-
-  /// Walks the machine function of every function of \p M, in the module's
-  /// order. Returns whether some rewrite changed the code.
-  bool runOnMachineModule(llvm::Module &M, llvm::MachineModuleInfo &MMI);
+  /// Walks every machine function of \p MM, text section by text section
+  /// in their order. Returns whether some rewrite changed the code; nothing
+  /// is erased.
+  bool runOnMachineModule(MachineModule &MM) override;
 
   /// The rewriter of \p MI, or null when it stays as it is. The pass owns
   /// the rewriters it returns.

@@ -12,6 +12,7 @@
 #define VELMOR_CODEGEN_INSTRUCTIONSELECTION_INSTRUCTIONSELECTOR_H
 
 namespace llvm {
+class MachineBasicBlock;
 class MachineInstr;
 } // namespace llvm
 
@@ -31,6 +32,13 @@ public:
   /// after it and split its block after it, but neither erases nor moves
   /// it. Returns true when the function changed.
   virtual bool rewrite(llvm::MachineInstr &MI) = 0;
+
+  /// Gives the blocks Blocks[First + 1] to Blocks[Last] of a chain that a
+  /// rewrite created the registers live after the last instruction of the
+  /// block before each as their live-ins. The blocks to fill have none yet;
+  /// Blocks[First] to Blocks[Last - 1] are not empty.
+  static void setLiveIns(llvm::MachineBasicBlock **Blocks, unsigned First,
+                         unsigned Last);
 };
 
 } // namespace velmor

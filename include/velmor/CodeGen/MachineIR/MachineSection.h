@@ -49,6 +49,10 @@ public:
   }
 
   SectionInfo::SectionType getType() const { return Type; }
+  void setType(SectionInfo::SectionType NewType) {
+    Type = NewType;
+    checkType();
+  }
   const std::string &getName() const { return Name; }
 
   MemberList &getMembers() { return Members; }

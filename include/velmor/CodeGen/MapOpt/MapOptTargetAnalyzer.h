@@ -61,6 +61,12 @@ public:
   /// Whether \p MI will be rewritten to use the base register.
   virtual bool isCombinerInstruction(const llvm::MachineInstr &MI,
                                      const BaseAddressInfo &Info) const = 0;
+
+protected:
+  /// The size of \p Opcode of \p MI's target; an opcode beyond the
+  /// target's table is an internal error.
+  static unsigned getOpcodeSizeInBytes(const llvm::MachineInstr &MI,
+                                       unsigned Opcode);
 };
 
 } // namespace velmor

@@ -18,11 +18,30 @@ class TargetInstrInfo;
 
 namespace velmor {
 
-class CombineeInfo;
+struct CombineeInfo;
+
+class BaseAddressSelection;
 
 class MapOptTargetAnalyzerForCombinee : public MapOptTargetAnalyzer {
 public:
+  /// \p Selection gives the analysers of the readers of an address.
+  explicit MapOptTargetAnalyzerForCombinee(
+      const BaseAddressSelection &Selection)
+      : Selection(Selection) {}
   ~MapOptTargetAnalyzerForCombinee() override;
+
+  bool analyzeMapOptTarget(const llvm::MachineInstr &MI,
+                           const llvm::MachineOperand &Op,
+                           GlobalVariableAddressInfo &Info) const override;
+  unsigned
+  getOptimizedInstSizeInBytes(const llvm::MachineInstr &MI,
+                              const BaseAddressInfo &Info) const override;
+  void optimizeInst(llvm::MachineInstr &MI,
+                    BaseAddressInfo &Info) const override;
+  /// Whether every reader of \p MI's address addresses through the base
+  /// register or disappears, and \p MI defines nothing else that lives.
+  bool isCombinee(const llvm::MachineInstr &MI,
+                  const BaseAddressInfo &Info) const override;
 
   bool isCombinerOperand(const llvm::MachineInstr &MI,
                          const llvm::MachineOperand &Op,
@@ -49,6 +68,18 @@ public:
   virtual void rewriteAddressLoad(llvm::MachineInstr &MI, BaseAddressInfo &Info,
                                   const llvm::TargetInstrInfo *TII,
                                   unsigned Opcode, long Distance) const;
+
+  /// The distance from the base register's value to the address that
+  /// \p MI loads.
+  long
+  getDistanceBetweenBaseAndReferringVariable(const llvm::MachineInstr &MI,
+                                             const BaseAddressInfo &Info) const;
+  /// Replaces \p MI by the target's computation of its address from the
+  /// base register.
+  void rewriteAddressLoad(llvm::MachineInstr &MI, BaseAddressInfo &Info) const;
+
+protected:
+  const BaseAddressSelection &Selection;
 };
 
 } // namespace velmor

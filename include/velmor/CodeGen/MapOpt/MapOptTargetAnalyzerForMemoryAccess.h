@@ -10,14 +10,36 @@
 #define VELMOR_CODEGEN_MAPOPT_MAPOPTTARGETANALYZERFORMEMORYACCESS_H
 
 #include "velmor/CodeGen/MapOpt/MapOptTargetAnalyzer.h"
+#include "velmor/CodeGen/MemoryAccessInfo.h"
 
 namespace velmor {
-
-class MemoryAccessInfo;
 
 class MapOptTargetAnalyzerForMemoryAccess : public MapOptTargetAnalyzer {
 public:
   ~MapOptTargetAnalyzerForMemoryAccess() override;
+
+  bool analyzeMapOptTarget(const llvm::MachineInstr &MI,
+                           const llvm::MachineOperand &Op,
+                           GlobalVariableAddressInfo &Info) const override;
+  unsigned
+  getOptimizedInstSizeInBytes(const llvm::MachineInstr &MI,
+                              const BaseAddressInfo &Info) const override;
+  void optimizeInst(llvm::MachineInstr &MI,
+                    BaseAddressInfo &Info) const override;
+  bool isCombinerOperand(const llvm::MachineInstr &MI,
+                         const llvm::MachineOperand &Op,
+                         const BaseAddressInfo &Info) const override;
+  bool isCombinerInstruction(const llvm::MachineInstr &MI,
+                             const BaseAddressInfo &Info) const override;
+
+  /// The new displacement and base operand of every memory operand of
+  /// \p MI, in the description's order: the base register of \p Info for
+  /// those that can address through it, the present ones otherwise.
+  /// Returns whether any memory operand uses the base register.
+  bool getOutputDispsAndBaseRegs(const llvm::MachineInstr &MI,
+                                 const BaseAddressInfo &Info,
+                                 MemoryAccessInfo::OffsetVector &Disps,
+                                 MemoryAccessInfo::OperandVector &Bases) const;
 
   bool isCombinee(const llvm::MachineInstr &MI,
                   const BaseAddressInfo &Info) const override {

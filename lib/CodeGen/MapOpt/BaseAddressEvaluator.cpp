@@ -1,0 +1,7 @@
+//===- BaseAddressEvaluator.cpp - Scoring a candidate base ----------------===//
+
+#include "velmor/CodeGen/MapOpt/BaseAddressEvaluator.h"
+
+using namespace velmor;
+
+BaseAddressEvaluator::~BaseAddressEvaluator() = default;
