@@ -491,7 +491,7 @@ void TransSwitchToIf::transformSwitchInsts(
     Value *X = C;
     if (Kmin != 0)
       X = BinaryOperator::CreateAdd(
-          C, ConstantInt::get(T, uint64_t(-Kmin), /*isSigned=*/true),
+          C, ConstantInt::get(T, uint64_t(0) - uint64_t(Kmin)),
           "sti.offset", SI);
     Value *XA = X;
     if (T->getBitWidth() != 32 && T->getBitWidth() != 64 && T != IntPtr)
