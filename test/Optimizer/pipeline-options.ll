@@ -136,10 +136,10 @@
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN:   kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=$l -interprocedural-opts -debug-pass=Arguments 2>&1 >/dev/null; \
 ; RUN: done | FileCheck --check-prefix=IPO %s
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -simplify-edge -switch-simplification -domtree -loops -lcssa-verification -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -simplifycfg -domtree -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -simplify-edge -switch-simplification -domtree -loops -lcssa-verification -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -simplifycfg -domtree -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -simplify-edge -switch-simplification -domtree -loops -lcssa-verification -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -simplifycfg -domtree -sroa
-; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -simplify-edge -switch-simplification -domtree -loops -lcssa-verification -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -simplifycfg -domtree -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -simplify-edge -trans-switch-to-if -switch-simplification -domtree -loops -lcssa-verification -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -simplifycfg -domtree -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -simplify-edge -trans-switch-to-if -switch-simplification -domtree -loops -lcssa-verification -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -simplifycfg -domtree -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -domtree -loops -lcssa-verification -lcssa -simplify-edge -trans-switch-to-if -switch-simplification -domtree -loops -lcssa-verification -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa {{.*}} -jump-threading -simplifycfg -domtree -sroa
+; IPO:      Pass Arguments: -tbaa {{.*}} -mem2reg -globaldce -ipsccp -deadargelim -domtree -loops -lcssa-verification -lcssa -simplify-edge -trans-switch-to-if -switch-simplification -domtree -loops -lcssa-verification -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -basiccg -argpromotion -dummy_module -domtree {{.*}} -jump-threading -simplifycfg -domtree -sroa
 
 ; The aggressive dead-code elimination runs twice by default, each behind a
 ; control-flow simplification and followed by another; once without, then
@@ -158,7 +158,7 @@
 ; RUN:   | FileCheck --check-prefix=ORB %s
 ; RUN: kgenvekt -march=vekt -o %t.s %t.bc -optimize-level=speed -enable-loop-trans-for-lpslpe-for-fenn -debug-pass=Arguments 2>&1 >/dev/null \
 ; RUN:   | FileCheck --check-prefix=FENN %s
-; ORB: -globaldce -domtree -loops -lcssa-verification -lcssa -simplify-edge -switch-simplification -domtree -loops -lcssa-verification -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa
+; ORB: -globaldce -domtree -loops -lcssa-verification -lcssa -simplify-edge -trans-switch-to-if -switch-simplification -domtree -loops -lcssa-verification -lcssa -lcssa -simplifycfg -funcinfo-holder -domtree -loops -function-info-setter -dummy_module -domtree -basic-aa
 ; FENN: -reassociate -simplifycfg -dummy_module -dummy_module -dummy_module -domtree -loops -loop-simplify -lcssa-verification -lcssa -dummy_module -domtree -basic-aa -aa -loops -scalar-evolution -da -loop-simplify -lcssa-verification -lcssa -dummy_module -simplifycfg -expand-divbyconst -dummy_module -domtree -loops -loop-simplify -simplify-condition -simplifycfg -domtree -basic-aa
 
 ; Barriers. Level 0 has one behind the inliner of -optimize-item-inline,

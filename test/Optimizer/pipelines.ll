@@ -149,6 +149,7 @@ define i32 @main() {
 ; O23-NEXT:       LCSSA Verifier
 ; O23-NEXT:       Loop-Closed SSA Form Pass
 ; O23-NEXT:       Simplify Edge For Switch Simplification
+; O23-NEXT:       TransSwitchToIf Pass
 ; O23-NEXT:       Simplify the switch
 ; O23-NEXT:       Dominator Tree Construction
 ; O23-NEXT:       Natural Loop Information

@@ -23,6 +23,7 @@
 #include "velmor/Transforms/IPO.h"
 #include "velmor/Transforms/InstructionCombining.h"
 #include "velmor/Transforms/Scalar.h"
+#include "velmor/Transforms/Scalar/TransSwitchToIf.h"
 #include "velmor/Transforms/Utils/BitcodeHistoryDump.h"
 #include "velmor/Transforms/Utils/DbgRegTracePasses.h"
 #include "velmor/Transforms/Utils/PromoteMemToReg.h"
@@ -382,6 +383,7 @@ bool velmor::optmain(char **Argv, Module &M, const std::string &InputFilename,
   }
 
   setAdjustCallingConvDefaultFamily(getSelectedMArchName());
+  setTransSwitchToIfDefaultFamily(getSelectedMArchName());
   legacy::PassManager PM;
   if (StandardCompileOpts) {
     addStandardCompilePasses(PM);

@@ -224,7 +224,6 @@ void PassRegistrationForBasicOptimizations::registerPasses(
 //   11 load-gvn             13 truncate-bit-width
 //   15 ReadOnlyGlobalVariableMarker
 //   16 S: CallSpecialization                          18 EvaluateSTRLEN
-//   20 trans-switch-to-if
 //   23 loop-switch-elim     24 loop-trans-strlen      25 LoopTransMEMCPYForVekt
 //   26 loop-collapse        27 loop-inf-loop-detector
 //   28 loop-invariant-iv-deleter
@@ -281,6 +280,7 @@ void PassRegistrationForSizeOrSpeedOptimizations::registerPasses(
   addPass(PM, createInstructionCombiningPass(true)); // 14
   addPass(PM, llvm::createLCSSAPass()); // 17
   addPass(PM, createSimplifyEdgePass());         // 19
+  addPass(PM, createTransSwitchToIfPass());      // 20
   addPass(PM, createSwitchSimplificationPass()); // 21
   addPass(PM, llvm::createLCSSAPass()); // 22
   if (EnableIndvarTruncateBitWidthOptsForOrb)

@@ -60,6 +60,10 @@ llvm::FunctionPass *createNestedTriangularBranchesSimplifierPass();
 /// ("simplify-edge").
 llvm::FunctionPass *createSimplifyEdgePass();
 
+/// Switches that only select constants become a range check and a load
+/// from a constant table ("trans-switch-to-if").
+llvm::FunctionPass *createTransSwitchToIfPass();
+
 /// Impossible cases and default edges of switches removed
 /// ("switch-simplification").
 llvm::FunctionPass *createSwitchSimplificationPass();
