@@ -58,6 +58,11 @@ bool CannotBeNegativeZero(const llvm::Value *V, unsigned Depth = 0);
 bool ShrinkDemandedConstant(llvm::Instruction *I, unsigned OpNo,
                             llvm::APInt Demanded);
 
+/// True when one element of the vector \p V costs less to compute alone
+/// than the vector operation; \p IsConstant tells whether the element's
+/// index is a constant.
+bool CheapToScalarize(llvm::Value *V, bool IsConstant);
+
 } // namespace velmor
 
 #endif // VELMOR_TRANSFORMS_INSTCOMBINE_INSTCOMBINEHELPERS_H

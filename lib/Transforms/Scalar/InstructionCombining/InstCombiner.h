@@ -88,6 +88,7 @@ public:
   llvm::Instruction *visitXor(llvm::BinaryOperator &I);
   llvm::Instruction *visitSelectInst(llvm::SelectInst &SI);
   llvm::Instruction *visitSwitchInst(llvm::SwitchInst &SI);
+  llvm::Instruction *visitExtractElementInst(llvm::ExtractElementInst &EI);
 
   // Shared rule-set parts.
   llvm::Instruction *commonDivTransforms(llvm::BinaryOperator &I);
@@ -161,6 +162,15 @@ public:
   bool SimplifyDemandedBits(llvm::Value *V, llvm::APInt Demanded,
                             llvm::APInt &KnownZero, llvm::APInt &KnownOne,
                             unsigned Depth);
+  /// Simplifies the vector \p V knowing that only the elements \p Demanded
+  /// (bit i for element i, never all of them) are read; returns the value
+  /// to use in its place, or null. The elements known undefined come back
+  /// in \p UndefElts. Vectors of more than 64 elements stay unchanged.
+  llvm::Value *SimplifyDemandedVectorElts(llvm::Value *V, uint64_t Demanded,
+                                          uint64_t &UndefElts, unsigned Depth);
+  /// Returns operand \p OpNo of \p I; each instruction operand of \p I is
+  /// queued and replaced by undef, as \p I is about to lose its last use.
+  llvm::Value *AddSoonDeadInstToWorklist(llvm::Instruction &I, unsigned OpNo);
   /// SimplifyDemandedBits of \p I with every bit demanded.
   bool SimplifyDemandedInstructionBits(llvm::Instruction &I);
 
