@@ -141,6 +141,34 @@ define i8 @casts(i32 %a, i32 %b, i8 %c, i8 %d, i32 %n) {
   ret i8 %o
 }
 
+; A cast whose source is a cast of another kind needs its own instruction
+; and combines; a source that would merge with the cast keeps both.
+; CHECK-LABEL: define i32 @cast_of_cast(
+; DEF:   %[[O:.*]] = or i32 %a, %b
+; DEF:   %[[T:.*]] = trunc i32 %[[O]] to i16
+; DEF:   %o = zext i16 %[[T]] to i32
+; TRUNC: %[[O:.*]] = or i16 %ta, %tb
+; TRUNC: %o = zext i16 %[[O]] to i32
+; CHECK-LABEL: define i32 @merging_casts(
+; CHECK:   %o = or i32 %wa, %wb
+define i32 @cast_of_cast(i32 %a, i32 %b) {
+  %ta = trunc i32 %a to i16
+  %tb = trunc i32 %b to i16
+  %za = zext i16 %ta to i32
+  %zb = zext i16 %tb to i32
+  %o = or i32 %za, %zb
+  ret i32 %o
+}
+
+define i32 @merging_casts(i8 %a, i8 %b) {
+  %za = zext i8 %a to i16
+  %zb = zext i8 %b to i16
+  %wa = zext i16 %za to i32
+  %wb = zext i16 %zb to i32
+  %o = or i32 %wa, %wb
+  ret i32 %o
+}
+
 ; Table of or rules: constants through a mask and an xor, a common factor,
 ; an addition above a low mask, absorption and De Morgan.
 ; CHECK-LABEL: define void @or_rules(

@@ -8,6 +8,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "InstCombiner.h"
+#include "InstCombineHelpers.h"
 #include "InstCombineOptions.h"
 
 #include "velmor/Support/VelmorOptions.h"
@@ -175,10 +176,10 @@ Instruction *InstCombiner::foldLogicOfCompares(BinaryOperator &I) {
 }
 
 /// (cast A) op (cast B) is cast (A op B) for two casts of one kind from one
-/// integer type whose sources are no constants or casts (which would fold
-/// away) and not both compares. Two truncations stay under
-/// -instcombine-enable-trunc-optimize-for-and-or-xor; \p Stop then tells
-/// the visitor to end.
+/// integer type, not both of compares, when each cast needs an instruction
+/// of its own (its source is no constant and no cast it would merge with).
+/// Two truncations stay under -instcombine-enable-trunc-optimize-for-and-or-xor;
+/// \p Stop then tells the visitor to end.
 static Instruction *foldLogicOfCasts(InstCombiner &IC, BinaryOperator &I,
                                      bool &Stop) {
   Stop = false;
@@ -191,7 +192,8 @@ static Instruction *foldLogicOfCasts(InstCombiner &IC, BinaryOperator &I,
       (isa<CmpInst>(A) && isa<CmpInst>(B)))
     return nullptr;
   for (Value *V : {A, B})
-    if (isa<Constant>(V) || isa<CastInst>(V))
+    if (!ValueRequiresCast(LC->getOpcode(), V, I.getType(),
+                           &IC.getDataLayout()))
       return nullptr;
   if (InstCombineEnableTruncOptimizeForAndOrXor && isa<TruncInst>(LC)) {
     Stop = true;
