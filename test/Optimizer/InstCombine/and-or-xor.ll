@@ -293,9 +293,10 @@ define void @nan_tests(double %a, double %b, float %f) {
 }
 
 ; A mask over a single-use or/xor moves onto the operand that has bits
-; outside it, when the other operand has none; a constant operand, a second
-; use of the or, or bits outside the mask on both sides keep it outside. An
-; and the demanded bits can drop goes first (%r0).
+; outside it, when the other operand has none; a second use of the or, or
+; bits outside the mask on both sides keep it outside. An and the demanded
+; bits can drop goes first (%r0). A constant operand is not moved this way:
+; the mask goes inside and the constant is masked (%r5).
 ; CHECK-LABEL: define void @mask_pushing(
 ; CHECK:      %[[O0:.*]] = or i32 %x, %y
 ; CHECK-NEXT: %r0 = and i32 %[[O0]], 15
@@ -305,7 +306,8 @@ define void @nan_tests(double %a, double %b, float %f) {
 ; CHECK-NEXT: %r2 = xor i32 %[[M2]], %hi
 ; CHECK:      %r3 = and i32 %o3, 15
 ; CHECK:      %r4 = and i32 %o4, 15
-; CHECK:      %r5 = and i32 %o5, 15
+; CHECK:      %[[M5:.*]] = and i32 %y, 15
+; CHECK-NEXT: %r5 = xor i32 %[[M5]], 3
 define void @mask_pushing(i32 %x, i32 %y) {
   %lo = and i32 %x, 15
   %o0 = or i32 %lo, %y

@@ -319,6 +319,8 @@ Instruction *InstCombiner::visitAnd(BinaryOperator &I) {
   if (auto *Mask = dyn_cast<ConstantInt>(R)) {
     if (Instruction *NV = pushMaskIntoOperand(*this, I, Mask))
       return NV;
+    if (Instruction *NV = foldAndWithConstant(I, Mask))
+      return NV;
     if (Instruction *NV = foldIntoSelectOrPhi(I))
       return NV;
   }

@@ -148,6 +148,24 @@ public:
   /// for the product \p I of a quotient.
   llvm::Instruction *approximateDivision(llvm::BinaryOperator &I);
   llvm::Instruction *approximateProductOfQuotients(llvm::BinaryOperator &I);
+  /// For (LHS + RHS) & Mask or (LHS - RHS) & Mask (\p IsSub), LHS an and,
+  /// or or xor with a constant that cannot change the masked bits: the new
+  /// LHS' + RHS (or -), with LHS' the inner operand, inserted before \p I;
+  /// null otherwise.
+  llvm::Value *FoldLogicalPlusAnd(llvm::Value *LHS, llvm::Value *RHS,
+                                  llvm::ConstantInt *Mask, bool IsSub,
+                                  llvm::Instruction &I);
+  /// The rules for \p I = (X op \p OpRHS) & \p AndRHS, \p Op being the
+  /// xor, or, add or shift X op OpRHS.
+  llvm::Instruction *OptAndOp(llvm::BinaryOperator *Op,
+                              llvm::ConstantInt *OpRHS,
+                              llvm::ConstantInt *AndRHS,
+                              llvm::BinaryOperator &I);
+  /// The rules of the and \p I with the constant mask \p AndRHS that look
+  /// at its first operand: FoldLogicalPlusAnd, OptAndOp and a masked value
+  /// under a truncation.
+  llvm::Instruction *foldAndWithConstant(llvm::BinaryOperator &I,
+                                         llvm::ConstantInt *AndRHS);
   /// FoldOpIntoSelect or FoldOpIntoPhi for \p I, whose second operand is a
   /// constant, by the kind of its first operand.
   llvm::Instruction *foldIntoSelectOrPhi(llvm::BinaryOperator &I);
