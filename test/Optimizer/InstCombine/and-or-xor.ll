@@ -332,3 +332,15 @@ define void @mask_pushing(i32 %x, i32 %y) {
   call void @use(i32 %r5)
   ret void
 }
+
+; (A | B) & ~(A & B) is A ^ B, the and's operands in either order.
+; CHECK-LABEL: define i32 @or_and_not_and(
+; CHECK-NEXT:    %r = xor i32 %a, %b
+; CHECK-NEXT:    ret i32 %r
+define i32 @or_and_not_and(i32 %a, i32 %b) {
+  %o = or i32 %a, %b
+  %n = and i32 %b, %a
+  %nn = xor i32 %n, -1
+  %r = and i32 %nn, %o
+  ret i32 %r
+}

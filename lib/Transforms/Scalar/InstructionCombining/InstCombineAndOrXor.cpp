@@ -335,6 +335,14 @@ Instruction *InstCombiner::visitAnd(BinaryOperator &I) {
     return ReplaceInstUsesWith(I, R);
   if (match(R, m_c_Or(m_Specific(L), m_Value())))
     return ReplaceInstUsesWith(I, L);
+  // (A | B) & ~(A & B) is A ^ B, in either order.
+  for (unsigned Idx = 0; Idx != 2; ++Idx) {
+    Value *A;
+    if (match(I.getOperand(Idx), m_Or(m_Value(A), m_Value(B))) &&
+        match(I.getOperand(1 - Idx),
+              m_Not(m_c_And(m_Specific(A), m_Specific(B)))))
+      return BinaryOperator::CreateXor(A, B);
+  }
   // A & (A ^ B) is A & ~B. Not for a constant A: the demanded bits of
   // C & ~B shrink the not's all-ones to C, giving back C & (C ^ B), so the
   // two rules would undo each other for ever.
