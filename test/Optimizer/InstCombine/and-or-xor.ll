@@ -141,6 +141,34 @@ define i8 @casts(i32 %a, i32 %b, i8 %c, i8 %d, i32 %n) {
   ret i8 %o
 }
 
+; A cast whose source is a cast of another kind needs its own instruction
+; and combines; a source that would merge with the cast keeps both.
+; CHECK-LABEL: define i32 @cast_of_cast(
+; DEF:   %[[O:.*]] = or i32 %a, %b
+; DEF:   %[[T:.*]] = trunc i32 %[[O]] to i16
+; DEF:   %o = zext i16 %[[T]] to i32
+; TRUNC: %[[O:.*]] = or i16 %ta, %tb
+; TRUNC: %o = zext i16 %[[O]] to i32
+; CHECK-LABEL: define i32 @merging_casts(
+; CHECK:   %o = or i32 %wa, %wb
+define i32 @cast_of_cast(i32 %a, i32 %b) {
+  %ta = trunc i32 %a to i16
+  %tb = trunc i32 %b to i16
+  %za = zext i16 %ta to i32
+  %zb = zext i16 %tb to i32
+  %o = or i32 %za, %zb
+  ret i32 %o
+}
+
+define i32 @merging_casts(i8 %a, i8 %b) {
+  %za = zext i8 %a to i16
+  %zb = zext i8 %b to i16
+  %wa = zext i16 %za to i32
+  %wb = zext i16 %zb to i32
+  %o = or i32 %wa, %wb
+  ret i32 %o
+}
+
 ; Table of or rules: constants through a mask and an xor, a common factor,
 ; an addition above a low mask, absorption and De Morgan.
 ; CHECK-LABEL: define void @or_rules(
@@ -265,9 +293,10 @@ define void @nan_tests(double %a, double %b, float %f) {
 }
 
 ; A mask over a single-use or/xor moves onto the operand that has bits
-; outside it, when the other operand has none; a constant operand, a second
-; use of the or, or bits outside the mask on both sides keep it outside. An
-; and the demanded bits can drop goes first (%r0).
+; outside it, when the other operand has none; a second use of the or, or
+; bits outside the mask on both sides keep it outside. An and the demanded
+; bits can drop goes first (%r0). A constant operand is not moved this way:
+; the mask goes inside and the constant is masked (%r5).
 ; CHECK-LABEL: define void @mask_pushing(
 ; CHECK:      %[[O0:.*]] = or i32 %x, %y
 ; CHECK-NEXT: %r0 = and i32 %[[O0]], 15
@@ -277,7 +306,8 @@ define void @nan_tests(double %a, double %b, float %f) {
 ; CHECK-NEXT: %r2 = xor i32 %[[M2]], %hi
 ; CHECK:      %r3 = and i32 %o3, 15
 ; CHECK:      %r4 = and i32 %o4, 15
-; CHECK:      %r5 = and i32 %o5, 15
+; CHECK:      %[[M5:.*]] = and i32 %y, 15
+; CHECK-NEXT: %r5 = xor i32 %[[M5]], 3
 define void @mask_pushing(i32 %x, i32 %y) {
   %lo = and i32 %x, 15
   %o0 = or i32 %lo, %y
@@ -301,4 +331,16 @@ define void @mask_pushing(i32 %x, i32 %y) {
   %r5 = and i32 %o5, 15
   call void @use(i32 %r5)
   ret void
+}
+
+; (A | B) & ~(A & B) is A ^ B, the and's operands in either order.
+; CHECK-LABEL: define i32 @or_and_not_and(
+; CHECK-NEXT:    %r = xor i32 %a, %b
+; CHECK-NEXT:    ret i32 %r
+define i32 @or_and_not_and(i32 %a, i32 %b) {
+  %o = or i32 %a, %b
+  %n = and i32 %b, %a
+  %nn = xor i32 %n, -1
+  %r = and i32 %nn, %o
+  ret i32 %r
 }

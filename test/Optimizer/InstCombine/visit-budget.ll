@@ -2,12 +2,13 @@
 ; constant A, and the demanded bits of C & ~B shrank the not's all-ones back
 ; to C, giving C & (C ^ B) again, a new not on every visit. Combining must
 ; now reach a fixed point: nothing is left to rewrite and no dead nots pile
-; up before the visit budget stops the function.
+; up before the visit budget stops the function. The mask then goes inside
+; the xor, (X ^ C1) & C2 being (X & C2) ^ (C1 & C2).
 ; RUN: %kgen-run-passes -instcombine %s | FileCheck %s
 
 ; CHECK-LABEL: define i64 @low_bit_of_not(
-; CHECK-NEXT:    %n = xor i64 %x, 1
-; CHECK-NEXT:    %r = and i64 %n, 1
+; CHECK-NEXT:    %n = and i64 %x, 1
+; CHECK-NEXT:    %r = xor i64 %n, 1
 ; CHECK-NEXT:    ret i64 %r
 define i64 @low_bit_of_not(i64 %x) {
   %n = xor i64 %x, -1
@@ -17,8 +18,8 @@ define i64 @low_bit_of_not(i64 %x) {
 
 ; The constant on the left and inside the xor: the same fixed point.
 ; CHECK-LABEL: define i8 @mask_of_flipped(
-; CHECK-NEXT:    %n = xor i8 %x, 6
-; CHECK-NEXT:    %r = and i8 %n, 6
+; CHECK-NEXT:    %n = and i8 %x, 6
+; CHECK-NEXT:    %r = xor i8 %n, 6
 ; CHECK-NEXT:    ret i8 %r
 define i8 @mask_of_flipped(i8 %x) {
   %n = xor i8 6, %x

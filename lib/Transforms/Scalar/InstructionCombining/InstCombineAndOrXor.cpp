@@ -8,6 +8,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "InstCombiner.h"
+#include "InstCombineHelpers.h"
 #include "InstCombineOptions.h"
 
 #include "velmor/Support/VelmorOptions.h"
@@ -175,10 +176,10 @@ Instruction *InstCombiner::foldLogicOfCompares(BinaryOperator &I) {
 }
 
 /// (cast A) op (cast B) is cast (A op B) for two casts of one kind from one
-/// integer type whose sources are no constants or casts (which would fold
-/// away) and not both compares. Two truncations stay under
-/// -instcombine-enable-trunc-optimize-for-and-or-xor; \p Stop then tells
-/// the visitor to end.
+/// integer type, not both of compares, when each cast needs an instruction
+/// of its own (its source is no constant and no cast it would merge with).
+/// Two truncations stay under -instcombine-enable-trunc-optimize-for-and-or-xor;
+/// \p Stop then tells the visitor to end.
 static Instruction *foldLogicOfCasts(InstCombiner &IC, BinaryOperator &I,
                                      bool &Stop) {
   Stop = false;
@@ -191,7 +192,8 @@ static Instruction *foldLogicOfCasts(InstCombiner &IC, BinaryOperator &I,
       (isa<CmpInst>(A) && isa<CmpInst>(B)))
     return nullptr;
   for (Value *V : {A, B})
-    if (isa<Constant>(V) || isa<CastInst>(V))
+    if (!ValueRequiresCast(LC->getOpcode(), V, I.getType(),
+                           &IC.getDataLayout()))
       return nullptr;
   if (InstCombineEnableTruncOptimizeForAndOrXor && isa<TruncInst>(LC)) {
     Stop = true;
@@ -317,6 +319,8 @@ Instruction *InstCombiner::visitAnd(BinaryOperator &I) {
   if (auto *Mask = dyn_cast<ConstantInt>(R)) {
     if (Instruction *NV = pushMaskIntoOperand(*this, I, Mask))
       return NV;
+    if (Instruction *NV = foldAndWithConstant(I, Mask))
+      return NV;
     if (Instruction *NV = foldIntoSelectOrPhi(I))
       return NV;
   }
@@ -331,6 +335,14 @@ Instruction *InstCombiner::visitAnd(BinaryOperator &I) {
     return ReplaceInstUsesWith(I, R);
   if (match(R, m_c_Or(m_Specific(L), m_Value())))
     return ReplaceInstUsesWith(I, L);
+  // (A | B) & ~(A & B) is A ^ B, in either order.
+  for (unsigned Idx = 0; Idx != 2; ++Idx) {
+    Value *A;
+    if (match(I.getOperand(Idx), m_Or(m_Value(A), m_Value(B))) &&
+        match(I.getOperand(1 - Idx),
+              m_Not(m_c_And(m_Specific(A), m_Specific(B)))))
+      return BinaryOperator::CreateXor(A, B);
+  }
   // A & (A ^ B) is A & ~B. Not for a constant A: the demanded bits of
   // C & ~B shrink the not's all-ones to C, giving back C & (C ^ B), so the
   // two rules would undo each other for ever.

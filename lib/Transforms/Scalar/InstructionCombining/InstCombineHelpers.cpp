@@ -5,6 +5,8 @@
 #include "velmor/Support/ErrorHandling.h"
 
 #include "llvm/IR/Constants.h"
+#include "llvm/IR/DataLayout.h"
+#include "llvm/IR/InstrTypes.h"
 #include "llvm/IR/IntrinsicInst.h"
 #include "llvm/IR/PatternMatch.h"
 
@@ -104,4 +106,41 @@ bool velmor::CannotBeNegativeZero(const Value *V, unsigned Depth) {
         return F->getName() == "abs" || F->getName() == "absf" ||
                F->getName() == "absl";
   return false;
+}
+
+/// The pointer-sized integer type that goes with \p Ty when \p Ty is a
+/// pointer (or vector of pointers) and the target data is known.
+static Type *intPtrTypeFor(Type *Ty, const DataLayout *TD) {
+  if (!TD || !Ty->isPtrOrPtrVectorTy())
+    return nullptr;
+  return TD->getIntPtrType(Ty);
+}
+
+unsigned velmor::isEliminableCastPair(const CastInst *CI, unsigned Opc,
+                                      Type *DstTy, const DataLayout *TD) {
+  Type *SrcTy = CI->getOperand(0)->getType();
+  Type *MidTy = CI->getType();
+  unsigned Res = CastInst::isEliminableCastPair(
+      CI->getOpcode(), Instruction::CastOps(Opc), SrcTy, MidTy, DstTy,
+      intPtrTypeFor(SrcTy, TD), intPtrTypeFor(MidTy, TD),
+      intPtrTypeFor(DstTy, TD));
+  // A pointer conversion to or from an integer that is not pointer-sized
+  // would change the value.
+  if (Res == Instruction::IntToPtr &&
+      (!TD || SrcTy != TD->getIntPtrType(DstTy)))
+    return 0;
+  if (Res == Instruction::PtrToInt &&
+      (!TD || DstTy != TD->getIntPtrType(SrcTy)))
+    return 0;
+  return Res;
+}
+
+bool velmor::ValueRequiresCast(unsigned Opc, const Value *V, Type *Ty,
+                               const DataLayout *TD) {
+  if (V->getType() == Ty || isa<Constant>(V))
+    return false;
+  if (auto *CI = dyn_cast<CastInst>(V))
+    if (isEliminableCastPair(CI, Opc, Ty, TD))
+      return false;
+  return true;
 }

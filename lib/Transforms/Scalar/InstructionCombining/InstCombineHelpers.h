@@ -11,7 +11,9 @@
 #include "llvm/ADT/APInt.h"
 
 namespace llvm {
+class CastInst;
 class Constant;
+class DataLayout;
 class Instruction;
 class ConstantInt;
 class Type;
@@ -57,6 +59,23 @@ bool CannotBeNegativeZero(const llvm::Value *V, unsigned Depth = 0);
 /// true when the operand was a constant integer that had such bits.
 bool ShrinkDemandedConstant(llvm::Instruction *I, unsigned OpNo,
                             llvm::APInt Demanded);
+
+/// The opcode of one cast doing what \p CI followed by a cast \p Opc to
+/// \p DstTy does, or 0. Conversions between pointers and integers other
+/// than the pointer-sized one (any, without target data \p TD) are not
+/// offered.
+unsigned isEliminableCastPair(const llvm::CastInst *CI, unsigned Opc,
+                              llvm::Type *DstTy, const llvm::DataLayout *TD);
+/// True when casting \p V to \p Ty with \p Opc needs an instruction: \p V
+/// is no constant, not of type \p Ty already, and no cast that merges
+/// with this one.
+bool ValueRequiresCast(unsigned Opc, const llvm::Value *V, llvm::Type *Ty,
+                       const llvm::DataLayout *TD);
+
+/// True when one element of the vector \p V costs less to compute alone
+/// than the vector operation; \p IsConstant tells whether the element's
+/// index is a constant.
+bool CheapToScalarize(llvm::Value *V, bool IsConstant);
 
 } // namespace velmor
 

@@ -88,6 +88,7 @@ public:
   llvm::Instruction *visitXor(llvm::BinaryOperator &I);
   llvm::Instruction *visitSelectInst(llvm::SelectInst &SI);
   llvm::Instruction *visitSwitchInst(llvm::SwitchInst &SI);
+  llvm::Instruction *visitExtractElementInst(llvm::ExtractElementInst &EI);
 
   // Shared rule-set parts.
   llvm::Instruction *commonDivTransforms(llvm::BinaryOperator &I);
@@ -147,6 +148,24 @@ public:
   /// for the product \p I of a quotient.
   llvm::Instruction *approximateDivision(llvm::BinaryOperator &I);
   llvm::Instruction *approximateProductOfQuotients(llvm::BinaryOperator &I);
+  /// For (LHS + RHS) & Mask or (LHS - RHS) & Mask (\p IsSub), LHS an and,
+  /// or or xor with a constant that cannot change the masked bits: the new
+  /// LHS' + RHS (or -), with LHS' the inner operand, inserted before \p I;
+  /// null otherwise.
+  llvm::Value *FoldLogicalPlusAnd(llvm::Value *LHS, llvm::Value *RHS,
+                                  llvm::ConstantInt *Mask, bool IsSub,
+                                  llvm::Instruction &I);
+  /// The rules for \p I = (X op \p OpRHS) & \p AndRHS, \p Op being the
+  /// xor, or, add or shift X op OpRHS.
+  llvm::Instruction *OptAndOp(llvm::BinaryOperator *Op,
+                              llvm::ConstantInt *OpRHS,
+                              llvm::ConstantInt *AndRHS,
+                              llvm::BinaryOperator &I);
+  /// The rules of the and \p I with the constant mask \p AndRHS that look
+  /// at its first operand: FoldLogicalPlusAnd, OptAndOp and a masked value
+  /// under a truncation.
+  llvm::Instruction *foldAndWithConstant(llvm::BinaryOperator &I,
+                                         llvm::ConstantInt *AndRHS);
   /// FoldOpIntoSelect or FoldOpIntoPhi for \p I, whose second operand is a
   /// constant, by the kind of its first operand.
   llvm::Instruction *foldIntoSelectOrPhi(llvm::BinaryOperator &I);
@@ -161,6 +180,15 @@ public:
   bool SimplifyDemandedBits(llvm::Value *V, llvm::APInt Demanded,
                             llvm::APInt &KnownZero, llvm::APInt &KnownOne,
                             unsigned Depth);
+  /// Simplifies the vector \p V knowing that only the elements \p Demanded
+  /// (bit i for element i, never all of them) are read; returns the value
+  /// to use in its place, or null. The elements known undefined come back
+  /// in \p UndefElts. Vectors of more than 64 elements stay unchanged.
+  llvm::Value *SimplifyDemandedVectorElts(llvm::Value *V, uint64_t Demanded,
+                                          uint64_t &UndefElts, unsigned Depth);
+  /// Returns operand \p OpNo of \p I; each instruction operand of \p I is
+  /// queued and replaced by undef, as \p I is about to lose its last use.
+  llvm::Value *AddSoonDeadInstToWorklist(llvm::Instruction &I, unsigned OpNo);
   /// SimplifyDemandedBits of \p I with every bit demanded.
   bool SimplifyDemandedInstructionBits(llvm::Instruction &I);
 

@@ -23,11 +23,13 @@
 #include "velmor/Transforms/InstructionCombining.h"
 #include "velmor/Transforms/Utils/IntrinsicVelmor.h"
 
+#include "llvm/ADT/Hashing.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/Statistic.h"
 #include "llvm/Analysis/ConstantFolding.h"
 #include "llvm/Analysis/LoopInfo.h"
 #include "llvm/Analysis/ValueTracking.h"
+#include "llvm/Support/CommandLine.h"
 #include "llvm/Support/KnownBits.h"
 #include "llvm/IR/CFG.h"
 #include "llvm/IR/Constants.h"
@@ -47,6 +49,21 @@ STATISTIC(NumCombined, "Number of insts combined");
 STATISTIC(NumConstProp, "Number of constant folds");
 STATISTIC(NumDeadInst, "Number of dead inst eliminated");
 STATISTIC(NumSunkInst, "Number of instructions sunk");
+
+#ifdef VELMOR_CHECK_COMBINER_CHANGES
+static const bool CheckChangesDefault = true;
+#else
+static const bool CheckChangesDefault = false;
+#endif
+
+/// Rules that claim a change without making one, or rules that undo each
+/// other, keep the work list from ever emptying. This check, on in the
+/// sanitizer build and in the combiner's tests, stops at the first such
+/// rule instead of letting the visit budget hide it.
+static cl::opt<bool> CheckChanges(
+    "instcombine-check-changes", cl::Hidden, cl::init(CheckChangesDefault),
+    cl::desc("Stop when a combining rule reports a change it did not make "
+             "or combining does not reach a fixed point"));
 
 char InstCombiner::ID = 0;
 
@@ -100,6 +117,16 @@ void InstCombiner::AddUsesToWorkList(Instruction &I) {
   for (Value *Op : I.operands())
     if (auto *OpI = dyn_cast<Instruction>(Op))
       AddToWorkList(OpI);
+}
+
+Value *InstCombiner::AddSoonDeadInstToWorklist(Instruction &I, unsigned OpNo) {
+  Value *R = I.getOperand(OpNo);
+  for (Use &Op : I.operands())
+    if (auto *OpI = dyn_cast<Instruction>(Op.get())) {
+      AddToWorkList(OpI);
+      Op.set(UndefValue::get(OpI->getType()));
+    }
+  return R;
 }
 
 void InstCombiner::AddUsersToWorkList(Value &V) {
@@ -331,6 +358,22 @@ bool InstCombiner::tryToSinkInstruction(Instruction *I, BasicBlock *Dest) {
   return true;
 }
 
+/// A fingerprint of everything in \p F that a combining rule may change:
+/// the instructions, their order, opcodes, flags, predicates and operands.
+static hash_code fingerprint(const Function &F) {
+  hash_code H = hash_value(F.size());
+  for (const BasicBlock &BB : F)
+    for (const Instruction &I : BB) {
+      H = hash_combine(H, &I, I.getOpcode(), I.getRawSubclassOptionalData(),
+                       I.getType());
+      if (auto *Cmp = dyn_cast<CmpInst>(&I))
+        H = hash_combine(H, Cmp->getPredicate());
+      for (const Value *Op : I.operands())
+        H = hash_combine(H, Op);
+    }
+  return H;
+}
+
 void InstCombiner::applyResult(Instruction *I, Instruction *Result) {
   ++NumCombined;
   if (Result != I) {
@@ -394,6 +437,8 @@ bool InstCombiner::DoOneIteration(Function &F, unsigned Iteration) {
   uint64_t Budget = 1024 + 64 * uint64_t(WorkList.size());
   while (Instruction *I = popWorkList()) {
     if (Budget-- == 0) {
+      if (CheckChanges)
+        VELMOR_INTERNAL_ERROR("Combining does not reach a fixed point");
       VisitBudgetExhausted = true;
       WorkListMap.clear();
       WorkList.clear();
@@ -427,7 +472,11 @@ bool InstCombiner::DoOneIteration(Function &F, unsigned Iteration) {
         AddUsesToWorkList(*I);
       }
     }
+    hash_code Before = CheckChanges ? fingerprint(F) : hash_code(0);
     if (Instruction *Result = visit(*I)) {
+      if (CheckChanges && Result == I && fingerprint(F) == Before)
+        VELMOR_INTERNAL_ERROR("Combining rule reported a change it did not "
+                              "make");
       applyResult(I, Result);
       Changed = true;
     }
