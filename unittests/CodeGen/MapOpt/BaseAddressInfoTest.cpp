@@ -3,6 +3,7 @@
 #include "velmor/CodeGen/MapOpt/BaseAddressInfo.h"
 #include "../VektMachineCodeFixture.h"
 #include "ErrorText.h"
+#include "TableMap.h"
 #include "velmor/CodeGen/MapOpt/GlobalVariableMap.h"
 #include "velmor/CodeGen/MemoryOperandIndex.h"
 
@@ -13,7 +14,6 @@
 #include "gtest/gtest.h"
 
 #include <functional>
-#include <map>
 
 using namespace llvm;
 using namespace velmor;
@@ -35,35 +35,6 @@ define void @f() {
 const MemoryOperandIndex Md16r = {true, 2, 1};
 /// A form without a displacement operand.
 const MemoryOperandIndex Mr = {false, 1, 0};
-
-/// Distances from a table; other pairs are unknown.
-class TableMap : public GlobalVariableMap {
-public:
-  std::map<std::pair<const GlobalVariable *, const GlobalVariable *>, long>
-      Distances;
-
-  void analyzeGlobalVariableAddress() override {}
-  int64_t getOffsetInSection(const GlobalVariable &) const override {
-    return 0;
-  }
-  const GlobalVariable *getNext(const GlobalVariable &) const override {
-    return nullptr;
-  }
-  const GlobalVariable *getPrev(const GlobalVariable &) const override {
-    return nullptr;
-  }
-  bool follows(const GlobalVariable &, const GlobalVariable &) const override {
-    return false;
-  }
-  bool getDistance(const GlobalVariable &From, const GlobalVariable &To,
-                   long &Dist) const override {
-    auto It = Distances.find({&From, &To});
-    if (It == Distances.end())
-      return false;
-    Dist = It->second;
-    return true;
-  }
-};
 
 class BaseAddressInfoTest : public testing::Test {
 public:

@@ -2,6 +2,7 @@
 
 #include "../VektMachineCodeFixture.h"
 #include "ErrorText.h"
+#include "TableMap.h"
 #include "velmor/CodeGen/MapOpt/BaseAddressInfo.h"
 #include "velmor/CodeGen/MapOpt/BaseAddressSelection.h"
 #include "velmor/CodeGen/MapOpt/GlobalVariableMap.h"
@@ -53,28 +54,6 @@ public:
   }
 };
 
-/// No distances at all.
-class EmptyMap : public GlobalVariableMap {
-public:
-  void analyzeGlobalVariableAddress() override {}
-  int64_t getOffsetInSection(const GlobalVariable &) const override {
-    return 0;
-  }
-  bool getDistance(const GlobalVariable &, const GlobalVariable &,
-                   long &) const override {
-    return false;
-  }
-  const GlobalVariable *getNext(const GlobalVariable &) const override {
-    return nullptr;
-  }
-  const GlobalVariable *getPrev(const GlobalVariable &) const override {
-    return nullptr;
-  }
-  bool follows(const GlobalVariable &, const GlobalVariable &) const override {
-    return false;
-  }
-};
-
 /// A selection without analysers.
 class NoSelection : public BaseAddressSelection {
 public:
@@ -123,7 +102,7 @@ public:
                             .addReg(llvm::Vekt::R1, RegState::Define)
                             .addGlobalAddress(&A);
   MemoryAccessAnalyzer Memory;
-  EmptyMap Map;
+  TableMap Map;
   NoSelection Selection{Fixture.MF(), Map};
   CombineeAnalyzer Combinee{Selection};
   BaseAddressInfo Info;
